@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the program beside simulated mixers on loopback.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/build.sh" build/demo -DCMAKE_BUILD_TYPE=Release -DQZ_BUILD_TESTS=OFF -DQZ_BUILD_BENCH=OFF
+bin="$root/build/demo"
+
+pids=()
+cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
+trap cleanup EXIT
+if [ -x "$bin/qzsim" ]; then
+  "$bin/qzsim" --family 16 --model QZ16A --host 127.0.0.2 --name "QZ16 Demo" & pids+=($!)
+  "$bin/qzsim" --family 28 --model QZ28A --host 127.0.0.3 --name "QZ28 Demo" & pids+=($!)
+fi
+
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "No display found: running offscreen (set DISPLAY to see the window)."
+  export QT_QPA_PLATFORM=offscreen
+fi
+# The program keeps its files (device list, presets, strip order) in the folder it starts in.
+mkdir -p "$root/build/demo/run"
+cd "$root/build/demo/run"
+"$bin/qzconsole" "$@"

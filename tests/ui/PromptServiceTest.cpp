@@ -1,0 +1,20 @@
+#include "platform/ui/PromptService.h"
+
+#include <gtest/gtest.h>
+
+using namespace qz::ui;
+
+TEST(PromptService, AnswererRepliesAndEveryPromptIsRecorded)
+{
+    ScopedPromptAnswers answers([](const PromptRecord& r) {
+        return r.buttons == PromptButtons::YesNo ? PromptAnswer::No : PromptAnswer::Ok;
+    });
+    auto& prompts = PromptService::instance();
+    EXPECT_EQ(prompts.ask("               Are you sure ? ", "Exit", PromptIcon::Question,
+                          PromptButtons::YesNo),
+              PromptAnswer::No);
+    prompts.tell("Connection lost.", "Communication Error", PromptIcon::Critical);
+    ASSERT_EQ(prompts.history().size(), 2u);
+    EXPECT_EQ(prompts.history()[0].text, "               Are you sure ? ");
+    EXPECT_EQ(prompts.history()[1].title, "Communication Error");
+}
