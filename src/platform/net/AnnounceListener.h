@@ -1,0 +1,34 @@
+#pragma once
+// Receives the UDP datagrams that mixers send to this program's listener port: 26-byte
+// announcements (first byte 0x16) and forwarded messages (first byte 0xFF). Events arrive on the
+// thread that owns the listener (the UI thread).
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+class QUdpSocket;
+
+namespace qz::net {
+
+class AnnounceListener : public QObject {
+    Q_OBJECT
+public:
+    explicit AnnounceListener(QObject* parent = nullptr);
+    ~AnnounceListener() override;
+
+    // Binds the listener port (NetSettings::ListenPort) on all IPv4 addresses.
+    void StartListen();
+    void StopListen();
+    bool IsListening() const;
+
+signals:
+    void DeviceAnnounce(QString hostAddress, QByteArray msg, bool isReachable);
+    void MsgReceived(QString hostAddress, QByteArray msg);
+
+private:
+    void readPending();
+    QUdpSocket* socket_ = nullptr;
+};
+
+}  // namespace qz::net
