@@ -1,0 +1,24 @@
+#include "screens/strips/GroupTableWrite.h"
+
+namespace qz::strips {
+
+MemoryWrite GroupTableWrite(const StripRecordMap& map, std::span<const uint8_t> record, GroupKind kind)
+{
+    MemoryWrite write;
+    write.address = kind == GroupKind::Mute ? map.muteGroupDeviceAddress : map.soloGroupDeviceAddress;
+    for (int g = 0; g < 4; ++g) {
+        const MaskRef ref = kind == GroupKind::Mute ? MuteGroupMaskRef(map, g) : SoloGroupMaskRef(map, g);
+        for (int j = 0; j < ref.bytes; ++j)
+            write.bytes.push_back(record[static_cast<size_t>(ref.first + ref.step * j)]);
+    }
+    return write;
+}
+
+std::array<uint8_t, 8> MemoryWriteArgs(const MemoryWrite& write)
+{
+    const auto count = static_cast<int>(write.bytes.size());
+    return {static_cast<uint8_t>(write.address >> 8), static_cast<uint8_t>(write.address),
+            static_cast<uint8_t>(count >> 8), static_cast<uint8_t>(count), 0, 0, 0, 0};
+}
+
+} // namespace qz::strips
