@@ -1,26 +1,50 @@
 #include "screens/strips/StripRecordMap.h"
 
+#include "state/StateRecord16.h"
+#include "state/StateRecord28.h"
+
+#include <cstddef>
+
 namespace qz::strips {
 
 namespace {
 
-constexpr StripRecordMap kFamily16{
-    .family = 0, .strips = 16, .pairs = 8, .views = 9, .auxBuses = 4, .effects = 4,
-    .maskBytes = 2, .inMuteMask = 150, .inFader = 152, .inPan = 168,
-    .efxSendPaflMask = 805, .efxSend = 813, .efxStride = 4,
-    .auxSendPaflMask = 877, .auxSend = 885, .auxStride = 4,
-    .inSoloPaflMask = 949, .inSoloMask = 951, .efxLinkMask = -1,
-    .inMuteGroupMask = 1422, .dcaMask = 1459, .inSoloGroupMask = 1610,
-    .muteGroupDeviceAddress = 1678, .soloGroupDeviceAddress = 1866, .recordSize = 1792};
+#define QZ_STRIP_OFFSET(Record, Field) static_cast<int>(offsetof(Record, Field))
 
-constexpr StripRecordMap kFamily28{
-    .family = 1, .strips = 30, .pairs = 15, .views = 15, .auxBuses = 6, .effects = 8,
-    .maskBytes = 4, .inMuteMask = 300, .inFader = 304, .inPan = 336,
-    .efxSendPaflMask = 1605, .efxSend = 1621, .efxStride = 8,
-    .auxSendPaflMask = 1749, .auxSend = 1773, .auxStride = 6,
-    .inSoloPaflMask = 1965, .inSoloMask = 1969, .efxLinkMask = 2046,
-    .inMuteGroupMask = 2663, .dcaMask = 2716, .inSoloGroupMask = 2966,
-    .muteGroupDeviceAddress = 2919, .soloGroupDeviceAddress = 3222, .recordSize = 3104};
+template <typename Record>
+constexpr StripRecordMap CommonFields(StripRecordMap map)
+{
+    map.inMuteMask = QZ_STRIP_OFFSET(Record, InMuteMask);
+    map.inFader = QZ_STRIP_OFFSET(Record, InFader);
+    map.inPan = QZ_STRIP_OFFSET(Record, InPan);
+    map.efxSendPaflMask = QZ_STRIP_OFFSET(Record, EfxSendPaflMask);
+    map.efxSend = QZ_STRIP_OFFSET(Record, EfxSend);
+    map.efxStride = decltype(Record::EfxSend)::Rows;
+    map.auxSendPaflMask = QZ_STRIP_OFFSET(Record, AuxSendPaflMask);
+    map.auxSend = QZ_STRIP_OFFSET(Record, AuxSend);
+    map.auxStride = decltype(Record::AuxSend)::Rows;
+    map.inSoloPaflMask = QZ_STRIP_OFFSET(Record, InSoloPaflMask);
+    map.inSoloMask = QZ_STRIP_OFFSET(Record, InSoloMask);
+    map.inMuteGroupMask = QZ_STRIP_OFFSET(Record, InMuteGroupMask);
+    map.dcaMask = QZ_STRIP_OFFSET(Record, DcaMask);
+    map.inSoloGroupMask = QZ_STRIP_OFFSET(Record, InSoloGroupMask);
+    map.muteGroupDeviceAddress = kMixBlockStart + map.inMuteGroupMask;
+    map.soloGroupDeviceAddress = kMixBlockStart + map.inSoloGroupMask;
+    map.recordSize = static_cast<int>(sizeof(Record));
+    return map;
+}
+
+constexpr StripRecordMap kFamily16 = CommonFields<StateRecord16>(
+    {.family = 0, .strips = 16, .pairs = 8, .views = 9, .auxBuses = 4, .effects = 4, .maskBytes = 2});
+
+constexpr StripRecordMap kFamily28 = [] {
+    StripRecordMap map = CommonFields<StateRecord28>(
+        {.family = 1, .strips = 30, .pairs = 15, .views = 15, .auxBuses = 6, .effects = 8, .maskBytes = 4});
+    map.efxLinkMask = QZ_STRIP_OFFSET(StateRecord28, EfxLinkMask);
+    return map;
+}();
+
+#undef QZ_STRIP_OFFSET
 
 } // namespace
 
