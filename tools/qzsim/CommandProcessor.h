@@ -1,0 +1,38 @@
+#pragma once
+// Answers one command frame the way the mixer does: applies it to the device memory and builds
+// the answer of exactly the length the client waits for. Network-free, so it is easy to test.
+
+#include "qzsim/DeviceMemory.h"
+#include "qzsim/MeterScene.h"
+#include "qzsim/SimTypes.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace qzsim {
+
+class CommandProcessor {
+public:
+    struct Outcome {
+        std::vector<uint8_t> answer;
+        bool forward = false;  // to be passed on to the other clients
+    };
+
+    CommandProcessor(const SimConfig& config, DeviceMemory& memory, MeterScene& meters);
+
+    // `frame` is a complete frame (F0 16 .. F7); `answerId` goes into byte 2 of the answer (and
+    // is the client id an identify answer assigns).
+    Outcome Handle(const std::vector<uint8_t>& frame, uint8_t answerId);
+
+    // Length of the answer to `frame` in the given family.
+    static int AnswerLength(int family, const std::vector<uint8_t>& frame);
+    // Codes whose frames change the mixer's state and are forwarded to the other clients.
+    static bool IsForwarded(int code);
+
+private:
+    const SimConfig& config_;
+    DeviceMemory& memory_;
+    MeterScene& meters_;
+};
+
+}  // namespace qzsim

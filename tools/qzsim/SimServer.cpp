@@ -1,0 +1,271 @@
+#include "qzsim/SimServer.h"
+
+#include "qzsim/Announcement.h"
+
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUdpSocket>
+#include <algorithm>
+
+namespace qzsim {
+namespace {
+
+// Bytes 1..4 of a forwarded message carry nothing; the frame follows from byte 5.
+constexpr uint8_t kForwardKind = 0xFF;
+constexpr int kForwardHead = 5;
+
+QByteArray ToBytes(const std::vector<uint8_t>& bytes)
+{
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+}
+
+}  // namespace
+
+SimServer::SimServer(SimShared& shared) : shared_(shared) {}
+
+bool SimServer::Listen()
+{
+    const SimConfig& config = shared_.config;
+    server_ = new QTcpServer(this);
+    if (!server_->listen(QHostAddress(config.host), static_cast<quint16>(config.port))) {
+        return false;
+    }
+    port_ = server_->serverPort();
+    connect(server_, &QTcpServer::newConnection, this, &SimServer::onNewConnection);
+
+    udp_ = new QUdpSocket(this);
+    if (!udp_->bind(QHostAddress(config.host), 0)) {
+        return false;
+    }
+    announceTimer_ = new QTimer(this);
+    connect(announceTimer_, &QTimer::timeout, this, &SimServer::Announce);
+    if (config.announceIntervalMs > 0 && !config.announceTargets.empty()) {
+        announceTimer_->start(config.announceIntervalMs);
+    }
+    return true;
+}
+
+void SimServer::Shutdown()
+{
+    if (announceTimer_ != nullptr) {
+        announceTimer_->stop();
+    }
+    if (server_ != nullptr) {
+        server_->close();
+    }
+    for (auto& [socket, conn] : connections_) {
+        socket->disconnect(this);
+        socket->abort();
+        socket->deleteLater();
+    }
+    connections_.clear();
+    const std::lock_guard lock(shared_.mutex);
+    shared_.clients.clear();
+}
+
+void SimServer::SetRefuseConnections(bool refuse)
+{
+    if (refuse) {
+        server_->close();
+    } else if (!server_->isListening()) {
+        server_->listen(QHostAddress(shared_.config.host), port_);
+    }
+}
+
+void SimServer::Announce()
+{
+    std::vector<uint8_t> msg;
+    {
+        const std::lock_guard lock(shared_.mutex);
+        msg = BuildAnnouncement(shared_.config.connectionMode, shared_.memory.ModelCode(),
+                                shared_.config.uniqueId, shared_.memory.Name());
+    }
+    for (const Target& target : shared_.config.announceTargets) {
+        udp_->writeDatagram(ToBytes(msg), QHostAddress(target.host), static_cast<quint16>(target.port));
+    }
+}
+
+uint8_t SimServer::takeClientId()
+{
+    // Ids 1..254; 0 and 255 mean "no id" to the clients.
+    const uint8_t id = nextId_;
+    nextId_ = nextId_ >= 254 ? 1 : static_cast<uint8_t>(nextId_ + 1);
+    return id;
+}
+
+void SimServer::record(LogEntry::Kind kind, int client, std::vector<uint8_t> bytes)
+{
+    const std::lock_guard lock(shared_.mutex);
+    shared_.Record(LogEntry{kind, client, std::move(bytes)});
+}
+
+void SimServer::onNewConnection()
+{
+    while (QTcpSocket* socket = server_->nextPendingConnection()) {
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        Connection conn{takeClientId(), FrameReader(shared_.memory.Family()), false, false};
+        const int id = conn.id;
+        connections_.emplace(socket, std::move(conn));
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] { onDisconnected(socket); });
+        {
+            const std::lock_guard lock(shared_.mutex);
+            shared_.clients.push_back(id);
+            shared_.Record(LogEntry{LogEntry::Kind::Connected, id, {}});
+        }
+    }
+}
+
+void SimServer::onReadyRead(QTcpSocket* socket)
+{
+    const auto it = connections_.find(socket);
+    if (it == connections_.end()) {
+        return;
+    }
+    const QByteArray data = socket->readAll();
+    it->second.reader.Append(reinterpret_cast<const uint8_t*>(data.constData()),
+                             static_cast<size_t>(data.size()));
+    process(socket);
+}
+
+void SimServer::onDisconnected(QTcpSocket* socket)
+{
+    const auto it = connections_.find(socket);
+    if (it == connections_.end()) {
+        return;
+    }
+    const int id = it->second.id;
+    connections_.erase(it);
+    socket->deleteLater();
+    const std::lock_guard lock(shared_.mutex);
+    auto& clients = shared_.clients;
+    clients.erase(std::remove(clients.begin(), clients.end(), id), clients.end());
+    shared_.Record(LogEntry{LogEntry::Kind::Closed, id, {}});
+}
+
+void SimServer::process(QTcpSocket* socket)
+{
+    while (true) {
+        const auto it = connections_.find(socket);
+        if (it == connections_.end() || it->second.answerPending) {
+            return;
+        }
+        Connection& conn = it->second;
+        auto item = conn.reader.Next(conn.ackExpected);
+        if (!item) {
+            return;
+        }
+        switch (item->kind) {
+        case FrameReader::ItemKind::Ack:
+            conn.ackExpected = false;
+            record(LogEntry::Kind::Ack, conn.id, std::move(item->bytes));
+            break;
+        case FrameReader::ItemKind::Skipped:
+            break;
+        case FrameReader::ItemKind::Malformed:
+            // Logged, never answered: the client's wait runs out.
+            conn.ackExpected = false;
+            record(LogEntry::Kind::Frame, conn.id, std::move(item->bytes));
+            break;
+        case FrameReader::ItemKind::Frame:
+            conn.ackExpected = false;
+            record(LogEntry::Kind::Frame, conn.id, item->bytes);
+            handleFrame(socket, conn, item->bytes);
+            break;
+        }
+    }
+}
+
+void SimServer::handleFrame(QTcpSocket* socket, Connection& conn, const std::vector<uint8_t>& frame)
+{
+    const int code = frame[3];
+    Fault fault;
+    CommandProcessor::Outcome outcome;
+    {
+        const std::lock_guard lock(shared_.mutex);
+        fault = shared_.TakeFault(code);
+        uint8_t answerId = conn.id;
+        if (code != 0 && shared_.foreignAnswers != 0) {
+            answerId = shared_.foreignId;
+            if (shared_.foreignAnswers > 0) {
+                --shared_.foreignAnswers;
+            }
+        }
+        outcome = shared_.processor.Handle(frame, answerId);
+    }
+    if (outcome.forward) {
+        forward(socket, frame);
+    }
+    std::vector<uint8_t>& answer = outcome.answer;
+    switch (fault.kind) {
+    case FaultKind::None:
+        sendAnswer(socket, conn, answer);
+        break;
+    case FaultKind::NoAnswer:
+        break;
+    case FaultKind::AllZeroAnswer:
+        std::fill(answer.begin(), answer.end(), uint8_t{0});
+        sendAnswer(socket, conn, answer);
+        break;
+    case FaultKind::NoEndByte:
+        answer.back() = 0;
+        sendAnswer(socket, conn, answer);
+        break;
+    case FaultKind::PartialAnswer:
+        answer.resize(std::min(answer.size(), static_cast<size_t>(std::max(fault.partialBytes, 0))));
+        sendAnswer(socket, conn, answer);
+        break;
+    case FaultKind::CloseConnection:
+        socket->disconnectFromHost();
+        break;
+    case FaultKind::Delay: {
+        conn.answerPending = true;
+        QPointer<QTcpSocket> guard(socket);
+        QTimer::singleShot(std::max(fault.delayMs, 0), this, [this, guard, answer] {
+            if (guard.isNull()) {
+                return;
+            }
+            const auto it = connections_.find(guard.data());
+            if (it == connections_.end()) {
+                return;
+            }
+            it->second.answerPending = false;
+            sendAnswer(guard.data(), it->second, answer);
+            process(guard.data());
+        });
+        break;
+    }
+    }
+}
+
+void SimServer::sendAnswer(QTcpSocket* socket, Connection& conn, const std::vector<uint8_t>& answer)
+{
+    if (!answer.empty()) {
+        socket->write(ToBytes(answer));
+        conn.ackExpected = true;
+    }
+    record(LogEntry::Kind::Answer, conn.id, answer);
+}
+
+void SimServer::forward(QTcpSocket* from, const std::vector<uint8_t>& frame)
+{
+    const int port = shared_.config.forwardPort;
+    if (port <= 0) {
+        return;
+    }
+    std::vector<uint8_t> msg(kForwardHead, 0);
+    msg[0] = kForwardKind;
+    msg.insert(msg.end(), frame.begin(), frame.end());
+    const QByteArray datagram = ToBytes(msg);
+    for (const auto& [socket, conn] : connections_) {
+        if (socket == from) {
+            continue;
+        }
+        udp_->writeDatagram(datagram, socket->peerAddress(), static_cast<quint16>(port));
+        record(LogEntry::Kind::Forwarded, conn.id, msg);
+    }
+}
+
+}  // namespace qzsim

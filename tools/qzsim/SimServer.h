@@ -1,0 +1,59 @@
+#pragma once
+// The network side of one simulated mixer. It lives on the simulator's own thread: accepts
+// command links, splits each client's stream into frames, answers them (with any injected
+// fault), forwards state-changing frames to the other clients and sends announcements.
+
+#include "qzsim/FrameReader.h"
+#include "qzsim/SimShared.h"
+
+#include <QObject>
+#include <QPointer>
+#include <map>
+
+class QTcpServer;
+class QTcpSocket;
+class QTimer;
+class QUdpSocket;
+
+namespace qzsim {
+
+class SimServer : public QObject {
+    Q_OBJECT
+public:
+    explicit SimServer(SimShared& shared);
+
+    // All of these run on the simulator's thread.
+    bool Listen();
+    quint16 Port() const { return port_; }
+    void Shutdown();
+    void SetRefuseConnections(bool refuse);
+    void Announce();
+
+private:
+    struct Connection {
+        uint8_t id = 0;
+        FrameReader reader;
+        bool ackExpected = false;
+        bool answerPending = false;  // a delayed answer is due; input waits behind it
+    };
+
+    void onNewConnection();
+    void onReadyRead(QTcpSocket* socket);
+    void onDisconnected(QTcpSocket* socket);
+    void process(QTcpSocket* socket);
+    void handleFrame(QTcpSocket* socket, Connection& conn, const std::vector<uint8_t>& frame);
+    void sendAnswer(QTcpSocket* socket, Connection& conn, const std::vector<uint8_t>& answer);
+    void forward(QTcpSocket* from, const std::vector<uint8_t>& frame);
+    void record(LogEntry::Kind kind, int client, std::vector<uint8_t> bytes = {});
+    uint8_t takeClientId();
+
+    SimShared& shared_;
+    QTcpServer* server_ = nullptr;
+    QUdpSocket* udp_ = nullptr;
+    QTimer* announceTimer_ = nullptr;
+    quint16 port_ = 0;
+    std::map<QTcpSocket*, Connection> connections_;
+    uint8_t nextId_ = 1;
+};
+
+}  // namespace qzsim

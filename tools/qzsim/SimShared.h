@@ -1,0 +1,65 @@
+#pragma once
+// State of one simulated mixer shared between its network thread and the test (or main)
+// thread. Every member is guarded by `mutex`; `changed` is signalled whenever the log or the
+// client list changes.
+
+#include "qzsim/CommandProcessor.h"
+#include "qzsim/DeviceMemory.h"
+#include "qzsim/MeterScene.h"
+#include "qzsim/SimTypes.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <vector>
+
+namespace qzsim {
+
+struct SimShared {
+    explicit SimShared(SimConfig cfg)
+        : config(std::move(cfg)),
+          memory(config),
+          meters(memory.Family()),
+          processor(config, memory, meters)
+    {
+    }
+
+    // Caller holds `mutex`.
+    void Record(LogEntry entry)
+    {
+        log.push_back(std::move(entry));
+        ++generation;
+        changed.notify_all();
+    }
+
+    // Caller holds `mutex`. The fault for this code, counting it down.
+    Fault TakeFault(int code)
+    {
+        const auto it = faults.find(code);
+        if (it == faults.end()) {
+            return {};
+        }
+        Fault fault = it->second;
+        if (it->second.times > 0 && --it->second.times == 0) {
+            faults.erase(it);
+        }
+        return fault;
+    }
+
+    mutable std::mutex mutex;
+    std::condition_variable changed;
+    uint64_t generation = 0;
+
+    const SimConfig config;
+    DeviceMemory memory;
+    MeterScene meters;
+    CommandProcessor processor;
+    std::map<int, Fault> faults;
+    int foreignAnswers = 0;
+    uint8_t foreignId = 0;
+    std::vector<LogEntry> log;
+    std::vector<int> clients;
+};
+
+}  // namespace qzsim

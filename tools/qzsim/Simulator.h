@@ -1,0 +1,105 @@
+#pragma once
+// One simulated mixer of the QZ series, speaking the command protocol over TCP and sending
+// announcements and forwarded messages over UDP, all on a thread of its own.
+//
+// Typical test use:
+//     qzsim::SimConfig config;
+//     config.family = 28;
+//     config.modelCode = 16;
+//     config.host = "127.0.0.2";           // any 127.x address
+//     config.port = 0;                      // 0 = a free port, read back with Port()
+//     config.forwardPort = listenerPort;    // where forwarded messages go
+//     qzsim::Simulator sim(config);
+//     ASSERT_TRUE(sim.Start());
+//     ... link.OpenLink(0, "127.0.0.2", sim.Port(), 2000) ...
+//     sim.WaitFor([&] { return sim.CountOf(qzsim::LogEntry::Kind::Ack) == 1; });
+//
+// Behaviour: every connection gets its own client id (1, 2, ... in order of connection), which
+// the identify answer (command 0) reports and every other answer carries in byte 2. Every frame
+// is answered with exactly the length the client waits for; the simulator then expects the
+// one-byte acknowledgement 0x00. Commands 0, 1, 2, 3, 15, 16, 17, 22, 23, 26, 55 and 56 are
+// served; any other code gets a 13-byte answer and changes nothing. State-changing frames are
+// applied and forwarded as 0xFF 0 0 0 0 + frame to every other connected client's address at
+// `forwardPort`. Faults change only what is sent back: the frame is still applied and forwarded.
+//
+// All methods are thread-safe and may be called from any thread.
+
+#include "qzsim/SimTypes.h"
+
+#include <QtGlobal>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QThread;
+
+namespace qzsim {
+
+class SimServer;
+struct SimShared;
+
+class Simulator {
+public:
+    explicit Simulator(SimConfig config);
+    ~Simulator();
+    Simulator(const Simulator&) = delete;
+    Simulator& operator=(const Simulator&) = delete;
+
+    // Binds host:port and starts serving on the simulator's thread; false when binding failed.
+    bool Start();
+    // Closes every connection and ends the thread; also done by the destructor.
+    void Stop();
+    // The TCP port actually bound (useful with config.port = 0).
+    quint16 Port() const;
+    const SimConfig& Config() const;
+
+    // --- Memory -----------------------------------------------------------------------------
+    // Size of the family's image: 2048 (16-channel) or 3360 (28-channel) bytes.
+    int ImageSize() const;
+    // The image, device addresses 0 .. ImageSize() - 1.
+    std::vector<uint8_t> MemorySnapshot() const;
+    // Any range, preset areas included (they start at 2048 x (n + 1) or 4096 x (n + 1)).
+    std::vector<uint8_t> ReadMemory(int address, int count) const;
+    uint8_t MemoryAt(int address) const;
+    void WriteMemory(int address, const std::vector<uint8_t>& bytes);
+
+    // --- Frame log ---------------------------------------------------------------------------
+    std::vector<LogEntry> Log() const;
+    void ClearLog();
+    // Entries of one kind, and the frames (Kind::Frame) with a given command code.
+    int CountOf(LogEntry::Kind kind) const;
+    std::vector<LogEntry> FramesWithCode(int code) const;
+    // Ids of the clients connected now, in order of connection.
+    std::vector<int> ClientIds() const;
+    // Waits until `condition` holds (checked whenever the log changes, and at least every
+    // 20 ms) or the time-out passes; returns the last result of `condition`.
+    bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 10000) const;
+
+    // --- Faults ------------------------------------------------------------------------------
+    // The fault hits frames of `code` (fault.times of them, or all with -1) until cleared.
+    void SetFault(int code, Fault fault);
+    void ClearFaults();
+    // The next `answers` answers (all with -1, none with 0) carry `foreignId` in byte 2 instead
+    // of the client's id; identify answers are not affected.
+    void SetForeignClientId(int answers, uint8_t foreignId);
+    // While set, the listening socket is closed, so new connections are refused; open links stay.
+    void SetRefuseConnections(bool refuse);
+
+    // --- Meters and announcements ------------------------------------------------------------
+    // Meter data blocks answered to command 26 in turn (see MeterScene); empty = silence.
+    void SetMeterScene(std::vector<std::vector<uint8_t>> blocks);
+    // Sends one announcement to every configured target now.
+    void AnnounceNow();
+
+private:
+    std::unique_ptr<SimShared> shared_;
+    std::unique_ptr<QThread> thread_;
+    SimServer* server_ = nullptr;
+    quint16 port_ = 0;
+};
+
+// Model names and their codes: QZ16A/D/E = 0/1/2, QZ28A/D/E = 16/17/18; -1 for an unknown name.
+int ModelCodeOf(const QString& modelName);
+
+}  // namespace qzsim

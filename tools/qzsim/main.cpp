@@ -1,0 +1,33 @@
+// qzsim: one simulated QZ mixer on a loopback (or other local) address, for the demo and for
+// trying the program without hardware. Options: see SimOptions.h.
+#include "qzsim/MeterScene.h"
+#include "qzsim/SimOptions.h"
+#include "qzsim/Simulator.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const qzsim::SimOptions options =
+        qzsim::ParseSimOptions(app.arguments().mid(1), QProcessEnvironment::systemEnvironment());
+    QTextStream err(stderr);
+    if (!options.error.isEmpty()) {
+        err << "qzsim: " << options.error << "\n";
+        return 2;
+    }
+    qzsim::Simulator sim(options.config);
+    if (options.demoMeters) {
+        sim.SetMeterScene(qzsim::MeterScene::Demo(options.config.family));
+    }
+    if (!sim.Start()) {
+        err << "qzsim: cannot listen on " << options.config.host << ":" << options.config.port
+            << " (ports below 1024 need privileges; set QZ_COMMAND_PORT or --port)\n";
+        return 1;
+    }
+    err << "qzsim: family " << options.config.family << " model code " << int(options.config.modelCode)
+        << " \"" << options.config.name << "\" on " << options.config.host << ":" << sim.Port() << "\n";
+    err.flush();
+    return app.exec();
+}
