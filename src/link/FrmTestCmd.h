@@ -1,0 +1,37 @@
+#pragma once
+// The "Tx frame" trace window: lists the frames handed to the send routines while it is loaded.
+
+#include <QWidget>
+
+class QListWidget;
+class QPushButton;
+
+namespace qz {
+
+struct LinkContext;
+
+class FrmTestCmd : public QWidget {
+    Q_OBJECT
+public:
+    // Loading the window empties the list and starts the trace.
+    explicit FrmTestCmd(LinkContext& link, QWidget* parent = nullptr);
+    ~FrmTestCmd() override;
+
+    QStringList Lines() const;
+    void Clear();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void StartTrace();
+    void StopTrace();
+    void AddLine(const std::string& line);
+
+    LinkContext& link_;
+    QListWidget* List1;
+    QPushButton* Command1;
+};
+
+}  // namespace qz

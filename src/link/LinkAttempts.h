@@ -1,0 +1,36 @@
+#pragma once
+// The reconnection attempts and the give-up steps that both send routines share: at most 11
+// attempts per call, a silent first failure, then "Reconnection retry n of 10" in the reconnect
+// window, abort by Alt, and "Connection lost." (or the USB wording) when the link is given up.
+
+#include "link/SendResult.h"
+
+namespace qz {
+
+struct LinkContext;
+
+enum class FailedStep { Send, Answer };
+enum class LossMessage { Command, Usb };
+
+class LinkAttempts {
+public:
+    // Closes what the previous call left up and starts the counts of a new call.
+    LinkAttempts(LinkContext& link, int slot);
+
+    // Reconnects after a failed step. True when the link is open again and the exchange is to be
+    // repeated; false when the routine must give up.
+    bool Reconnect(FailedStep step);
+    // Counts one more sending of a garbled memory read; false when the routine must give up.
+    bool RepeatGarbledRead();
+
+private:
+    LinkContext& link_;
+    int slot_;
+    int attempts_ = 0;
+    int shown_ = 0;
+};
+
+// Marks the slot off line, tells the user, closes the link. Always gives SendResult::Lost.
+SendResult GiveUpLink(LinkContext& link, int slot, LossMessage message);
+
+}  // namespace qz

@@ -1,0 +1,17 @@
+#pragma once
+// Outcome of one exchange with a mixer.
+
+namespace qz {
+
+enum class SendResult {
+    Done,     // the answer arrived whole and was acknowledged
+    NotSent,  // suppressed, slot not connected, link busy, or a request the buffers cannot hold
+    Garbled,  // an answer arrived but is not usable (no end byte; identify without its marker)
+    Lost,     // the link was given up
+};
+
+// What the screens see: 0, or -1 when the link was lost. An identify that did not bring a
+// usable answer is a failure as well.
+int ToStatus(SendResult result, int code);
+
+}  // namespace qz
