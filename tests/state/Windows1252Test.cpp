@@ -1,0 +1,49 @@
+#include "state/Windows1252.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace qz {
+namespace {
+
+TEST(Windows1252, EveryByteSurvivesARoundTrip)
+{
+    std::string all;
+    for (int b = 0; b < 256; ++b)
+        all += static_cast<char>(b);
+    const std::string utf8 = Windows1252ToUtf8(all);
+    EXPECT_EQ(Utf8ToWindows1252(utf8), all);
+}
+
+TEST(Windows1252, TableOfCharacters)
+{
+    struct Case {
+        const char* bytes;
+        const char* utf8;
+    };
+    const Case cases[] = {
+        {"CH.1", "CH.1"},
+        {"\x80", "\xE2\x82\xAC"},          // euro sign
+        {"\x9F", "\xC5\xB8"},              // Y with diaeresis
+        {"\xE9", "\xC3\xA9"},              // e acute
+        {"\x99", "\xE2\x84\xA2"},          // trade mark
+        {"\x81", "\xC2\x81"},              // undefined byte kept as its control
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Windows1252ToUtf8(std::string_view(c.bytes)), c.utf8) << c.bytes;
+        EXPECT_EQ(Utf8ToWindows1252(c.utf8), c.bytes) << c.bytes;
+    }
+}
+
+TEST(Windows1252, CharactersWithoutASingleByteFormBecomeQuestionMarks)
+{
+    EXPECT_EQ(Utf8ToWindows1252("a\xE6\x97\xA5z"), "a?z");       // CJK
+    EXPECT_EQ(Utf8ToWindows1252("a\xF0\x9F\x8E\xB5z"), "a?z");   // outside the BMP
+    EXPECT_EQ(Utf8ToWindows1252("a\xC3"), "a?");                 // cut sequence
+    EXPECT_EQ(Utf8ToWindows1252("\xFF" "b"), "?b");              // not UTF-8 at all
+    EXPECT_EQ(Utf8ToWindows1252("\xC3(x"), "?(x");               // bad continuation
+}
+
+}  // namespace
+}  // namespace qz
