@@ -11,9 +11,9 @@
 // byte, B = 0 a row of A bytes, otherwise byte[A][B] stored first index fastest.
 #define QZ_STATE16_FIELDS(X) \
   X(InName, 0, 16, 8, "8 ANSI characters per channel, space-padded") \
-  X(InMicLineMask, 128, 2, 0, "source switch per channel, bit set = the alternative source: MIC on the mic-capable channels (the channel editor names the sources of the others)") \
-  X(InPhantomMask, 130, 0, 0, "+48 V per channel, bit set = on") \
-  X(InLinkMask, 131, 0, 0, "LinkedPair p (channels 2p and 2p+1) linked when bit p is set") \
+  X(InMicLineMask, 128, 2, 0, "source switch per channel, bit set = the alternative source: MIC on the mic-capable channels (the channel editor names the sources of the others); the gain law of InGainSens follows it") \
+  X(InPhantomMask, 130, 0, 0, "+48 V per channel, bit set = on; family 0 channels 0..7 in one byte, family 1 channels 0..15 in two") \
+  X(InLinkMask, 131, 0, 0, "LinkedPair p (channels 2p and 2p+1) linked when bit p is set; family 0 pairs 0..7, family 1 pairs 0..14 of 16 bits") \
   X(InPhaseMask, 132, 2, 0, "polarity per channel, bit set = inverted") \
   X(InGainSens, 134, 16, 0, "gain code 0..72: dB = code/2 + 10 while the channel is mic-capable and its InMicLineMask bit is set, else code/2 - 18") \
   X(InMuteMask, 150, 2, 0, "MUTE per channel, bit set = muted") \
@@ -22,24 +22,24 @@
   X(InMutePstMask, 184, 2, 0, "PST MUTE (member of the mute preset) per channel, bit set = on") \
   X(InDlyMsHi, 186, 16, 0, "delay whole milliseconds, high byte") \
   X(InDlyMsLo, 202, 16, 0, "delay whole milliseconds, low byte") \
-  X(InDlyFrac, 218, 16, 0, "delay twentieths of a millisecond 0..19") \
-  X(InNGThr, 234, 16, 0, "bits 0-6 threshold code 0..6 (shown code*5 - 80 dBFS)") \
+  X(InDlyFrac, 218, 16, 0, "delay twentieths of a millisecond 0..19; delay = (Hi*256 + Lo) + Frac*0.05 ms, 0..15 ms") \
+  X(InNGThr, 234, 16, 0, "bits 0-6 threshold code 0..6 (shown code*5 - 80 dBFS); bit 7 set = gate off") \
   X(InNGAtk, 250, 16, 0, "attack, index 0..28 into AtkRelText (ms)") \
   X(InNGRel, 266, 16, 0, "release, index 0..28 into AtkRelText (ms)") \
   X(InNGHold, 282, 16, 0, "hold 0..200, ms = value*50") \
   X(InEqMorphMask, 298, 2, 0, "EQ Morph per channel, bit set = on") \
   X(InEqBypMask, 300, 2, 0, "EQ switch per channel, bit set = EQ off") \
-  X(InEqType, 302, 16, 4, "band type 0 'Peak', 1 'Hi-Shv', 2 'Lo-Shv'") \
-  X(InEqFreqHi, 366, 16, 4, "band frequency high byte") \
+  X(InEqType, 302, 16, 4, "band type 0 'Peak', 1 'Hi-Shv', 2 'Lo-Shv'; bands 0..3") \
+  X(InEqFreqHi, 366, 16, 4, "band frequency high byte; Hz = Hi*256 + Lo, 20..20000") \
   X(InEqFreqLo, 430, 16, 4, "band frequency low byte") \
   X(InEqQ, 494, 16, 4, "Q code 0..197, Q = 0.3 + 0.1*code") \
-  X(InEqGain, 558, 16, 4, "bits 0-6 gain code 0..48 (dB = code/2 - 12, 24 = 0 dB)") \
-  X(InEqMorphGain, 622, 16, 4, "second gain set used while EQ Morph is on") \
+  X(InEqGain, 558, 16, 4, "bits 0-6 gain code 0..48 (dB = code/2 - 12, 24 = 0 dB); bit 7 set = band bypassed") \
+  X(InEqMorphGain, 622, 16, 4, "second gain set used while EQ Morph is on; coding of InEqGain") \
   X(InHPMask, 686, 2, 0, "high-pass per channel, bit set = on") \
-  X(InHPFreqHi, 688, 16, 0, "high-pass frequency high byte") \
+  X(InHPFreqHi, 688, 16, 0, "high-pass frequency high byte; Hz = Hi*256 + Lo, 20..20000") \
   X(InHPFreqLo, 704, 16, 0, "high-pass frequency low byte") \
   X(InCmpThr, 720, 16, 0, "compressor threshold code 0..150, dBFS = code/5 - 30") \
-  X(InCmpRatio, 736, 16, 0, "bits 0-6 ratio index 0..31 (CmpRatioText)") \
+  X(InCmpRatio, 736, 16, 0, "bits 0-6 ratio index 0..31 (CmpRatioText); bit 7 set = compressor off") \
   X(InCmpKnee, 752, 16, 0, "knee 0..100 %") \
   X(InCmpRel, 768, 16, 0, "release index 0..29 into CmpReleaseSec") \
   X(InCmpAtk, 784, 16, 0, "attack index 0..50 into CmpAttackMs") \
@@ -47,7 +47,7 @@
   X(FbkFreqDisp, 801, 2, 0, "frequency displacement of eliminator 1 / 2: 0..12, Hz = 2 + 0.5*value") \
   X(FbkSrcChn, 803, 2, 0, "source channel of eliminator 1 / 2: channel + 1, 0 = none") \
   X(EfxSendPaflMask, 805, 4, 2, "per effect bus a 16-bit SwitchMask of the channels' effect-send pick-off: bit set = AFL, clear = PFL (family 1: channels 0..15)") \
-  X(EfxSend, 813, 4, 16, "send level to the effect bus 0..131 (131 = 0 dB, FaderCode law)") \
+  X(EfxSend, 813, 4, 16, "send level to the effect bus 0..131 (131 = 0 dB, FaderCode law); 16 channel entries in both families") \
   X(AuxSendPaflMask, 877, 4, 2, "per aux bus a SwitchMask of the channels' aux-send pick-off: bit set = AFL, clear = PFL") \
   X(AuxSend, 885, 4, 16, "send level to the aux bus 0..131 (131 = 0 dB)") \
   X(InSoloPaflMask, 949, 2, 0, "solo pick-off per channel: bit set = AFL, clear = PFL") \
@@ -61,23 +61,23 @@
   X(EfxRtnAuxMuteMask, 999, 4, 0, "effect return MUTE on the aux bus, bit fx set = muted") \
   X(EfxRtnAux, 1003, 4, 4, "effect return level to the aux bus 0..131") \
   X(EfxSoloMask, 1019, 0, 0, "effect SOLO, bit fx set = solo OFF") \
-  X(RecordName, 1020, 8, 0, "8 ANSI characters") \
+  X(RecordName, 1020, 8, 0, "8 ANSI characters; no screen shows or edits it") \
   X(MainMasterMute, 1028, 0, 0, "main master MUTE, bit 0 set = muted") \
-  X(MainPhase, 1029, 0, 0, "main polarity: written 3 when inverted, 0 when normal") \
+  X(MainPhase, 1029, 0, 0, "main polarity: written 3 when inverted, 0 when normal; read through bit 0") \
   X(MainMaster, 1030, 0, 0, "main master fader, FaderCode 0..191") \
   X(MainOutMute, 1031, 0, 0, "main output MUTE, bit 0 set = muted") \
-  X(MainOut, 1032, 2, 0, "main output faders, side 0 = L, 1 = R") \
+  X(MainOut, 1032, 2, 0, "main output faders, side 0 = L, 1 = R; FaderCode 0..191") \
   X(MainOutLink, 1034, 0, 0, "main output LINK, 1 = L and R linked") \
-  X(MainEqByp, 1035, 0, 0, "main EQ switch: written 3 when off, 0 when on") \
-  X(MainEqType, 1036, 8, 0, "bands 0..7") \
+  X(MainEqByp, 1035, 0, 0, "main EQ switch: written 3 when off, 0 when on; read through bit 0") \
+  X(MainEqType, 1036, 8, 0, "bands 0..7; coding of InEqType") \
   X(MainEqFreqHi, 1044, 8, 0, "coding of InEqFreqHi") \
   X(MainEqFreqLo, 1052, 8, 0, "coding of InEqFreqLo") \
   X(MainEqQ, 1060, 8, 0, "coding of InEqQ") \
   X(MainEqGain, 1068, 8, 0, "coding of InEqGain") \
-  X(MainGeqByp, 1076, 0, 0, "main graphic EQ switch: written 3 when bypassed, 0 when on") \
+  X(MainGeqByp, 1076, 0, 0, "main graphic EQ switch: written 3 when bypassed, 0 when on; read through bit 0") \
   X(MainGeq, 1077, 31, 0, "graphic EQ bands 0..30, gain code, dB = code/2 - 12") \
   X(MainHPType, 1108, 0, 0, "high-pass type 0..6: 'Bypass', '-6dB/Oct BW', '-12dB/Oct BW', '-12dB/Oct LR', '-18dB/Oct BW', '-24dB/Oct BW', '-24dB/Oct LR'") \
-  X(MainHPFreqHi, 1109, 0, 0, "high-pass frequency high byte") \
+  X(MainHPFreqHi, 1109, 0, 0, "high-pass frequency high byte; Hz = Hi*256 + Lo") \
   X(MainHPFreqLo, 1110, 0, 0, "high-pass frequency low byte") \
   X(MainLPType, 1111, 0, 0, "low-pass type 0..6, list of MainHPType") \
   X(MainLPFreqHi, 1112, 0, 0, "low-pass frequency high byte") \
@@ -89,7 +89,7 @@
   X(MainCmpAtk, 1118, 0, 0, "coding of InCmpAtk") \
   X(MainDlyMsHi, 1119, 0, 0, "delay whole ms high byte") \
   X(MainDlyMsLo, 1120, 0, 0, "delay whole ms low byte") \
-  X(MainDlyFrac, 1121, 0, 0, "delay twentieths 0..19") \
+  X(MainDlyFrac, 1121, 0, 0, "delay twentieths 0..19; delay = (Hi*256 + Lo) + Frac*0.05 ms, 0..150 ms") \
   X(MainDlf, 1122, 0, 0, "DYN FILTER switch, bit 0 set = off") \
   X(MainDlfLoBoost, 1123, 0, 0, "DYN FILTER Lo-Boost 0..100 %") \
   X(MainDlfHiBoost, 1124, 0, 0, "DYN FILTER Hi-Boost 0..100 %") \
@@ -103,7 +103,7 @@
   X(AuxOutMuteMask, 1166, 0, 0, "aux output MUTE, bit aux set = muted") \
   X(AuxOut, 1167, 4, 0, "aux output level, FaderCode 0..191") \
   X(AuxEqBypMask, 1171, 0, 0, "aux EQ switch, bit aux set = EQ off") \
-  X(AuxEqType, 1172, 4, 3, "bands 0..2") \
+  X(AuxEqType, 1172, 4, 3, "bands 0..2; coding of InEqType") \
   X(AuxEqFreqHi, 1184, 4, 3, "coding of InEqFreqHi") \
   X(AuxEqFreqLo, 1196, 4, 3, "coding of InEqFreqLo") \
   X(AuxEqQ, 1208, 4, 3, "coding of InEqQ") \
@@ -111,10 +111,10 @@
   X(AuxGeqBypMask, 1232, 0, 0, "aux graphic EQ switch, bit aux set = bypassed") \
   X(AuxGeq, 1233, 4, 31, "graphic EQ bands 0..30, dB = code/2 - 12") \
   X(AuxHPType, 1357, 4, 0, "list of MainHPType") \
-  X(AuxHPFreqHi, 1361, 4, 0, "high-pass frequency high byte") \
+  X(AuxHPFreqHi, 1361, 4, 0, "high-pass frequency high byte; Hz = Hi*256 + Lo") \
   X(AuxHPFreqLo, 1365, 4, 0, "high-pass frequency low byte") \
   X(AuxLPType, 1369, 4, 0, "list of MainHPType") \
-  X(AuxLPFreqHi, 1373, 4, 0, "low-pass frequency high byte") \
+  X(AuxLPFreqHi, 1373, 4, 0, "low-pass frequency high byte; Hz = Hi*256 + Lo") \
   X(AuxLPFreqLo, 1377, 4, 0, "low-pass frequency low byte") \
   X(AuxCmpThr, 1381, 4, 0, "coding of InCmpThr") \
   X(AuxCmpRatio, 1385, 4, 0, "coding of InCmpRatio") \
@@ -123,7 +123,7 @@
   X(AuxCmpAtk, 1397, 4, 0, "coding of InCmpAtk") \
   X(AuxDlyMsHi, 1401, 4, 0, "delay whole ms high byte") \
   X(AuxDlyMsLo, 1405, 4, 0, "delay whole ms low byte") \
-  X(AuxDlyFrac, 1409, 4, 0, "twentieths 0..19") \
+  X(AuxDlyFrac, 1409, 4, 0, "twentieths 0..19; delay = (Hi*256 + Lo) + Frac*0.05 ms") \
   X(AuxFbkOffMask, 1413, 0, 0, "aux feedback eliminators, bit aux set = off") \
   X(AuxFbkFreqDisp, 1414, 4, 0, "frequency displacement 0..12, Hz = 2 + 0.5*value") \
   X(MonMute, 1418, 0, 0, "monitor MUTE, bit 0 set = muted") \
@@ -157,7 +157,7 @@
   X(AutoMixReserved5, 1510, 0, 0, "reserved") \
   X(EfxEqBypMask, 1511, 0, 0, "effect EQ switch, bit fx set = EQ off") \
   X(Efx1HPType, 1512, 0, 0, "FX1 (reverb) high-pass type 0..2: 'Bypass', '-6dB/Oct', '-12dB/Oct'") \
-  X(Efx1HPFreqHi, 1513, 0, 0, "FX1 high-pass frequency high byte") \
+  X(Efx1HPFreqHi, 1513, 0, 0, "FX1 high-pass frequency high byte; Hz = Hi*256 + Lo") \
   X(Efx1HPFreqLo, 1514, 0, 0, "FX1 high-pass frequency low byte") \
   X(Efx1EqGain, 1515, 4, 0, "FX1 EQ bands 0..3, coding of InEqGain") \
   X(Efx1EqFreqHi, 1519, 4, 0, "FX1 EQ band frequency high byte") \
@@ -166,31 +166,31 @@
   X(RevDensity, 1531, 0, 0, "reverb Density 0..100 %") \
   X(RevPreDlyMs, 1532, 0, 0, "reverb Pre Delay whole ms 0..125") \
   X(RevDecayIdx, 1533, 0, 0, "reverb Decay, index 0..31 into RevDecay") \
-  X(DlyMsLo, 1534, 0, 0, "FX2 (delay) time whole ms low byte") \
+  X(DlyMsLo, 1534, 0, 0, "FX2 (delay) time whole ms low byte; time = (DlyMsHi*256 + DlyMsLo) + DlyFrac*0.05 ms, 0..680 ms") \
   X(DlyFbk, 1535, 0, 0, "delay Feedback 0..100 %") \
   X(Efx2HPType, 1536, 0, 0, "FX2 high-pass type 0..2, list of Efx1HPType") \
-  X(Efx2HPFreqHi, 1537, 0, 0, "FX2 high-pass frequency high byte") \
+  X(Efx2HPFreqHi, 1537, 0, 0, "FX2 high-pass frequency high byte; Hz = Hi*256 + Lo") \
   X(Efx2HPFreqLo, 1538, 0, 0, "FX2 high-pass frequency low byte") \
   X(Efx2LPType, 1539, 0, 0, "FX2 low-pass type 0..2") \
-  X(Efx2LPFreqHi, 1540, 0, 0, "FX2 low-pass frequency high byte") \
+  X(Efx2LPFreqHi, 1540, 0, 0, "FX2 low-pass frequency high byte; Hz = Hi*256 + Lo") \
   X(Efx2LPFreqLo, 1541, 0, 0, "FX2 low-pass frequency low byte") \
   X(Efx2EqGain, 1542, 0, 0, "FX2 one-band EQ, coding of InEqGain") \
-  X(Efx2EqFreqHi, 1543, 0, 0, "FX2 EQ frequency high byte") \
+  X(Efx2EqFreqHi, 1543, 0, 0, "FX2 EQ frequency high byte; Hz = Hi*256 + Lo") \
   X(Efx2EqFreqLo, 1544, 0, 0, "FX2 EQ frequency low byte") \
   X(Efx2EqQ, 1545, 0, 0, "coding of InEqQ") \
   X(Efx3HPType, 1546, 0, 0, "FX3 (modulation) high-pass type 0..2") \
-  X(Efx3HPFreqHi, 1547, 0, 0, "FX3 high-pass frequency high byte") \
+  X(Efx3HPFreqHi, 1547, 0, 0, "FX3 high-pass frequency high byte; Hz = Hi*256 + Lo") \
   X(Efx3HPFreqLo, 1548, 0, 0, "FX3 high-pass frequency low byte") \
   X(Efx3LPType, 1549, 0, 0, "FX3 low-pass type 0..2") \
-  X(Efx3LPFreqHi, 1550, 0, 0, "FX3 low-pass frequency high byte") \
+  X(Efx3LPFreqHi, 1550, 0, 0, "FX3 low-pass frequency high byte; Hz = Hi*256 + Lo") \
   X(Efx3LPFreqLo, 1551, 0, 0, "FX3 low-pass frequency low byte") \
   X(Efx3EqGain, 1552, 0, 0, "FX3 one-band EQ, coding of InEqGain") \
-  X(Efx3EqFreqHi, 1553, 0, 0, "FX3 EQ frequency high byte") \
+  X(Efx3EqFreqHi, 1553, 0, 0, "FX3 EQ frequency high byte; Hz = Hi*256 + Lo") \
   X(Efx3EqFreqLo, 1554, 0, 0, "FX3 EQ frequency low byte") \
   X(Efx3EqQ, 1555, 0, 0, "coding of InEqQ") \
   X(ModType, 1556, 0, 0, "modulation type 0..6: 'CHORUS', 'FLANGER', 'PHASER', 'TREMOLO', 'CHORUS + TREMOLO', 'FLANGER + TREMOLO', 'PHASER + TREMOLO'") \
   X(ModTable, 1557, 0, 0, "chorus/flanger LFO: 0 'Sine', 1 'Look-Up Table'") \
-  X(ModRateLo, 1558, 0, 0, "chorus/flanger rate low byte") \
+  X(ModRateLo, 1558, 0, 0, "chorus/flanger rate low byte; step = Hi*256 + Lo, 0..799, Hz = 0.01 + 0.01*step") \
   X(ModFbk, 1559, 0, 0, "flanger Feedback 0..100 %") \
   X(PhaserTable, 1560, 0, 0, "phaser LFO: 0 'Sine', 1 'Look-Up Table'") \
   X(PhaserRateLo, 1561, 0, 0, "phaser rate low byte (law of ModRateLo)") \
@@ -219,7 +219,7 @@
   X(ReservedG, 1669, 37, 0, "reserved") \
   X(ReservedH, 1706, 0, 0, "reserved") \
   X(Efx1LPType, 1707, 0, 0, "FX1 low-pass type 0..2, list of Efx1HPType") \
-  X(Efx1LPFreqHi, 1708, 0, 0, "FX1 low-pass frequency high byte") \
+  X(Efx1LPFreqHi, 1708, 0, 0, "FX1 low-pass frequency high byte; Hz = Hi*256 + Lo") \
   X(Efx1LPFreqLo, 1709, 0, 0, "FX1 low-pass frequency low byte") \
   X(ReservedTail16, 1710, 82, 0, "reserved") \
 
