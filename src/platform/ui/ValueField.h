@@ -32,6 +32,8 @@ class ValueField : public QWidget {
 public:
     enum class Kind { Code, Text };
     enum class Gesture { Arrow, Drag, Typed };
+    Q_ENUM(Kind)
+    Q_ENUM(Gesture)
 
     explicit ValueField(QWidget* parent = nullptr);
 
