@@ -3,23 +3,26 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 namespace qz::test {
 
-bool SaveScreenshot(QWidget* widget, const QString& path)
+bool SaveScreenshot(QWidget* widget, const QString& path, double scale)
 {
-    if (!widget)
+    if (!widget || scale <= 0.0)
         return false;
     if (!widget->isVisible()) {
         widget->setAttribute(Qt::WA_DontShowOnScreen);
         widget->show();
     }
     QCoreApplication::processEvents();
-    const QPixmap picture = widget->grab();
+    QImage picture((QSizeF(widget->size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
     if (picture.isNull())
         return false;
+    picture.setDevicePixelRatio(scale);
+    picture.fill(Qt::transparent);
+    widget->render(&picture);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
     return picture.save(path, "PNG");

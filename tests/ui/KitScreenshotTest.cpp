@@ -1,6 +1,7 @@
 // Renders two console strips and an editor corner built from the widget kit into a PNG, and
 // checks the colours that make it read as a console: a dark panel and orange active switches.
 
+#include "platform/ui/FaderScale.h"
 #include "platform/ui/GainReductionBar.h"
 #include "platform/ui/KitStyle.h"
 #include "platform/ui/LedShape.h"
@@ -55,27 +56,32 @@ QWidget* BuildStrip(QWidget* panel, int index, const StripLook& look)
     SetTwipsGeometry(level, {60, 990, 615, 240});
     level->setText(look.faderCode == 131 ? QStringLiteral("0") : QStringLiteral("-12.5"));
 
+    auto* scale = new FaderScale(strip);
+    SetTwipsGeometry(scale, {0, 1260, 580, 3075});
+    scale->setLabelEdge(195);
+    scale->setMarks({{191, "+12"}, {156, "+5"}, {131, "0"}, {106, "-5"}, {81, "-10"}, {61, "-20"},
+                     {41, "-30"}, {31, "-40"}, {0, "-oo"}});
     auto* fader = new VerticalFader(strip);
-    fader->setTravel(60, 1300, 3760);
+    fader->setTravel(205, 1300, 3760);
     fader->setCode(look.faderCode);
 
     const double meterTop = 1390;
     auto* left = new MeterColumn(strip);
-    SetTwipsGeometry(left, {480, meterTop, 75, 1510});
+    SetTwipsGeometry(left, {590, meterTop, 45, 1510});
     left->setCoverHeight(look.coverLeft);
     auto* right = new MeterColumn(strip);
-    SetTwipsGeometry(right, {570, meterTop, 75, 1510});
+    SetTwipsGeometry(right, {640, meterTop, 45, 1510});
     right->setCoverHeight(look.coverRight);
     auto* reduction = new GainReductionBar(strip);
-    SetTwipsGeometry(reduction, {660, meterTop, 45, 0});
+    SetTwipsGeometry(reduction, {690, meterTop, 30, 0});
     if (look.gainReduction > 0) {
         reduction->setBarHeight(look.gainReduction);
         reduction->setBarVisible(true);
     }
     auto* clipLeft = new LedShape(strip);
-    SetTwipsGeometry(clipLeft, {472, 1255, 90, 90});
+    SetTwipsGeometry(clipLeft, {575, 1270, 75, 75});
     auto* clipRight = new LedShape(strip);
-    SetTwipsGeometry(clipRight, {562, 1255, 90, 90});
+    SetTwipsGeometry(clipRight, {625, 1270, 75, 75});
     clipRight->setFillColor(look.clip ? kLedRed : kLedGrey);
     auto* gate = new LedShape(strip);
     SetTwipsGeometry(gate, {510, 4080, 120, 120});
@@ -152,6 +158,8 @@ TEST(KitScreenshot, PanelRendersAsADarkConsoleWithOrangeActiveSwitches)
     const QString path = qz::test::ScreenshotPath(QStringLiteral("widget_kit_panel"));
     ASSERT_TRUE(qz::test::SaveScreenshot(&panel, path));
     ASSERT_TRUE(QFileInfo::exists(path));
+    // A closer look for people; the checks below use the one-to-one picture.
+    ASSERT_TRUE(qz::test::SaveScreenshot(&panel, qz::test::ScreenshotPath(QStringLiteral("widget_kit_panel_x3")), 3.0));
 
     const QImage image(path);
     ASSERT_FALSE(image.isNull());

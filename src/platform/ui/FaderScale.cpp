@@ -1,0 +1,65 @@
+#include "platform/ui/FaderScale.h"
+
+#include "platform/ui/KitStyle.h"
+#include "platform/ui/Twips.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace qz::ui {
+
+FaderScale::FaderScale(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    SetTwipsGeometry(this, {0, 1260, 690, 3075});
+}
+
+void FaderScale::setTravel(double top, double bottom, int steps, double knobHeight)
+{
+    top_ = top;
+    bottom_ = bottom;
+    steps_ = std::max(1, steps);
+    knobHeight_ = knobHeight;
+    update();
+}
+
+void FaderScale::setMarks(std::vector<Mark> marks)
+{
+    marks_ = std::move(marks);
+    update();
+}
+
+void FaderScale::setLabelEdge(double twips)
+{
+    labelEdge_ = twips;
+    update();
+}
+
+double FaderScale::markLine(int code) const
+{
+    const int position = steps_ - std::clamp(code, 0, steps_);
+    return top_ + (bottom_ - top_) * position / steps_ + knobHeight_ / 2.0;
+}
+
+void FaderScale::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    UseTwipsCoordinates(painter);
+    const TwipsRect area = TwipsGeometry(this);
+    // The painter works in twips, so the font's pixel size is given in twips as well.
+    QFont font = KitFont(6.5);
+    font.setPixelSize(font.pixelSize() * static_cast<int>(kTwipsPerPixel));
+    painter.setFont(font);
+    for (const Mark& mark : marks_) {
+        const double y = markLine(mark.code) - area.top;
+        painter.setPen(QPen(QColor(150, 153, 160), 15.0));
+        painter.drawLine(QPointF(labelEdge_ + 30.0, y), QPointF(area.width, y));
+        painter.setPen(QColor(kCaptionText));
+        painter.drawText(QRectF(0.0, y - 120.0, labelEdge_, 240.0), Qt::AlignRight | Qt::AlignVCenter,
+                         mark.label);
+    }
+}
+
+} // namespace qz::ui

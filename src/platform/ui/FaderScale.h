@@ -1,0 +1,44 @@
+#pragma once
+// The printed scale of a fader: a tick and a dB label for each mark, at the height where the
+// centre of the fader's knob stands for that code. It shares the fader's travel, so screens
+// place it behind the fader and hand it the same numbers.
+
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+namespace qz::ui {
+
+class FaderScale : public QWidget {
+    Q_OBJECT
+public:
+    struct Mark {
+        int code;
+        QString label;
+    };
+
+    explicit FaderScale(QWidget* parent = nullptr);
+
+    // The fader's travel in the parent's twips: the knob's top at position 0 (code steps) and
+    // at position steps (code 0), and the knob's height.
+    void setTravel(double top, double bottom, int steps, double knobHeight);
+    void setMarks(std::vector<Mark> marks);
+    // Labels are right-aligned left of this line (twips from the scale's left edge); ticks run
+    // from it to the right edge.
+    void setLabelEdge(double twips);
+    // Centre line of the knob for a code, in the parent's twips.
+    double markLine(int code) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    double top_ = 1300.0;
+    double bottom_ = 3760.0;
+    int steps_ = 191;
+    double knobHeight_ = 450.0;
+    double labelEdge_ = 255.0;
+    std::vector<Mark> marks_;
+};
+
+} // namespace qz::ui
