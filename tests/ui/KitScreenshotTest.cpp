@@ -59,8 +59,8 @@ QWidget* BuildStrip(QWidget* panel, int index, const StripLook& look)
     auto* scale = new FaderScale(strip);
     SetTwipsGeometry(scale, {0, 1260, 580, 3075});
     scale->setLabelEdge(195);
-    scale->setMarks({{191, "+12"}, {156, "+5"}, {131, "0"}, {106, "-5"}, {81, "-10"}, {61, "-20"},
-                     {41, "-30"}, {31, "-40"}, {0, "-oo"}});
+    scale->setMarks({{191, "12"}, {156, "5"}, {131, "0"}, {106, "5"}, {81, "10"}, {61, "20"},
+                     {41, "30"}, {31, "40"}, {0, "oo"}});
     auto* fader = new VerticalFader(strip);
     fader->setTravel(205, 1300, 3760);
     fader->setCode(look.faderCode);
