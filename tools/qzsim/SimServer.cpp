@@ -68,6 +68,11 @@ void SimServer::Shutdown()
 void SimServer::SetRefuseConnections(bool refuse)
 {
     if (refuse) {
+        // Links the kernel has completed but we have not taken yet are open links already to
+        // their clients; take them before the listening socket goes.
+        while (server_->waitForNewConnection(0)) {
+        }
+        onNewConnection();
         server_->close();
     } else if (!server_->isListening()) {
         server_->listen(QHostAddress(shared_.config.host), port_);
@@ -244,6 +249,8 @@ void SimServer::sendAnswer(QTcpSocket* socket, Connection& conn, const std::vect
 {
     if (!answer.empty()) {
         socket->write(ToBytes(answer));
+        // Out now, not on the next event-loop pass: once logged, the answer is on its way.
+        socket->flush();
         conn.ackExpected = true;
     }
     record(LogEntry::Kind::Answer, conn.id, answer);
