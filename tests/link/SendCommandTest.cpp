@@ -1,0 +1,224 @@
+#include "SimLink.h"
+
+#include "link/FrmTestCmd.h"
+#include "link/SyncPoll.h"
+
+using namespace qz;
+using namespace qz::test;
+using Bytes = std::vector<uint8_t>;
+using qzsim::FaultKind;
+using Kind = qzsim::LogEntry::Kind;
+
+namespace {
+
+std::vector<std::string> RetryTexts(int count)
+{
+    std::vector<std::string> texts;
+    for (int n = 1; n <= count; ++n)
+        texts.push_back("Reconnection retry " + std::to_string(n) + " of 10");
+    return texts;
+}
+
+}  // namespace
+
+class SendCommandTest : public SimLinkTest {};
+
+TEST_F(SendCommandTest, FramesOnTheWireAndInTheTrace)
+{
+    StartMixer(28);
+    Identify();
+    FrmTestCmd trace(link);
+    link.ClientId = 5;
+    for (std::size_t i = 0; i < 12; ++i)
+        link.SendBuffer[i] = static_cast<uint8_t>(0xA0 + i);
+
+    EXPECT_EQ(SendCommand(link, kSlot, 1, {1, 100, 3, 0, 0, 0, 0, 0}), 0);
+    EXPECT_EQ(SendCommand(link, kSlot, 17, {0x01, 0x00, 0, 1}), 0);
+    EXPECT_EQ(SendCommand(link, kSlot, 17, {0x01, 0x00, 0, 2}), 0);
+    EXPECT_EQ(SendCommand(link, kSlot, 17, {0x01, 0x00, 0, 3}), 0);
+    EXPECT_EQ(SendCommand(link, kSlot, 40, {}), 0);
+    EXPECT_EQ(SendCommand(link, kSlot, 51, {7}), 0);
+    EXPECT_EQ(SendCommand(link, kSlot, 26, {}), 0);  // the meter poll is never listed
+
+    EXPECT_EQ(FramesOf(1), (std::vector<Bytes>{{0xF0, 0x16, 5, 1, 1, 100, 3, 0, 0, 0, 0, 0, 0xF7}}));
+    EXPECT_EQ(FramesOf(17), (std::vector<Bytes>{
+                                {0xF0, 0x16, 5, 17, 1, 0, 0, 1, 0xA0, 0xF7},
+                                {0xF0, 0x16, 5, 17, 1, 0, 0, 2, 0xA0, 0xA1, 0xF7},
+                                {0xF0, 0x16, 5, 17, 1, 0, 0, 3, 0xA0, 0xA1, 0xA2, 0xF7},
+                            }));
+    EXPECT_EQ(FramesOf(40), (std::vector<Bytes>{{0xF0, 0x16, 5, 40, 0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5,
+                                                 0xA6, 0xA7, 0xA8, 0xA9, 0xAA, 0xAB, 0xF7}}));
+    EXPECT_EQ(FramesOf(51), (std::vector<Bytes>{{0xF0, 0x16, 5, 51, 7, 0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5,
+                                                 0xA6, 0xA7, 0xF7}}));
+    EXPECT_EQ(FramesOf(26).size(), 1u);
+    EXPECT_EQ(trace.Lines(), (QStringList{
+                                 "TX:  F0 16 5 1 1 64 3 0 0 0 0 0 F7",
+                                 "TX:  F0 16 5 11 1 0 0 1 A0 F7",
+                                 "TX:  F0 16 5 11 1 0 0 2 A0 A1 F7",
+                                 "TX:  F0 16 5 11 1 0 0 3 A0 A1 A2 F7",
+                                 "TX:  F0 16 5 28 A0 A1 A2 A3 A4 A5 A6 A7 A8",
+                                 "TX:  F0 16 5 33 7 A0 A1 A2 A3 A4 A5 A6 A7",
+                             }));
+    trace.Clear();
+    EXPECT_TRUE(trace.Lines().isEmpty());
+    trace.close();
+    SendCommand(link, kSlot, 1, {});
+    EXPECT_FALSE(link.TraceOn);
+    EXPECT_TRUE(trace.Lines().isEmpty());
+}
+
+TEST_F(SendCommandTest, ExactlyOneAcknowledgementPerValidAnswer)
+{
+    StartMixer(16);
+    Identify();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(SendCommand(link, kSlot, 2, {0, 1, uint8_t(i)}), 0);
+    sim->SetFault(1, {FaultKind::NoEndByte, 1});
+    EXPECT_EQ(ExchangeCommand(link, kSlot, 1, {}), SendResult::Garbled);
+    EXPECT_TRUE(link.GarbledReply);
+    EXPECT_EQ(SendCommand(link, kSlot, 26, {}), 0);
+    ASSERT_TRUE(sim->WaitFor([&] { return sim->CountOf(Kind::Ack) >= 6; }));
+    EXPECT_EQ(sim->CountOf(Kind::Ack), 6);
+    EXPECT_EQ(sim->CountOf(Kind::Frame), 7);
+}
+
+TEST_F(SendCommandTest, IdentifyAdoptsTheClientIdOnlyFromAWholeAnswer)
+{
+    StartMixer(16);
+    link.ClientId = 255;
+    sim->SetFault(0, {FaultKind::NoEndByte, 1});
+    EXPECT_EQ(SendCommand(link, kSlot, 0, {0, 0, 0, 0, 0, 0, 0, 1}), -1);
+    EXPECT_EQ(link.ClientId, 255);
+    EXPECT_TRUE(SlotConnected(image, kSlot));
+
+    EXPECT_EQ(SendCommand(link, kSlot, 0, {0, 0, 0, 0, 0, 0, 0, 1}), 0);
+    EXPECT_EQ(link.ClientId, sim->ClientIds().front());
+    EXPECT_EQ(FramesOf(0).back()[2], 0);  // identify is sent with id 0
+}
+
+TEST_F(SendCommandTest, GarbledMemoryReadIsSentThreeTimesThenTheLinkIsGivenUp)
+{
+    StartMixer(16);
+    Identify();
+    sim->SetFault(16, {FaultKind::NoEndByte});
+    EXPECT_EQ(SendCommand(link, kSlot, 16, {0, 0, 1, 0}), -1);
+    EXPECT_EQ(FramesOf(16).size(), 3u);
+    EXPECT_EQ(PromptTexts(), std::vector<QString>{"Connection lost."});
+    EXPECT_EQ(ui::PromptService::instance().history().front().title, "Communication Error");
+    EXPECT_EQ(image.DeviceTable[kSlot].Connected, 0);
+    EXPECT_FALSE(link.AnnounceBlocked);
+}
+
+TEST_F(SendCommandTest, AllZeroOrMissingAnswerReconnectsAndRepeatsTheExchange)
+{
+    StartMixer(16);
+    Identify();
+    sim->SetFault(1, {FaultKind::AllZeroAnswer, 1});
+    EXPECT_EQ(SendCommand(link, kSlot, 1, {0, 10, 2}), 0);
+    sim->SetFault(2, {FaultKind::NoAnswer, 1});
+    EXPECT_EQ(SendCommand(link, kSlot, 2, {0, 1, 2}), 0);
+
+    EXPECT_EQ(link.RetryCount, 2);
+    EXPECT_EQ(link.RetryTxCount, 0);
+    EXPECT_EQ(FramesOf(1).size(), 2u);
+    EXPECT_EQ(FramesOf(2).size(), 2u);
+    EXPECT_EQ(sim->CountOf(Kind::Connected), 2);
+    EXPECT_TRUE(PromptTexts().empty());
+    EXPECT_TRUE(retryWindow.texts.empty());
+    EXPECT_TRUE(SlotConnected(image, kSlot));
+}
+
+TEST_F(SendCommandTest, DeadPeerGetsElevenAttemptsThenConnectionLost)
+{
+    StartMixer(16);
+    Identify();
+    KillPeerOn(1);
+    EXPECT_EQ(SendCommand(link, kSlot, 1, {0, 10, 2}), -1);
+
+    EXPECT_EQ(retryWindow.texts, RetryTexts(10));
+    EXPECT_EQ(PromptTexts(), std::vector<QString>{"Connection lost."});
+    EXPECT_EQ(image.DeviceTable[kSlot].Connected, 0);
+    EXPECT_FALSE(client.IsLinkOpen(kSlot));
+    EXPECT_FALSE(retryWindow.isVisible());
+    EXPECT_FALSE(link.RetryFailed);
+
+    // The slot stays off line: later calls send nothing.
+    sim->ClearLog();
+    EXPECT_EQ(SendCommand(link, kSlot, 1, {}), 0);
+    EXPECT_EQ(sim->CountOf(Kind::Frame), 0);
+}
+
+TEST_F(SendCommandTest, AltAbortsFromTheSecondFailedAttemptOn)
+{
+    StartMixer(16);
+    Identify();
+    KillPeerOn(1);
+    altDown = true;
+    EXPECT_EQ(SendCommand(link, kSlot, 1, {}), -1);
+    EXPECT_EQ(retryWindow.texts, RetryTexts(1));
+    EXPECT_EQ(PromptTexts(), std::vector<QString>{"Connection lost."});
+}
+
+TEST_F(SendCommandTest, ForeignIdRequestsAResyncAndTheAnswerToDisconnectLowersIt)
+{
+    StartMixer(16);
+    Identify();
+    sim->SetForeignClientId(1, 99);
+    EXPECT_EQ(SendCommand(link, kSlot, 1, {}), 0);
+    EXPECT_TRUE(link.ResyncRequested);
+    sim->SetForeignClientId(1, 99);
+    EXPECT_EQ(SendCommand(link, kSlot, 15, {}), 0);
+    EXPECT_FALSE(link.ResyncRequested);
+    EXPECT_EQ(SendCommand(link, kSlot, 1, {}), 0);
+    EXPECT_FALSE(link.ResyncRequested);
+}
+
+TEST_F(SendCommandTest, SuppressedFramesAreListedButNotSent)
+{
+    StartMixer(16);
+    Identify();
+    FrmTestCmd trace(link);
+    {
+        const ScopedFlag setup(link.SetupSendingSuppressed);
+        EXPECT_EQ(ExchangeCommand(link, kSlot, 1, {}), SendResult::NotSent);
+    }
+    EXPECT_TRUE(trace.Lines().isEmpty());
+    {
+        const ScopedFlag suppressed(link.SendingSuppressed);
+        EXPECT_EQ(ExchangeCommand(link, kSlot, 1, {}), SendResult::NotSent);
+    }
+    {
+        const ScopedFlag suppressed(link.EfxSendingSuppressed);
+        EXPECT_EQ(ExchangeCommand(link, kSlot, 2, {}), SendResult::NotSent);
+    }
+    image.DeviceTable[kSlot].Connected = 0;
+    EXPECT_EQ(ExchangeCommand(link, kSlot, 3, {}), SendResult::NotSent);
+    image.DeviceTable[kSlot].Connected = -1;
+    EXPECT_EQ(trace.Lines().size(), 3);
+
+    EXPECT_EQ(ExchangeCommand(link, kSlot, 4, {}), SendResult::Done);
+    EXPECT_EQ(sim->CountOf(Kind::Frame), 1);
+    EXPECT_EQ(FramesOf(4).size(), 1u);
+}
+
+TEST_F(SendCommandTest, NothingStartsAnotherExchangeWhileTheLostLinkMessageIsUp)
+{
+    StartMixer(16);
+    Identify();
+    image.DeviceTable[1] = image.DeviceTable[kSlot];
+    SendResult nested = SendResult::Done;
+    int interval = 0;
+    ui::ScopedPromptAnswers duringMessage([&](const ui::PromptRecord&) {
+        nested = ExchangeCommand(link, 1, 1, {});
+        link.ResyncRequested = true;
+        interval = TimerUdpSync(link);
+        return ui::PromptAnswer::Ok;
+    });
+    KillPeerOn(2);
+    EXPECT_EQ(SendCommand(link, kSlot, 2, {}), -1);
+    EXPECT_EQ(nested, SendResult::NotSent);
+    EXPECT_EQ(interval, MemoryPoll::kStartIntervalMs);
+    EXPECT_TRUE(FramesOf(1).empty());
+    EXPECT_TRUE(FramesOf(16).empty());
+    EXPECT_FALSE(link.LinkBusy);
+}

@@ -1,0 +1,104 @@
+#pragma once
+// A link context connected to an in-process simulated mixer on loopback, with prompts answered
+// and the reconnect window's texts recorded.
+
+#include "link/DeviceSlots.h"
+#include "link/FrmshowInfo.h"
+#include "link/LinkContext.h"
+#include "link/ScopedFlag.h"
+#include "link/SendCommand.h"
+#include "platform/net/LinkClient.h"
+#include "platform/net/NetSettings.h"
+#include "platform/ui/PromptService.h"
+#include "qzsim/Simulator.h"
+#include "state/DeviceImage.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qz::test {
+
+// The real window, with every retry text kept for the test.
+class RecordingRetryWindow : public FrmshowInfo {
+public:
+    void SetRetryText(const std::string& text) override
+    {
+        texts.push_back(text);
+        FrmshowInfo::SetRetryText(text);
+    }
+    std::vector<std::string> texts;
+};
+
+inline qzsim::SimConfig SimFor(int family)
+{
+    qzsim::SimConfig config;
+    config.family = family;
+    config.modelCode = family == 28 ? 16 : 0;
+    config.host = QStringLiteral("127.0.0.2");
+    return config;
+}
+
+class SimLinkTest : public testing::Test {
+protected:
+    static constexpr int kSlot = 0;
+
+    void StartMixer(int family)
+    {
+        sim = std::make_unique<qzsim::Simulator>(SimFor(family));
+        ASSERT_TRUE(sim->Start());
+        net::SetCommandPort(sim->Port());
+        ASSERT_EQ(client.InitSlots(12), 0);
+        ASSERT_EQ(client.OpenLink(kSlot, "127.0.0.2", 1001, 2000), 0);
+        image.SelectedDevice = kSlot;
+        image.SelectedFamily = family == 28 ? MixerFamily::Family28 : MixerFamily::Family16;
+        image.DeviceTable[kSlot].Host = "127.0.0.2";
+        image.DeviceTable[kSlot].Connected = -1;
+        link.ReceiveTimeout = 1000;
+        link.SetRetryWindow(&retryWindow);
+        link.IsAltKeyDown = [this] { return altDown; };
+    }
+
+    void Identify()
+    {
+        ASSERT_EQ(ExchangeCommand(link, kSlot, 0, {0, 0, 0, 0, 0, 0, 0, 1}), SendResult::Done);
+        ASSERT_TRUE(sim->WaitFor([this] { return sim->CountOf(qzsim::LogEntry::Kind::Ack) == 1; }));
+        sim->ClearLog();
+    }
+
+    // Makes every reconnection fail: the current link is dropped by the mixer on `code`, and new
+    // connections are refused.
+    void KillPeerOn(int code)
+    {
+        sim->SetRefuseConnections(true);
+        sim->SetFault(code, {qzsim::FaultKind::CloseConnection});
+    }
+
+    std::vector<std::vector<uint8_t>> FramesOf(int code) const
+    {
+        std::vector<std::vector<uint8_t>> frames;
+        for (const qzsim::LogEntry& entry : sim->FramesWithCode(code))
+            frames.push_back(entry.bytes);
+        return frames;
+    }
+
+    std::vector<QString> PromptTexts() const
+    {
+        std::vector<QString> texts;
+        for (const ui::PromptRecord& record : ui::PromptService::instance().history())
+            texts.push_back(record.text);
+        return texts;
+    }
+
+    ui::ScopedPromptAnswers answers{[](const ui::PromptRecord&) { return ui::PromptAnswer::Ok; }};
+    std::unique_ptr<qzsim::Simulator> sim;
+    net::LinkClient client;
+    DeviceImage image;
+    LinkContext link{&client, &image};
+    RecordingRetryWindow retryWindow;
+    bool altDown = false;
+};
+
+}  // namespace qz::test
