@@ -1,0 +1,355 @@
+#include "link/connect/ConnectDevice.h"
+
+#include "link/DeviceSlots.h"
+#include "link/LinkContext.h"
+#include "link/MemoryTransfer.h"
+#include "link/ScopedFlag.h"
+#include "link/SendCommand.h"
+#include "link/connect/AnnounceMessage.h"
+#include "link/connect/ConnectContext.h"
+#include "link/connect/ConnectScreens.h"
+#include "link/connect/FamilyForms.h"
+#include "link/connect/FirmwareGate.h"
+#include "link/connect/FirmwareRules.h"
+#include "link/connect/NameEdits.h"
+#include "platform/net/LinkClient.h"
+#include "platform/ui/PromptService.h"
+#include "state/DeviceImage.h"
+#include "state/SetupPacking.h"
+#include "state/StatePacking.h"
+#include "state/Windows1252.h"
+
+#include <QString>
+#include <span>
+
+namespace qz {
+
+namespace {
+
+using connect::DeviceGrid;
+using ui::PromptAnswer;
+using ui::PromptButtons;
+using ui::PromptIcon;
+using ui::PromptService;
+
+constexpr CommandArgs kIdentifyArgs{0, 0, 0, 0, 0, 0, 0, 1};
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+void ShowConnectionFailed()
+{
+    PromptService::instance().tell(QStringLiteral("Connection failed ..."), QStringLiteral("Connect"),
+                                   PromptIcon::Critical);
+}
+
+// One connect of one row; the members keep what the steps share.
+class Connection {
+public:
+    Connection(ConnectContext& ctx, int row)
+        : ctx_(ctx), row_(row), slot_(row - 1), index_(static_cast<std::size_t>(row - 1)),
+          entry_(ctx.Image.DeviceTable[index_])
+    {
+    }
+
+    void Run();
+
+private:
+    bool OpenAndCheck();
+    void ReadDirection(MixerFamily family);
+    void WriteDirection(MixerFamily family);
+
+    bool SlotStillConnected() const { return SlotConnected(ctx_.Image, slot_); }
+    void SetStatus(const char* status);
+    void TakeOffLine();
+    // Ends a connect whose exchange failed: a link the send routine has not given up is closed
+    // here, and the user is told unless the send routine already did.
+    void EndAfterFailedExchange();
+
+    void FillEntryTexts(MixerFamily family);
+    void FillGridRowAndEntry(MixerFamily family);
+    void ShowCaption(MixerFamily family);
+    void InitScreens(MixerFamily family, bool withMonitor);
+
+    ConnectContext& ctx_;
+    const int row_;
+    const int slot_;
+    const std::size_t index_;
+    DeviceEntry& entry_;
+    std::string mode_;
+    std::string uniqueId_;
+};
+
+void Connection::SetStatus(const char* status)
+{
+    ctx_.Grid.SetCell(row_, connect::ColStatus, status);
+    ctx_.Screens.GridChanged();
+}
+
+void Connection::TakeOffLine()
+{
+    MarkSlotOffLine(ctx_.Image, slot_);
+    SetStatus(connect::kOffLine);
+}
+
+void Connection::EndAfterFailedExchange()
+{
+    const bool reported = !SlotStillConnected();
+    ctx_.Link.Link->CloseLink(slot_);
+    TakeOffLine();
+    PrintRemoteInfo(ctx_.Bus, ctx_.Image, slot_);
+    ctx_.Screens.BusStatusChanged();
+    if (!reported)
+        ShowConnectionFailed();
+}
+
+bool Connection::OpenAndCheck()
+{
+    LinkContext& link = ctx_.Link;
+    entry_.Host = ctx_.Grid.Cell(row_, connect::ColIpAddress);
+    if (link.Link->OpenLink(slot_, QString::fromStdString(entry_.Host), kCommandPortRequest,
+                            kConnectTimeoutMs) != 0) {
+        link.Link->CloseLink(slot_);
+        TakeOffLine();
+        ShowConnectionFailed();
+        return false;
+    }
+    ctx_.Screens.CloseUsbWindows();
+    if (const auto family = connect::FamilyOfModelName(entry_.ModelName))
+        entry_.Family = *family;
+    entry_.Connected = -1;
+
+    const FirmwareVerdict verdict = CheckFirmware(ctx_, slot_);
+    ctx_.FirmwareOk[index_] = verdict == FirmwareVerdict::Accepted ? -1 : 0;
+    if (verdict == FirmwareVerdict::Refused) {
+        MarkSlotOffLine(ctx_.Image, slot_);
+        const auto family = static_cast<int16_t>(ctx_.Image.SelectedFamily);
+        const auto& fw = family == 1 ? ctx_.Image.DeviceSetup28[index_].FwVersion
+                                     : ctx_.Image.DeviceSetup16[index_].FwVersion;
+        PromptService::instance().tell(Q(connect::FirmwareRefusalText(family, fw[0], fw[1], fw[2])),
+                                       QString::fromLatin1(connect::kFirmwareRefusalTitle),
+                                       PromptIcon::Warning);
+        return false;
+    }
+    if (verdict == FirmwareVerdict::Failed) {
+        EndAfterFailedExchange();
+        return false;
+    }
+
+    if (ExchangeCommand(link, slot_, CmdIdentify, kIdentifyArgs) != SendResult::Done) {
+        link.Link->CloseLink(slot_);
+        TakeOffLine();
+        ShowConnectionFailed();
+        return false;
+    }
+    ctx_.SlotMode[index_] = link.ReplyBuffer[5];
+    mode_ = connect::ModeText(link.ReplyBuffer[5]);
+    uniqueId_ = connect::UniqueIdText(std::span(link.ReplyBuffer).subspan(6, 6));
+    ctx_.SlotUniqueId[index_] = uniqueId_;
+    entry_.Reserved = 0;
+
+    const std::string& shownId = ctx_.Grid.Cell(row_, connect::ColUniqueId);
+    if (!shownId.empty() && shownId != uniqueId_) {
+        PromptAnswer answer;
+        {
+            const ScopedFlag blocked(link.AnnounceBlocked);
+            answer = PromptService::instance().ask(
+                QStringLiteral("Device UDID mismatch.\r\nDo you want to connect anyway?"),
+                Q(mode_ + " Device Discovery"), PromptIcon::Question, PromptButtons::YesNo);
+        }
+        if (answer != PromptAnswer::Yes) {
+            ExchangeCommand(link, slot_, CmdDisconnect, {});
+            link.Link->CloseLink(slot_);
+            TakeOffLine();
+            return false;
+        }
+    }
+
+    if (ctx_.ResetMemoryRequest) {
+        ctx_.ResetMemoryDevice = slot_;
+        ctx_.Screens.ShowFrmResetMemory(ctx_);
+        ctx_.ResetMemoryRequest = false;
+    }
+    // A reset write that lost the link leaves nothing to read or write.
+    if (!SlotStillConnected()) {
+        EndAfterFailedExchange();
+        return false;
+    }
+    return true;
+}
+
+void Connection::FillEntryTexts(MixerFamily family)
+{
+    const auto dotted = [](const std::array<uint8_t, 4>& b) {
+        return std::to_string(b[0]) + "." + std::to_string(b[1]) + "." + std::to_string(b[2]) + "." +
+               std::to_string(b[3]);
+    };
+    const auto fill = [&](const auto& setup) {
+        const bool lan = mode_ == "LAN";
+        entry_.Mask = dotted(lan ? setup.LanMask : setup.WlanMask);
+        entry_.Gateway = dotted(lan ? setup.LanGateway : setup.WlanGateway);
+        std::string name = Windows1252ToUtf8(std::span<const uint8_t>(setup.DevName));
+        const auto first = name.find_first_not_of(' ');
+        const auto last = name.find_last_not_of(' ');
+        entry_.Name = first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
+    };
+    if (family == MixerFamily::Family28)
+        fill(ctx_.Image.DeviceSetup28[index_]);
+    else
+        fill(ctx_.Image.DeviceSetup16[index_]);
+}
+
+std::string ModelNameOf(MixerFamily family, uint8_t code)
+{
+    if (family == MixerFamily::Family16)
+        return code <= 2 ? connect::AnnouncedModelName(code) : connect::kBootLoaderName;
+    // A 28-channel code outside the model table names no model.
+    return connect::AnnouncedModelName(code >= 16 ? code : uint8_t{3});
+}
+
+void Connection::FillGridRowAndEntry(MixerFamily family)
+{
+    const uint8_t code = family == MixerFamily::Family28 ? ctx_.Image.DeviceSetup28[index_].ModelCode
+                                                         : ctx_.Image.DeviceSetup16[index_].ModelCode;
+    const std::string model = ModelNameOf(family, code);
+    DeviceGrid& grid = ctx_.Grid;
+    grid.SetCell(row_, connect::ColMode, mode_);
+    grid.SetCell(row_, connect::ColModel, model);
+    entry_.ModelName = model;
+    grid.SetCell(row_, connect::ColName, entry_.Name);
+    grid.SetCell(row_, connect::ColUniqueId, uniqueId_);
+    grid.SetCell(row_, connect::ColStatus, entry_.Connected == -1 ? connect::kOnLine : connect::kOffLine);
+    entry_.UniqueId = uniqueId_;
+    entry_.Mode = mode_;
+    entry_.Reserved = -1;
+    entry_.InUse = -1;
+    ctx_.Screens.GridChanged();
+}
+
+void Connection::ShowCaption(MixerFamily family)
+{
+    const uint8_t number = family == MixerFamily::Family28 ? ctx_.Image.DeviceSetup28[index_].PresetNumber
+                                                           : ctx_.Image.DeviceSetup16[index_].PresetNumber;
+    ShowPresetCaption(ctx_, ctx_.Image.PresetNames[index_].Current, PresetNumberOf(number));
+}
+
+void Connection::InitScreens(MixerFamily family, bool withMonitor)
+{
+    ConnectScreens& s = ctx_.Screens;
+    s.InitFrmEditFeeback(family);
+    s.InitFrmInputMix(family);
+    s.InitFrmBusEfx(family);
+    s.InitFrmFaderSelect(family);
+    if (withMonitor)
+        s.InitFrmFaderMonitor(family);
+    s.InitFrmOutput(family);
+    s.InitStatusInfo(family);
+    s.InitInputParPageInputMix(family);
+    s.InitFrmMaster(family);
+    s.InitFrmAux(family);
+    s.InitFrmEditEFX(family);
+}
+
+void Connection::ReadDirection(MixerFamily family)
+{
+    const bool is28 = family == MixerFamily::Family28;
+    if (!(is28 ? ReadImage28(ctx_.Link, slot_) : ReadImage16(ctx_.Link, slot_))) {
+        EndAfterFailedExchange();
+        return;
+    }
+    if (is28)
+        UnpackSetup28(ctx_.Image, slot_, ctx_.Screens);
+    else
+        UnpackSetup16(ctx_.Image, slot_, ctx_.Screens);
+    FillEntryTexts(family);
+    if (is28)
+        UnpackState28(ctx_.Image, slot_, ctx_.Screens);
+    else
+        UnpackState16(ctx_.Image, slot_, ctx_.Screens);
+    if (is28)
+        ReadPresetNames28(ctx_.Link, slot_);
+    else
+        ReadPresetNames16(ctx_.Link, slot_);
+    ShowCaption(family);
+    FillGridRowAndEntry(family);
+    InitScreens(family, true);
+
+    PrintRemoteInfo(ctx_.Bus, ctx_.Image, ctx_.Image.SelectedDevice);
+    ShowFamilyForms(ctx_, static_cast<int>(ctx_.Image.SelectedFamily));
+    PrintRemoteInfo(ctx_.Bus, ctx_.Image, ctx_.Image.SelectedDevice);
+    ctx_.Screens.BusStatusChanged();
+}
+
+void Connection::WriteDirection(MixerFamily family)
+{
+    const bool is28 = family == MixerFamily::Family28;
+    if (!(is28 ? ReadImage28(ctx_.Link, slot_) : ReadImage16(ctx_.Link, slot_))) {
+        EndAfterFailedExchange();
+        return;
+    }
+    if (is28)
+        ReadPresetNames28(ctx_.Link, slot_);
+    else
+        ReadPresetNames16(ctx_.Link, slot_);
+    if (is28)
+        UnpackSetup28(ctx_.Image, slot_, ctx_.Screens);
+    else
+        UnpackSetup16(ctx_.Image, slot_, ctx_.Screens);
+    ShowCaption(family);
+    FillEntryTexts(family);
+    FillGridRowAndEntry(family);
+
+    if (is28)
+        PackState28(ctx_.Image, slot_);
+    else
+        PackState16(ctx_.Image, slot_);
+    if (!(is28 ? WriteImage28(ctx_.Link, slot_) : WriteImage16(ctx_.Link, slot_))) {
+        EndAfterFailedExchange();
+        return;
+    }
+    if (ExchangeCommand(ctx_.Link, slot_, CmdApplyImage, {}) != SendResult::Done) {
+        if (SlotStillConnected())
+            EndAfterFailedExchange();
+        return;
+    }
+    ctx_.Screens.SetDefaultCursor();
+    InitScreens(family, false);
+    ShowFamilyForms(ctx_, static_cast<int>(ctx_.Image.SelectedFamily));
+    ctx_.Screens.SetDefaultCursor();
+    PrintRemoteInfo(ctx_.Bus, ctx_.Image, ctx_.Image.SelectedDevice);
+    ctx_.Screens.BusStatusChanged();
+}
+
+void Connection::Run()
+{
+    if (!OpenAndCheck())
+        return;
+    if (ctx_.Screens.MainWindowMinimized())
+        ctx_.Screens.MaximizeMainWindow();
+    ctx_.SyncDirection = 0;
+    ctx_.Screens.ShowFrmSycronize(ctx_);
+    if (const auto family = connect::FamilyOfModelName(entry_.ModelName))
+        ctx_.Image.SelectedFamily = static_cast<MixerFamily>(*family);
+    ctx_.Image.SelectedDevice = slot_;
+    // Announcements may have been handled while the dialogs were open.
+    if (!SlotStillConnected()) {
+        EndAfterFailedExchange();
+        return;
+    }
+    if (ctx_.SyncDirection == 0)
+        ReadDirection(ctx_.Image.SelectedFamily);
+    else
+        WriteDirection(ctx_.Image.SelectedFamily);
+}
+
+}  // namespace
+
+void ConnectDevice(ConnectContext& ctx, int row)
+{
+    if (ctx.ConnectInProgress || row < 1 || row > DeviceGrid::kLastRow || !ctx.Link.Link)
+        return;
+    const ScopedFlag busy(ctx.ConnectInProgress);
+    const ScopedFlag meterPaused(ctx.Link.MeterPaused);
+    Connection(ctx, row).Run();
+}
+
+}  // namespace qz
