@@ -1,5 +1,8 @@
 #include "screens/strips/TypedLevel.h"
 
+#include "screens/strips/StripViewTable.h"
+#include "state/ValueLaws.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -45,6 +48,17 @@ std::optional<double> ParseTypedLevel(std::string_view text)
     if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
         return std::nullopt;
     return negative ? -value : value;
+}
+
+int TypedLevelCode(double value, int faderRange)
+{
+    constexpr double kFloorDb = -90.5;
+    const double top = faderRange == kMainFaderRange ? 12.0 : 0.0;
+    if (value > top)
+        value = top;
+    if (value <= kFloorDb)
+        return 0;
+    return static_cast<int>(qz::SearchFaderCode(value, faderRange));
 }
 
 } // namespace qz::strips

@@ -1,0 +1,142 @@
+#pragma once
+// The input strips of one family as the user works them: filling them from the selected slot's
+// record for its strip view, every strip edit (record, look, command, linked partner), the
+// 28-channel order and paging, and the strip meters. The screens FrmInputMix and
+// FrmInputMix28 show its looks and pass their control events to it.
+
+#include "screens/strips/GroupTableWrite.h"
+#include "screens/strips/StripHost.h"
+#include "screens/strips/StripLook.h"
+#include "screens/strips/StripOrderFile.h"
+#include "screens/strips/StripPager.h"
+#include "screens/strips/StripRecordMap.h"
+#include "shell/MeterDecode.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace qz::strips {
+
+enum class LevelKeyOutcome {
+    Pass,           // the key goes into the box unchanged
+    InsertDot,      // "." goes in instead of the key
+    Swallow,        // Enter: the typed level was applied, nothing goes in
+    InsertQuestion, // the warning was shown; "?" goes in instead of the key
+};
+
+class StripConsole {
+public:
+    StripConsole(StripHost& host, int family);
+
+    int Family() const { return map_.family; }
+    int Strips() const { return map_.strips; }
+    int FaderRange() const { return faderRange_; }
+    const StripLook& Look(int strip) const { return looks_[static_cast<size_t>(strip)]; }
+    // Strips whose look changed since the last call, ascending.
+    std::vector<int> TakeChangedStrips();
+    // Look properties written so far.
+    long PropertyWrites() const { return writes_; }
+
+    // Filling and selection.
+    void InitFrmInputMix();
+    void LabelInChn_Click(int index);
+
+    // Level fader and typed level.
+    void LoadInGainsFader(int index);
+    void LinkLoadInGainsFader(int idx);
+    void UpdateInGainsFader(int index, int tmpModeView);
+    void UpdateLinkInGainsFader(int idx, int tmpModeView);
+    void FaderMouseDown(int ch, float yInKnob);
+    void FaderMouseMove(int ch, float yInKnob);
+    void DragMouseUp();
+    void FaderDoubleClick(int ch);
+    // Keyboard on the focused fader: positive steps move down (lower level).
+    void FaderKeySteps(int ch, int steps);
+    LevelKeyOutcome LevelKeyPress(int ch, char32_t key, const std::string& boxText);
+
+    // Pan.
+    void LoadInPan(int index);
+    void PanMouseDown(int ch, float xInKnob);
+    void PanMouseMove(int ch, float xInKnob);
+    void PanDoubleClick(int ch);
+    void PanKeySteps(int ch, int steps);
+
+    // Mute, solo and the listen picks.
+    void LoadInMuteVal(uint32_t x, int idx);
+    void LoadInSolo(uint32_t x, int idx);
+    void LoadInAuxPaflVal(uint32_t x, int idx);
+    void LoadInpSoloPafl(uint32_t x, int idx);
+    void ImageInMute_Click(int index);
+    void ImageInSolo_Click(int index);
+    void SoloPick_Click(int index, bool afl);
+    void SendPick_Click(int index, bool afl);
+
+    // Mute and solo groups.
+    void LoadInMuteGroupVal(uint32_t x, int idx, int nImg);
+    void LoadInSoloGroupVal(uint32_t x, int idx, int nImg);
+    void StoreGroupToEeprom();
+    void StoreSoloGroupToEeprom();
+    void MuteGroup_Click(int index, int group);
+    void SoloGroup_Click(int index, int group);
+
+    // DCA membership.
+    void LoadImgDCAAFL(int x, int idx, int tipo);
+    void EnableDisbaleDCADest(int sourceType, int idx, int fEnDis);
+    void LinkLoadImageEnableDCA_AFL(int idx, int tipo);
+    void Dca_Click(int index, int dca);
+
+    // Order and paging of the 28-channel family.
+    void LoadStripOrder();
+    const StripOrder& Order() const { return order_; }
+    void SetInputStripOrder(const std::array<int16_t, kOrderedInputStrips>& order);
+    void InitilaizePosition();
+    void ShowChannelfader(bool show, int nch);
+    StripPager& Pager() { return pager_; }
+    // Scroll button pressed / released and the repeat tick; true when the frames moved.
+    StripPager::Press ScrollButtonDown(int index);
+    void ScrollButtonUp();
+    bool ScrollRepeatTick();
+    void ScrollTo(int scroll);
+
+    // Meters, from the decoded meter answer of the selected slot.
+    void PaintInputStripMeters(const MeterValues& meters, int view);
+    void PaintGateLeds(const MeterValues& meters);
+    void PaintInputGainReduction(const MeterValues& meters, int view);
+
+private:
+    std::span<uint8_t> Record();
+    int Slot() const;
+    int View() const;
+    bool PairIsLinked(int channel) const;
+    StripLook& At(int strip) { return looks_[static_cast<size_t>(strip)]; }
+    template <typename T>
+    void Assign(int strip, T& field, const T& value);
+
+    void LayOut(int strip, StripLayout layout);
+    void ApplyLevel(int index, bool storeInRecord);
+    void SetLevelPosition(int index, int code);
+    void ApplyPan(int index, bool storeInRecord);
+    void UserLevelEdit(int ch);
+    void PaintColumn(int strip, bool left, const MeterValues& meters, int meter, int scaleMode, float rest);
+
+    void LinkMuteToPartner(int ch);
+    void LinkSoloToPartner(int ch);
+    void LinkSendPickToPartner(int ch);
+    void LinkSoloPickToPartner(int ch);
+    void ToggleGroupMember(GroupKind kind, int idx, int g);
+    void LinkGroupToPartner(GroupKind kind, int idx, int g);
+    void ToggleDcaMember(int idx, int d);
+
+    StripHost& host_;
+    const StripRecordMap& map_;
+    std::vector<StripLook> looks_;
+    std::vector<bool> changed_;
+    long writes_ = 0;
+    int faderRange_ = 191;
+    StripOrder order_ = IdentityStripOrder();
+    StripPager pager_;
+};
+
+} // namespace qz::strips
