@@ -15,7 +15,7 @@
   X(InPhantomMask, 130, 0, 0, "+48 V per channel, bit set = on; family 0 channels 0..7 in one byte, family 1 channels 0..15 in two") \
   X(InLinkMask, 131, 0, 0, "LinkedPair p (channels 2p and 2p+1) linked when bit p is set; family 0 pairs 0..7, family 1 pairs 0..14 of 16 bits") \
   X(InPhaseMask, 132, 2, 0, "polarity per channel, bit set = inverted") \
-  X(InGainSens, 134, 16, 0, "gain code 0..72: dB = code/2 + 10 while the channel is mic-capable and its InMicLineMask bit is set, else code/2 - 18") \
+  X(InGainSens, 134, 16, 0, "gain code 0..72: dB = code/2 + 10 while the channel is mic-capable and its InMicLineMask bit is set, else code/2 - 18; channels 0..11 are mic-capable") \
   X(InMuteMask, 150, 2, 0, "MUTE per channel, bit set = muted") \
   X(InFader, 152, 16, 0, "FaderCode 0..191") \
   X(InPan, 168, 16, 0, "pan 0..60, 30 = centre (texts: PanText)") \

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 namespace qz {
 namespace {
@@ -130,6 +131,28 @@ TEST(DeviceList, CorruptStringLengthStopsAtThatEntry)
     WriteBytes(dir / kDeviceListFileName, bytes);
     EXPECT_EQ(LoadDeviceList(dir / kDeviceListFileName, loaded), DeviceListResult::Ok);
     EXPECT_EQ(loaded[0], DeviceEntry{});
+}
+
+// Arbitrary bytes never fail the load; whatever is read re-encodes to the bytes it came from.
+TEST(DeviceList, ArbitraryBytesLoadAsFarAsTheyHoldWholeEntries)
+{
+    std::mt19937 gen(1234);
+    for (int round = 0; round < 2000; ++round) {
+        std::vector<uint8_t> bytes(gen() % 400);
+        for (auto& b : bytes)
+            b = static_cast<uint8_t>(gen() % 4 == 0 ? gen() : gen() % 6);  // mostly short counts
+        DeviceEntries loaded{};
+        const int read = DecodeDeviceList(bytes, loaded);
+        DeviceEntries firstOnes{};
+        std::copy_n(loaded.begin(), read, firstOnes.begin());
+        const std::vector<uint8_t> again = EncodeDeviceList(firstOnes);
+        const std::size_t used = again.size() - static_cast<std::size_t>(12 - read) * 22;
+        ASSERT_LE(used, bytes.size());
+        ASSERT_TRUE(std::equal(again.begin(), again.begin() + static_cast<std::ptrdiff_t>(used), bytes.begin()))
+            << "round " << round;
+        for (int i = read; i < 12; ++i)
+            ASSERT_EQ(loaded[static_cast<std::size_t>(i)], DeviceEntry{});
+    }
 }
 
 TEST(DeviceList, ConnectedFlagIsStoredAsItStands)
