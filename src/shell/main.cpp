@@ -1,12 +1,20 @@
 // qzconsole: the desktop control surface for the mixers.
+#include "platform/net/NetSettings.h"
+#include "shell/AppContext.h"
+#include "shell/FrmSplash.h"
+#include "shell/MDIFrmMain.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Default - Mixer QZ Series v0.9.2");
-    window.show();
+    qz::net::ApplyNetSettings(QApplication::arguments());
+    app.setQuitOnLastWindowClosed(false);
+
+    qz::AppContext ctx;
+    qz::MDIFrmMain mainWindow(ctx);
+    qz::FrmSplash splash(ctx, mainWindow);
+    splash.show();
     return app.exec();
 }

@@ -1,0 +1,84 @@
+#pragma once
+// The one application context: the device image, the link state, the networking objects, the
+// lookup tables, the shared shell state and every screen. Code reaches another screen through
+// it; a screen that does not exist is a null entry that callers skip.
+
+#include "link/LinkContext.h"
+#include "link/LinkScreens.h"
+#include "shell/LookupTables.h"
+#include "shell/ShellState.h"
+#include "state/DeviceImage.h"
+
+#include <memory>
+
+class QWidget;
+
+namespace qz {
+
+namespace net {
+class AnnounceListener;
+class LinkClient;
+} // namespace net
+
+class FrmTestCmd;
+class FrmshowInfo;
+
+// Every child screen of the main window, by name. Null until the screen is created.
+struct ShellScreens {
+    // Family 0.
+    QWidget* FrmEditButton = nullptr;
+    QWidget* FrmInfoMain = nullptr;
+    QWidget* FrmBusButton = nullptr;
+    QWidget* FrmInputMix = nullptr;
+    QWidget* FrmBusEfx = nullptr;
+    QWidget* FrmFaderSelect = nullptr;
+    QWidget* FrmFaderMonitor = nullptr;
+    QWidget* FrmInputPar = nullptr;
+    QWidget* FrmDucker = nullptr;
+    QWidget* FrmEditEfx = nullptr;
+    QWidget* FrmEditFeeback = nullptr;
+    QWidget* FrmSetup = nullptr;
+    // Both families.
+    QWidget* FrmBusGroup = nullptr;
+    QWidget* FrmMainOut = nullptr;
+    QWidget* FrmBus = nullptr;
+    QWidget* FrmOutput28 = nullptr;
+    QWidget* FrmAux = nullptr;
+    QWidget* FrmMaster = nullptr;
+    // Family 1.
+    QWidget* FrmEditButton28 = nullptr;
+    QWidget* FrmBusButton28 = nullptr;
+    QWidget* FrmInputPar28 = nullptr;
+    QWidget* FrmInfoMain28 = nullptr;
+    QWidget* FrmInputMix28 = nullptr;
+    QWidget* FrmBusEfx28 = nullptr;
+    QWidget* FrmFaderSelect28 = nullptr;
+    QWidget* FrmFaderMonitor28 = nullptr;
+    QWidget* FrmEditfeeback28 = nullptr;
+    QWidget* FrmDucker28 = nullptr;
+    // Windows created hidden at start-up.
+    QWidget* UsbWindow = nullptr;
+    QWidget* RtaWindow = nullptr;
+    FrmTestCmd* TraceWindow = nullptr;
+    FrmshowInfo* RetryInfo = nullptr;
+};
+
+class AppContext : public LinkScreens {
+public:
+    AppContext();
+    ~AppContext() override;
+    AppContext(const AppContext&) = delete;
+    AppContext& operator=(const AppContext&) = delete;
+
+    DeviceImage Image;
+    LinkContext Link;
+    ShellState Shell;
+    LookupTables Tables;
+    ShellScreens Screens;
+
+    // Created by the main window's load; null before.
+    std::unique_ptr<net::LinkClient> TcpLink;
+    std::unique_ptr<net::AnnounceListener> UDP;
+};
+
+} // namespace qz

@@ -1,0 +1,421 @@
+#include "shell/MDIFrmMain.h"
+
+#include "link/FrmTestCmd.h"
+#include "link/FrmshowInfo.h"
+#include "link/ReceiveDispatch.h"
+#include "link/ScopedFlag.h"
+#include "link/SendCommand.h"
+#include "link/SyncPoll.h"
+#include "platform/net/AnnounceListener.h"
+#include "platform/net/LinkClient.h"
+#include "platform/ui/PromptService.h"
+#include "platform/ui/Twips.h"
+#include "shell/AppContext.h"
+#include "state/DeviceKeys.h"
+#include "state/PresetFiles.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace qz {
+
+namespace {
+
+constexpr int kSlots = kSlotCount;
+constexpr int kReceiveTimeoutMs = 4000;
+constexpr const char* kDefaultName = "Default";
+constexpr double kFirstTop = 10;
+constexpr double kFirstLeft = 10;
+constexpr double kStackGap = 30;
+constexpr double kStripGap = 20;
+constexpr double kMonitorGap = 50;
+
+// The child window that carries a screen inside the area, or the screen itself.
+QWidget* Frame(QWidget* screen)
+{
+    if (screen == nullptr) {
+        return nullptr;
+    }
+    auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+    return sub != nullptr ? static_cast<QWidget*>(sub) : screen;
+}
+
+ui::TwipsRect Geometry(QWidget* screen)
+{
+    QWidget* f = Frame(screen);
+    return f != nullptr ? ui::TwipsGeometry(f) : ui::TwipsRect{};
+}
+
+double Below(QWidget* screen)
+{
+    const ui::TwipsRect r = Geometry(screen);
+    return r.top + r.height + kStackGap;
+}
+
+double RightOf(QWidget* screen, double gap)
+{
+    const ui::TwipsRect r = Geometry(screen);
+    return r.left + r.width + gap;
+}
+
+void Place(QWidget* screen, double top, double left)
+{
+    if (QWidget* f = Frame(screen)) {
+        ui::MoveTwips(f, left, top);
+    }
+}
+
+void SetShown(QWidget* screen, bool shown)
+{
+    if (QWidget* f = Frame(screen)) {
+        if (screen != f) {
+            screen->setVisible(shown);
+        }
+        f->setVisible(shown);
+    }
+}
+
+void SetCurPresetName(std::array<uint8_t, 16>& field)
+{
+    field.fill(' ');
+    const std::string name = kDefaultName;
+    std::copy(name.begin(), name.end(), field.begin());
+}
+
+} // namespace
+
+MDIFrmMain::MDIFrmMain(AppContext& ctx, QWidget* parent) : QMdiArea(parent), ctx_(ctx), meters_(ctx)
+{
+    connect(&TimerVuMeter, &QTimer::timeout, this, &MDIFrmMain::TimerVuMeter_Timer);
+    connect(&TimerUdpSync, &QTimer::timeout, this, &MDIFrmMain::TimerUdpSync_Timer);
+}
+
+MDIFrmMain::~MDIFrmMain()
+{
+    TimerVuMeter.stop();
+    TimerUdpSync.stop();
+}
+
+bool MDIFrmMain::MDIForm_Load()
+{
+    AppContext& c = ctx_;
+    DeviceImage& image = c.Image;
+    LinkContext& link = c.Link;
+    ShellState& shell = c.Shell;
+
+    setWindowState(Qt::WindowMinimized);
+    image.NewMemoryMap.fill(true);
+    shell.StartFolder = std::filesystem::current_path();
+    link.AnnounceBlocked = false;
+    BuildPopupMenus();
+    shell.BpmRateNoteIndex = 0;
+    shell.BpmRateValue = 120;
+    shell.BpmNoteIndex = 0;
+    shell.BpmValue = 120;
+    link.RetryCount = 0;
+    link.RetryTxCount = 0;
+
+    LoadDeviceList(shell.StartFolder / kDeviceListFileName, image.DeviceTable);
+    for (DeviceEntry& entry : image.DeviceTable) {
+        entry.Connected = 0;
+    }
+    link.ClientId = kNoClientId;
+
+    c.UDP = std::make_unique<net::AnnounceListener>();
+    connect(c.UDP.get(), &net::AnnounceListener::MsgReceived, this,
+            [this](const QString& host, const QByteArray& msg) {
+                const auto* bytes = reinterpret_cast<const uint8_t*>(msg.constData());
+                UDP_MsgReceived(ctx_.Link, host.toStdString(),
+                                Payload(bytes, static_cast<size_t>(msg.size())));
+            });
+    image.DisconnectedDevices = NewDeviceKeyList();
+    image.DeletedDevices = NewDeviceKeyList();
+
+    auto* trace = new FrmTestCmd(link, this);
+    trace->setWindowFlag(Qt::Window);
+    trace->hide();
+    c.Screens.TraceWindow = trace;
+
+    c.Tables = BuildLookupTables();
+
+    c.TcpLink = std::make_unique<net::LinkClient>();
+    if (c.TcpLink->InitSlots(kSlots) != 0) {
+        ui::PromptService::instance().tell(QStringLiteral("Wrong TCP initialization!"),
+                                           QStringLiteral("TCPLibDemo"), ui::PromptIcon::Critical);
+        return false;
+    }
+    link.Link = c.TcpLink.get();
+
+    // Family 0: its factory state and screens.
+    image.SelectedFamily = MixerFamily::Family16;
+    shell.SelectedBus.fill(0);
+    shell.SelectedInput.fill(0);
+    shell.SelectedAux.fill(0);
+    if (LoadDefaultPreset(0) == -1) {
+        std::fill(image.DeviceState16.begin() + 1, image.DeviceState16.end(), image.DeviceState16[0]);
+    }
+    PlaceFamily0Screens();
+
+    // Family 1.
+    image.SelectedFamily = MixerFamily::Family28;
+    if (LoadDefaultPreset(0) == -1) {
+        std::fill(image.DeviceState28.begin() + 1, image.DeviceState28.end(), image.DeviceState28[0]);
+    }
+    PlaceFamily1Screens();
+
+    link.ReceiveTimeout = kReceiveTimeoutMs;
+    c.UDP->StartListen();
+
+    setWindowState(Qt::WindowNoState);
+    ResizeToNormal();
+
+    SetAllCurrentNamesDefault(0);
+    shell.ProgramTitle = kProgramTitle;
+    setWindowTitle(QString::fromLatin1(kDefaultName) + " - " + QString::fromStdString(shell.ProgramTitle));
+    image.SelectedFamily = MixerFamily::Family28;
+    BringFamily1ToFront();
+    SetAllCurrentNamesDefault(1);
+    shell.SelectedBus[0] = 0;
+    shell.SelectedInput[0] = 0;
+    shell.SelectedAux[0] = 0;
+
+    auto* info = new FrmshowInfo(this);
+    info->setWindowFlag(Qt::Window);
+    info->show();
+    info->hide();
+    link.RetryFailed = false;
+    link.RetryInfoShown = false;
+    info->BringToFront();
+    link.SetRetryWindow(info);
+    c.Screens.RetryInfo = info;
+
+    link.Poll.SyncIndex = 7;
+    TimerUdpSync.start(MemoryPoll::kStartIntervalMs);
+    TimerVuMeter.start(kMeterIntervalMs);
+    return true;
+}
+
+void MDIFrmMain::BuildPopupMenus()
+{
+    ConnectionDevice_ = new QMenu(QStringLiteral("ConnectionDevice"), this);
+    const char* deviceItems[] = {"Add Device", "Remove Device", "Connect Device", "Discconnect Device"};
+    for (int i = 0; i < 4; ++i) {
+        connect(ConnectionDevice_->addAction(QString::fromLatin1(deviceItems[i])), &QAction::triggered,
+                this, [this, i] { emit funDeviceChosen(i); });
+    }
+    MenuAssignedChn_ = new QMenu(QStringLiteral("MenuAssignedChn"), this);
+    for (int i = 0; i < 15; ++i) {
+        const QString caption = QStringLiteral("CH %1-%2").arg(2 * i + 1).arg(2 * i + 2);
+        connect(MenuAssignedChn_->addAction(caption), &QAction::triggered, this,
+                [this, i] { emit AssignedChChosen(i); });
+    }
+    MenuAssignedEfx_ = new QMenu(QStringLiteral("MenuAssignedEfx"), this);
+    for (int i = 0; i < 8; ++i) {
+        connect(MenuAssignedEfx_->addAction(QStringLiteral("FX%1").arg(i + 1)), &QAction::triggered,
+                this, [this, i] { emit AssignedEfxChosen(i); });
+    }
+}
+
+void MDIFrmMain::SetAllCurrentNamesDefault(int family)
+{
+    DeviceImage& image = ctx_.Image;
+    for (int s = 0; s < kSlots; ++s) {
+        image.PresetNames[static_cast<size_t>(s)].Current = kDefaultName;
+        if (family == 0) {
+            SetCurPresetName(image.DeviceState16[static_cast<size_t>(s)].CurPresetName);
+        } else {
+            SetCurPresetName(image.DeviceState28[static_cast<size_t>(s)].CurPresetName);
+        }
+    }
+}
+
+int MDIFrmMain::LoadDefaultPreset(int idx)
+{
+    DeviceImage& image = ctx_.Image;
+    const PresetFileStatus status =
+        LoadFactoryPreset(image, image.SelectedFamily, idx, ctx_.Shell.StartFolder);
+    return status == PresetFileStatus::Ok ? -1 : 0;
+}
+
+void MDIFrmMain::PlaceFamily0Screens()
+{
+    ShellScreens& s = ctx_.Screens;
+    Place(s.FrmEditButton, kFirstTop, kFirstLeft);
+    Place(s.FrmInfoMain, Below(s.FrmEditButton), kFirstLeft);
+    Place(s.FrmBusButton, Below(s.FrmInfoMain), kFirstLeft);
+    const double stripTop = Geometry(s.FrmBusButton).top;
+    Place(s.FrmInputMix, stripTop, RightOf(s.FrmBusButton, kStripGap));
+    Place(s.FrmBusEfx, stripTop, RightOf(s.FrmInputMix, kStripGap));
+    Place(s.FrmBusGroup, stripTop, RightOf(s.FrmBusEfx, kStripGap));
+    Place(s.FrmFaderSelect, stripTop, RightOf(s.FrmBusGroup, kStripGap));
+    const ui::TwipsRect info = Geometry(s.FrmInfoMain);
+    Place(s.FrmFaderMonitor, info.top, RightOf(s.FrmInfoMain, kMonitorGap));
+    Place(s.FrmMainOut, info.top, RightOf(s.FrmFaderMonitor, 0));
+    Place(s.FrmBus, info.top, RightOf(s.FrmMainOut, 0));
+    for (QWidget* page : {s.FrmOutput28, s.FrmInputPar, s.FrmAux, s.FrmEditEfx, s.FrmMaster, s.FrmSetup,
+                          s.FrmEditFeeback, s.FrmDucker}) {
+        Place(page, info.top, info.left);
+    }
+    for (QWidget* screen :
+         {s.FrmEditButton, s.FrmInfoMain, s.FrmOutput28, s.FrmInputPar, s.FrmAux, s.FrmMaster, s.FrmSetup,
+          s.FrmDucker, s.FrmEditEfx, s.FrmFaderMonitor, s.FrmBus, s.FrmInputMix, s.FrmBusEfx,
+          s.FrmBusGroup, s.FrmFaderSelect, s.FrmMainOut, s.FrmEditFeeback, s.FrmBusButton}) {
+        SetShown(screen, true);
+    }
+}
+
+void MDIFrmMain::PlaceFamily1Screens()
+{
+    ShellScreens& s = ctx_.Screens;
+    const auto placeHidden = [](QWidget* screen, double top, double left) {
+        Place(screen, top, left);
+        SetShown(screen, false);
+    };
+    placeHidden(s.FrmEditButton28, kFirstTop, kFirstLeft);
+    placeHidden(s.FrmInfoMain28, Below(s.FrmEditButton28), kFirstLeft);
+    placeHidden(s.FrmBusButton28, Below(s.FrmInfoMain28), kFirstLeft);
+    const double stripTop = Geometry(s.FrmBusButton28).top;
+    placeHidden(s.FrmInputMix28, stripTop, RightOf(s.FrmBusButton28, kStripGap));
+    placeHidden(s.FrmBusEfx28, stripTop, RightOf(s.FrmInputMix28, kStripGap));
+    // Its place comes from the DCA screen both families share.
+    placeHidden(s.FrmFaderSelect28, stripTop, RightOf(s.FrmBusGroup, kStripGap));
+    const ui::TwipsRect info = Geometry(s.FrmInfoMain28);
+    placeHidden(s.FrmFaderMonitor28, info.top, RightOf(s.FrmInfoMain28, kMonitorGap));
+    for (QWidget* page : {s.FrmInputPar28, s.FrmDucker28, s.FrmEditfeeback28}) {
+        placeHidden(page, info.top, info.left);
+    }
+}
+
+void MDIFrmMain::BringFamily1ToFront()
+{
+    ShellScreens& s = ctx_.Screens;
+    for (QWidget* screen : {s.FrmEditButton28, s.FrmBusButton28, s.FrmInputMix28, s.FrmInfoMain28,
+                            s.FrmBusEfx28, s.FrmFaderSelect28, s.FrmFaderMonitor28, s.FrmOutput28,
+                            s.FrmEditfeeback28, s.FrmDucker28, s.FrmInputPar28}) {
+        SetShown(screen, true);
+        if (QWidget* f = Frame(screen)) {
+            f->raise();
+        }
+    }
+}
+
+void MDIFrmMain::ResizeToNormal()
+{
+    resize(ui::TwipsToPixelEdge(kNormalWidthTwips), ui::TwipsToPixelEdge(kNormalHeightTwips));
+}
+
+void MDIFrmMain::MDIForm_Resize()
+{
+    const ShellState& shell = ctx_.Shell;
+    const auto toNormal = [this] {
+        ScopedFlag settingControls(ctx_.Link.ControlsBeingSet);
+        if (windowState() & Qt::WindowMaximized) {
+            setWindowState(Qt::WindowNoState);
+            ResizeToNormal();
+        }
+    };
+    if (shell.ScreenWidthPx > kLimitAboveWidthPx) {
+        toNormal();
+        if (ui::PixelsToTwips(width()) > kNormalWidthTwips) {
+            resize(ui::TwipsToPixelEdge(kNormalWidthTwips), height());
+        }
+    }
+    if (shell.ScreenHeightPx > kLimitAboveHeightPx) {
+        toNormal();
+        if (ui::PixelsToTwips(height()) > kNormalHeightTwips) {
+            resize(width(), ui::TwipsToPixelEdge(kNormalHeightTwips));
+        }
+    }
+}
+
+void MDIFrmMain::resizeEvent(QResizeEvent* event)
+{
+    QMdiArea::resizeEvent(event);
+    if (!resizing_) {
+        resizing_ = true;
+        MDIForm_Resize();
+        resizing_ = false;
+    }
+}
+
+void MDIFrmMain::changeEvent(QEvent* event)
+{
+    QMdiArea::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !resizing_) {
+        resizing_ = true;
+        MDIForm_Resize();
+        resizing_ = false;
+    }
+}
+
+void MDIFrmMain::MDIForm_QueryUnload(bool& cancel)
+{
+    AppContext& c = ctx_;
+    const ui::PromptAnswer answer = ui::PromptService::instance().ask(
+        QStringLiteral("               Are you sure ? "), QStringLiteral("Exit"), ui::PromptIcon::Question,
+        ui::PromptButtons::YesNo, this);
+    if (answer != ui::PromptAnswer::Yes) {
+        cancel = true;
+        return;
+    }
+    TimerVuMeter.stop();
+    TimerUdpSync.stop();
+
+    c.Shell.RtaOn = false;
+    if (c.Shell.RtaWindowOpen && c.Screens.RtaWindow != nullptr) {
+        c.Screens.RtaWindow->close();
+    }
+    if (c.Link.TraceOn && c.Screens.TraceWindow != nullptr) {
+        c.Screens.TraceWindow->close();
+    }
+    if (c.UDP) {
+        c.UDP->StopListen();
+    }
+    for (int s = 0; s < kSlots; ++s) {
+        if (c.Image.DeviceTable[static_cast<size_t>(s)].Connected == -1) {
+            SendCommand(c.Link, s, CmdDisconnect, CommandArgs{});
+        }
+    }
+    if (c.TcpLink) {
+        for (int s = 0; s < kSlots; ++s) {
+            if (c.TcpLink->IsLinkOpen(s)) {
+                c.TcpLink->CloseLink(s);
+            }
+        }
+    }
+    if (SaveDeviceList(c.Shell.StartFolder / kDeviceListFileName, c.Image.DeviceTable) !=
+        DeviceListResult::Ok) {
+        ui::PromptService::instance().tell(QStringLiteral("The device list could not be written."),
+                                           QStringLiteral("Exit"), ui::PromptIcon::Critical, this);
+    }
+}
+
+void MDIFrmMain::closeEvent(QCloseEvent* event)
+{
+    bool cancel = false;
+    MDIForm_QueryUnload(cancel);
+    if (cancel) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void MDIFrmMain::TimerVuMeter_Timer()
+{
+    meters_.Tick();
+    TimerVuMeter.setInterval(kMeterIntervalMs);
+}
+
+void MDIFrmMain::TimerUdpSync_Timer()
+{
+    TimerUdpSync.setInterval(qz::TimerUdpSync(ctx_.Link));
+}
+
+} // namespace qz

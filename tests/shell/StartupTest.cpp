@@ -1,0 +1,187 @@
+#include "ShellFixture.h"
+
+#include "platform/ui/PromptService.h"
+#include "state/PresetFiles.h"
+#include "state/DeviceTable.h"
+
+#include <QMenu>
+
+#include <algorithm>
+#include <string>
+
+namespace qz::test {
+namespace {
+
+using ui::PromptAnswer;
+using ui::PromptRecord;
+
+std::string FieldText(const std::array<uint8_t, 16>& field)
+{
+    return std::string(field.begin(), field.end());
+}
+
+// A record filled with a recognisable pattern and a stored current name.
+std::vector<uint8_t> PatternRecord(size_t length, uint8_t seed)
+{
+    std::vector<uint8_t> bytes(length);
+    for (size_t i = 0; i < length; ++i) {
+        bytes[i] = static_cast<uint8_t>(i * 7 + seed);
+    }
+    return bytes;
+}
+
+using StartupTest = ShellFixture;
+
+TEST_F(StartupTest, StartsInEmptyFolderWithEverySlotDefault)
+{
+    ASSERT_TRUE(Start());
+    AppContext& c = Ctx();
+
+    EXPECT_EQ(c.Shell.StartFolder, Folder());
+    EXPECT_EQ(Main().windowTitle(), QStringLiteral("Default - Mixer QZ Series v0.9.2"));
+    EXPECT_EQ(c.Link.ClientId, 255);
+    EXPECT_EQ(c.Link.ReceiveTimeout, 4000);
+    EXPECT_EQ(c.Image.SelectedFamily, MixerFamily::Family28);
+    EXPECT_EQ(c.Image.SelectedDevice, 0);
+    EXPECT_EQ(c.Tables.GraphFreq[1583], 20000);
+    EXPECT_EQ(c.Shell.BpmValue, 120);
+    ASSERT_NE(c.TcpLink, nullptr);
+    EXPECT_EQ(c.Link.Link, c.TcpLink.get());
+
+    const std::string defaultField = "Default         ";
+    for (int s = 0; s < kSlotCount; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(c.Image.PresetNames[s].Current, "Default");
+        EXPECT_EQ(FieldText(c.Image.DeviceState16[s].CurPresetName), defaultField);
+        EXPECT_EQ(FieldText(c.Image.DeviceState28[s].CurPresetName), defaultField);
+        EXPECT_EQ(c.Image.DeviceTable[s].Connected, 0);
+    }
+    // Missing factory files are created empty; the device list is created empty.
+    for (const char* name : {kFactoryPresetFile16, kFactoryPresetFile28, kDeviceListFileName}) {
+        ASSERT_TRUE(std::filesystem::exists(Folder() / name)) << name;
+        EXPECT_EQ(std::filesystem::file_size(Folder() / name), 0u) << name;
+    }
+    // All-zero records apart from the name.
+    const auto& rec = c.Image.DeviceState16[5];
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&rec);
+    EXPECT_EQ(std::count(bytes, bytes + sizeof(rec), 0), static_cast<long>(sizeof(rec) - 16));
+}
+
+TEST_F(StartupTest, PopupMenusHoldTheirItems)
+{
+    ASSERT_TRUE(Start());
+    const auto captions = [](QMenu* menu) {
+        QStringList list;
+        for (QAction* a : menu->actions()) {
+            list << a->text();
+        }
+        return list;
+    };
+    EXPECT_EQ(captions(Main().ConnectionDevice()),
+              (QStringList{"Add Device", "Remove Device", "Connect Device", "Discconnect Device"}));
+    const QStringList chn = captions(Main().MenuAssignedChn());
+    ASSERT_EQ(chn.size(), 15);
+    EXPECT_EQ(chn.front(), "CH 1-2");
+    EXPECT_EQ(chn.back(), "CH 29-30");
+    const QStringList efx = captions(Main().MenuAssignedEfx());
+    ASSERT_EQ(efx.size(), 8);
+    EXPECT_EQ(efx.back(), "FX8");
+
+    std::vector<int> chosen;
+    QObject::connect(&Main(), &MDIFrmMain::AssignedChChosen, [&](int i) { chosen.push_back(i); });
+    QObject::connect(&Main(), &MDIFrmMain::funDeviceChosen, [&](int i) { chosen.push_back(100 + i); });
+    Main().MenuAssignedChn()->actions()[13]->trigger();
+    Main().ConnectionDevice()->actions()[3]->trigger();
+    EXPECT_EQ(chosen, (std::vector<int>{13, 103}));
+}
+
+TEST_F(StartupTest, CloseAnsweredNoChangesNothing)
+{
+    ASSERT_TRUE(Start());
+    Ctx().Image.DeviceTable[2].Name = "changed";
+    Main().show();
+    ui::ScopedPromptAnswers answers([](const PromptRecord&) { return PromptAnswer::No; });
+    EXPECT_FALSE(Main().close());
+    EXPECT_TRUE(Main().isVisible());
+
+    const auto& history = ui::PromptService::instance().history();
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0].text, QStringLiteral("               Are you sure ? "));
+    EXPECT_EQ(history[0].title, QStringLiteral("Exit"));
+    EXPECT_EQ(history[0].buttons, ui::PromptButtons::YesNo);
+    EXPECT_EQ(std::filesystem::file_size(Folder() / kDeviceListFileName), 0u);
+}
+
+TEST_F(StartupTest, CloseAnsweredYesWritesTheDeviceList)
+{
+    ASSERT_TRUE(Start());
+    Ctx().Image.DeviceTable[2].Name = "Stage";
+    Ctx().Image.DeviceTable[2].InUse = -1;
+    Main().show();
+    ui::ScopedPromptAnswers answers([](const PromptRecord&) { return PromptAnswer::Yes; });
+    EXPECT_TRUE(Main().close());
+
+    DeviceEntries read{};
+    ASSERT_EQ(LoadDeviceList(Folder() / kDeviceListFileName, read), DeviceListResult::Ok);
+    EXPECT_EQ(read[2].Name, "Stage");
+    EXPECT_EQ(ui::PromptService::instance().history().size(), 1u);
+}
+
+TEST_F(StartupTest, FullFactoryFilesFillEverySlotButTheNameStaysDefault)
+{
+    std::vector<uint8_t> file16 = PatternRecord(sizeof(StateRecord16), 3);
+    std::vector<uint8_t> file28 = PatternRecord(sizeof(StateRecord28), 5);
+    WriteFile(kFactoryPresetFile16, file16);
+    WriteFile(kFactoryPresetFile28, file28);
+    ASSERT_TRUE(Start());
+    AppContext& c = Ctx();
+    for (int s = 0; s < kSlotCount; ++s) {
+        SCOPED_TRACE(s);
+        auto r16 = c.Image.DeviceState16[s];
+        auto r28 = c.Image.DeviceState28[s];
+        EXPECT_EQ(FieldText(r16.CurPresetName), "Default         ");
+        EXPECT_EQ(c.Image.PresetNames[s].Current, "Default");
+        // Apart from the name every byte is the file's.
+        r16.CurPresetName = {};
+        r28.CurPresetName = {};
+        std::vector<uint8_t> expect16 = file16;
+        std::fill_n(expect16.begin() + 1623, 16, 0);
+        std::vector<uint8_t> expect28 = file28;
+        std::fill_n(expect28.begin() + 2987, 16, 0);
+        EXPECT_TRUE(std::equal(expect16.begin(), expect16.end(), reinterpret_cast<const uint8_t*>(&r16)));
+        EXPECT_TRUE(std::equal(expect28.begin(), expect28.end(), reinterpret_cast<const uint8_t*>(&r28)));
+    }
+}
+
+TEST_F(StartupTest, ShortFactoryFileIsRefusedAndKept)
+{
+    const std::vector<uint8_t> shortFile(sizeof(StateRecord16) - 1, 0x55);
+    WriteFile(kFactoryPresetFile16, shortFile);
+    ASSERT_TRUE(Start());
+    for (int s = 0; s < kSlotCount; ++s) {
+        const auto* bytes = reinterpret_cast<const uint8_t*>(&Ctx().Image.DeviceState16[s]);
+        EXPECT_EQ(std::count(bytes, bytes + 1623, 0x55), 0) << s;
+    }
+    EXPECT_EQ(std::filesystem::file_size(Folder() / kFactoryPresetFile16), shortFile.size());
+}
+
+TEST_F(StartupTest, LoadDefaultPresetTakesTheStoredNameAndChecksTheSlot)
+{
+    ASSERT_TRUE(Start());
+    std::vector<uint8_t> file28(sizeof(StateRecord28), 0);
+    const std::string stored = "  Live Set 3    ";
+    std::copy(stored.begin(), stored.end(), file28.begin() + 2987);
+    file28[0] = 42;
+    WriteFile(kFactoryPresetFile28, file28);
+    Ctx().Image.SelectedFamily = MixerFamily::Family28;
+
+    EXPECT_EQ(Main().LoadDefaultPreset(12), 0);
+    EXPECT_EQ(Main().LoadDefaultPreset(-1), 0);
+    EXPECT_EQ(Main().LoadDefaultPreset(4), -1);
+    EXPECT_EQ(Ctx().Image.PresetNames[4].Current, "Live Set 3");
+    EXPECT_EQ(reinterpret_cast<const uint8_t*>(&Ctx().Image.DeviceState28[4])[0], 42);
+    EXPECT_EQ(reinterpret_cast<const uint8_t*>(&Ctx().Image.DeviceState28[3])[0], 0);
+}
+
+} // namespace
+} // namespace qz::test
