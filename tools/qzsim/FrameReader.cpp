@@ -16,11 +16,11 @@ void FrameReader::Append(const uint8_t* data, size_t size)
 
 int FrameReader::FrameLength(int family, const std::vector<uint8_t>& head)
 {
+    if ((!head.empty() && head[0] != kStart) || (head.size() > 1 && head[1] != kMark)) {
+        return -1;
+    }
     if (head.size() < 4) {
         return 0;
-    }
-    if (head[0] != kStart || head[1] != kMark) {
-        return -1;
     }
     const bool big = family == 28;
     const auto need = [&](size_t n) { return head.size() >= n; };

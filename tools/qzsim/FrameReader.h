@@ -34,8 +34,8 @@ public:
     std::optional<Item> Next(bool ackExpected);
     size_t Buffered() const { return buffer_.size(); }
 
-    // The length of the frame that starts with `head` (at least 4 bytes available), or 0 when
-    // more bytes are needed to know it, or -1 when the head cannot start a frame.
+    // The length of the frame that starts with `head`, or 0 when more bytes are needed to know
+    // it, or -1 when the head cannot start a frame.
     static int FrameLength(int family, const std::vector<uint8_t>& head);
 
 private:

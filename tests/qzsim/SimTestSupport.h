@@ -1,0 +1,76 @@
+#pragma once
+// A command link to an in-process simulator for the simulator tests: frames, one exchange with
+// acknowledgement, and the whole-image read in 256-byte blocks.
+
+#include "platform/net/LinkClient.h"
+#include "qzsim/Simulator.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace simtest {
+
+inline qzsim::SimConfig Config(int family, const char* host = "127.0.0.2")
+{
+    qzsim::SimConfig config;
+    config.family = family;
+    config.modelCode = family == 28 ? 16 : 0;
+    config.host = QString::fromLatin1(host);
+    config.port = 0;
+    config.announceIntervalMs = 0;
+    return config;
+}
+
+class SimLink {
+public:
+    explicit SimLink(const qzsim::Simulator& sim)
+    {
+        link.InitSlots(12);
+        opened = link.OpenLink(0, sim.Config().host, sim.Port(), 4000) == 0;
+    }
+
+    // Sends one frame and reads an answer of `length` bytes; acknowledges it when it ends with
+    // F7. `result` is what ReceiveBytes returned.
+    std::vector<uint8_t> Exchange(const std::vector<uint8_t>& frame, int length, int timeoutMs = 4000)
+    {
+        std::vector<uint8_t> answer(static_cast<size_t>(length));
+        result = link.SendBytes(0, frame);
+        if (result != 0) {
+            return answer;
+        }
+        result = link.ReceiveBytes(0, answer, timeoutMs);
+        if (result == 0 && answer.back() == 0xF7) {
+            link.SendBytes(0, {0x00});
+        }
+        return answer;
+    }
+
+    std::vector<uint8_t> Command(uint8_t code, std::array<uint8_t, 8> args, int length = 13)
+    {
+        return Exchange(Frame(id, code, args), length);
+    }
+
+    std::vector<uint8_t> Read(int address, int count)
+    {
+        const auto answer = Command(16, {uint8_t(address >> 8), uint8_t(address), uint8_t(count >> 8),
+                                         uint8_t(count)},
+                                    count + 5);
+        return {answer.begin() + 4, answer.end() - 1};
+    }
+
+    static std::vector<uint8_t> Frame(uint8_t id, uint8_t code, std::array<uint8_t, 8> args)
+    {
+        std::vector<uint8_t> frame{0xF0, 0x16, id, code};
+        frame.insert(frame.end(), args.begin(), args.end());
+        frame.push_back(0xF7);
+        return frame;
+    }
+
+    qz::net::LinkClient link;
+    bool opened = false;
+    int result = 0;
+    uint8_t id = 255;
+};
+
+}  // namespace simtest
