@@ -78,12 +78,13 @@ int LinkClient::OpenLink(int slot, const QString& host, int port, int timeoutMs)
         return -1;
     }
     auto socket = std::make_unique<QTcpSocket>();
-    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     socket->connectToHost(address, static_cast<quint16>(realPort));
     if (!socket->waitForConnected(std::max(timeoutMs, 0))) {
         socket->abort();
         return -1;
     }
+    // Frames and the one-byte acknowledgement go out at once, not held back for coalescing.
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     s->socket = std::move(socket);
     return 0;
 }
