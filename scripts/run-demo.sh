@@ -6,6 +6,11 @@ bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/build.sh" build/demo -DCMAKE_BUILD_TYPE=Release -DQZ_BUILD_TESTS=OFF -DQZ_BUILD_BENCH=OFF
 bin="$root/build/demo"
 
+# Both the program and the simulators take their ports from the environment; the command port
+# is moved off 1001 so nothing here needs root.
+export QZ_COMMAND_PORT="${QZ_COMMAND_PORT:-41001}"
+export QZ_LISTEN_PORT="${QZ_LISTEN_PORT:-41016}"
+
 pids=()
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
 trap cleanup EXIT
