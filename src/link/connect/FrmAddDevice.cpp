@@ -1,0 +1,126 @@
+#include "link/connect/FrmAddDevice.h"
+
+#include "link/connect/ConnectContext.h"
+#include "link/connect/ConnectScreens.h"
+#include "link/connect/TypedNumber.h"
+#include "platform/ui/PromptService.h"
+#include "platform/ui/ShapeSwitch.h"
+#include "state/DeviceImage.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+
+namespace qz {
+
+namespace {
+using ui::PromptService;
+constexpr int kOk = 0;
+constexpr int kCancel = 1;
+}  // namespace
+
+FrmAddDevice::FrmAddDevice(ConnectContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
+{
+    setWindowTitle(QStringLiteral("Add Device"));
+    setModal(true);
+    auto* layout = new QGridLayout(this);
+    auto* address = new QHBoxLayout;
+    for (int i = 0; i < 4; ++i) {
+        auto* field = new QLineEdit(QString::number(ctx_.AddDeviceIp[static_cast<std::size_t>(i)]), this);
+        field->setObjectName(QStringLiteral("TextSeveralIP%1").arg(i));
+        field->setMaxLength(5);
+        fields_[static_cast<std::size_t>(i)] = field;
+        address->addWidget(field);
+        if (i < 3)
+            address->addWidget(new QLabel(QStringLiteral("."), this));
+    }
+    layout->addLayout(address, 0, 0, 1, 2);
+
+    mixerType_ = new QSpinBox(this);
+    mixerType_->setObjectName(QStringLiteral("UpDownMixerType"));
+    mixerType_->setRange(0, 1);
+    mixerType_->setValue(0);
+    mixerTypeLabel_ = new QLabel(QStringLiteral("QZ16"), this);
+    mixerTypeLabel_->setObjectName(QStringLiteral("LabelMixerType"));
+    connect(mixerType_, &QSpinBox::valueChanged, this, [this] { UpDownMixerTypeChange(); });
+    layout->addWidget(mixerTypeLabel_, 1, 0);
+    layout->addWidget(mixerType_, 1, 1);
+
+    const char* captions[] = {"OK", "Cancel"};
+    for (int i = 0; i < 2; ++i) {
+        auto* button = new ui::ShapeSwitch(QString::fromLatin1(captions[i]), this);
+        button->setObjectName(QStringLiteral("LabelScan%1").arg(i));
+        button->setMinimumSize(80, 28);
+        connect(button, &ui::ShapeSwitch::clicked, this, [this, i] { LabelScanClick(i); });
+        layout->addWidget(button, 2, i);
+    }
+}
+
+void FrmAddDevice::UpDownMixerTypeChange()
+{
+    mixerTypeLabel_->setText(mixerType_->value() != 0 ? QStringLiteral("QZ28") : QStringLiteral("QZ16"));
+}
+
+void FrmAddDevice::LabelScanClick(int index)
+{
+    if (index == kCancel)
+        reject();
+    else if (index == kOk)
+        Accept();
+}
+
+void FrmAddDevice::Accept()
+{
+    auto& prompts = PromptService::instance();
+    std::array<int16_t, 4> octets{};
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        const auto octet = connect::ReadAddressOctet(fields_[i]->text().toStdString());
+        if (!octet) {
+            prompts.tell(QStringLiteral("IP address not correct"), QStringLiteral("Add"), ui::PromptIcon::Warning);
+            return;
+        }
+        octets[i] = static_cast<int16_t>(*octet);
+        fields_[i]->setText(QString::number(*octet));
+    }
+    const std::string address = std::to_string(octets[0]) + "." + std::to_string(octets[1]) + "." +
+                                std::to_string(octets[2]) + "." + std::to_string(octets[3]);
+
+    connect::DeviceGrid& grid = ctx_.Grid;
+    for (int row = 1; row <= connect::DeviceGrid::kLastRow; ++row) {
+        if (grid.Cell(row, connect::ColIpAddress) != address)
+            continue;
+        if (prompts.ask(QStringLiteral("IP address already on the list!\r\nDo you want to continue?"),
+                        QStringLiteral("Add"), ui::PromptIcon::Question,
+                        ui::PromptButtons::YesNo) != ui::PromptAnswer::Yes)
+            return;
+        break;
+    }
+
+    ctx_.AddDeviceIp = octets;
+    const int slot = ctx_.GridSlot;
+    if (slot >= 0 && slot < connect::DeviceGrid::kLastRow) {
+        const std::string family = mixerTypeLabel_->text().toStdString();
+        const int row = slot + 1;
+        grid.SetCell(row, connect::ColIpAddress, address);
+        grid.SetCell(row, connect::ColMode, {});
+        grid.SetCell(row, connect::ColModel, {});
+        grid.SetCell(row, connect::ColName, family);
+        grid.SetCell(row, connect::ColUniqueId, {});
+        grid.SetCell(row, connect::ColStatus, connect::kOffLine);
+
+        DeviceEntry& entry = ctx_.Image.DeviceTable[static_cast<std::size_t>(slot)];
+        entry = DeviceEntry{};
+        entry.InUse = -1;
+        entry.Host = address;
+        entry.Name = family;
+        entry.Mask = "255.255.255.0";
+        entry.Gateway = "192.168.0.1";
+        entry.Family = static_cast<int16_t>(mixerType_->value());
+        ctx_.Screens.GridChanged();
+    }
+    accept();
+}
+
+}  // namespace qz

@@ -1,0 +1,42 @@
+#pragma once
+// "Add Device": a mixer entered by hand, by its IPv4 address and family, into the grid row the
+// user last clicked (GridSlot). Octets outside 0..255 are refused.
+
+#include <QDialog>
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+
+namespace qz::ui {
+class ShapeSwitch;
+}
+
+namespace qz {
+
+struct ConnectContext;
+
+class FrmAddDevice : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmAddDevice(ConnectContext& ctx, QWidget* parent = nullptr);
+
+    // 0 "OK": check and store; 1 "Cancel": close without change.
+    void LabelScanClick(int index);
+
+    QLineEdit* TextSeveralIP(int index) const { return fields_.at(static_cast<std::size_t>(index)); }
+    QSpinBox* UpDownMixerType() const { return mixerType_; }
+    QLabel* LabelMixerType() const { return mixerTypeLabel_; }
+
+private:
+    void UpDownMixerTypeChange();
+    void Accept();
+
+    ConnectContext& ctx_;
+    std::array<QLineEdit*, 4> fields_{};
+    QSpinBox* mixerType_ = nullptr;
+    QLabel* mixerTypeLabel_ = nullptr;
+};
+
+}  // namespace qz
