@@ -1,10 +1,10 @@
 #include "platform/net/AnnounceListener.h"
 
 #include "platform/net/NetSettings.h"
+#include "platform/net/Reachability.h"
 
 #include <QHostAddress>
 #include <QNetworkDatagram>
-#include <QNetworkInterface>
 #include <QUdpSocket>
 
 namespace qz::net {
@@ -12,23 +12,6 @@ namespace {
 
 constexpr char kAnnounceKind = 0x16;
 constexpr char kForwardKind = static_cast<char>(0xFF);
-
-// A mixer can be reached when it is on loopback or inside the subnet of one of our interfaces.
-bool IsReachable(const QHostAddress& sender)
-{
-    if (sender.isLoopback()) {
-        return true;
-    }
-    for (const QNetworkInterface& iface : QNetworkInterface::allInterfaces()) {
-        for (const QNetworkAddressEntry& entry : iface.addressEntries()) {
-            if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol &&
-                sender.isInSubnet(entry.ip(), entry.prefixLength())) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
 
 }  // namespace
 

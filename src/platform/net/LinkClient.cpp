@@ -17,6 +17,7 @@ namespace {
 constexpr int kCommandPortAlias = 1001;
 constexpr int kMaxSlots = 64;
 constexpr int kSendTimeoutMs = 2000;
+constexpr int kMaxDrainRounds = 64;
 
 int ResolvePort(int port) { return port == kCommandPortAlias ? CommandPort() : port; }
 
@@ -96,7 +97,9 @@ int LinkClient::SendBytes(int slot, const std::vector<uint8_t>& bytes)
         return -1;
     }
     // Bytes left from an earlier, abandoned exchange must not be taken for this frame's answer.
-    while (socket->bytesAvailable() > 0 || socket->waitForReadyRead(0)) {
+    // Bounded, so a peer that never stops sending cannot hold us here.
+    for (int round = 0; round < kMaxDrainRounds && (socket->bytesAvailable() > 0 || socket->waitForReadyRead(0));
+         ++round) {
         socket->readAll();
     }
     if (socket->state() != QAbstractSocket::ConnectedState) {
