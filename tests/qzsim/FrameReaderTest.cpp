@@ -98,3 +98,39 @@ TEST(FrameReader, OversizedWriteCountIsNoise)
 }
 
 }  // namespace
+
+namespace {
+
+// Arbitrary bytes in arbitrary pieces: every byte is either handed out or still buffered, and
+// nothing handed out is longer than the longest frame form.
+TEST(FrameReader, ArbitraryStreamsAreConsumedWithoutLoss)
+{
+    uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<uint8_t>(seed >> 16);
+    };
+    for (int round = 0; round < 200; ++round) {
+        FrameReader reader(round % 2 == 0 ? 16 : 28);
+        size_t appended = 0;
+        size_t handedOut = 0;
+        for (int piece = 0; piece < 20; ++piece) {
+            std::vector<uint8_t> bytes(next() % 40);
+            for (auto& b : bytes) {
+                // Bias towards frame starts so that frames of every form are formed.
+                const uint8_t r = next();
+                b = r < 40 ? 0xF0 : (r < 80 ? 0x16 : (r < 100 ? 0xF7 : next()));
+            }
+            reader.Append(bytes.data(), bytes.size());
+            appended += bytes.size();
+            while (const auto item = reader.Next(next() % 2 == 0)) {
+                ASSERT_FALSE(item->bytes.empty());
+                ASSERT_LE(item->bytes.size(), static_cast<size_t>(FrameReader::kMaxWriteCount + 9));
+                handedOut += item->bytes.size();
+            }
+        }
+        EXPECT_EQ(handedOut + reader.Buffered(), appended);
+    }
+}
+
+}  // namespace
