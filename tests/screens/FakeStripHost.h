@@ -55,7 +55,6 @@ public:
         writes.push_back({address, std::vector<uint8_t>(bytes.begin(), bytes.end())});
         return 0;
     }
-    qz::DragState& Drag() override { return drag; }
     const std::array<std::string, 61>& PanText() const override { return tables.PanText; }
     std::filesystem::path StartFolder() const override { return startFolder; }
 
@@ -76,7 +75,6 @@ public:
     std::deque<int> results;
     std::vector<SentCommand> sent;
     std::vector<SentMemoryWrite> writes;
-    qz::DragState drag;
     std::filesystem::path startFolder = ".";
     int overviewRedraws = 0;
     std::vector<std::pair<int, int>> faderInfo;

@@ -28,7 +28,7 @@ struct Console {
     StripConsole console;
 };
 
-TEST(StripLevel, DragStopsAtBothEndsInEveryView)
+TEST(StripLevel, KnobEndsInEveryView)
 {
     struct Case {
         int view;
@@ -37,28 +37,25 @@ TEST(StripLevel, DragStopsAtBothEndsInEveryView)
     };
     for (const Case& c : {Case{0, "12", 191}, Case{3, "0", 131}}) {
         Console s(0, c.view);
-        s.console.FaderMouseDown(2, 100.0f);
-        s.console.FaderMouseMove(2, -5000.0f);
+        s.console.FaderUserMoved(2, 0);
         EXPECT_DOUBLE_EQ(s.console.Look(2).knobTop, 1300.0);
         EXPECT_EQ(s.console.Look(2).levelText, c.top);
         EXPECT_EQ(s.host.sent.back().args[1], c.topCode);
-        s.console.FaderMouseMove(2, 5000.0f);
+        s.console.FaderUserMoved(2, c.topCode);
         EXPECT_DOUBLE_EQ(s.console.Look(2).knobTop, 3760.0);
         EXPECT_EQ(s.console.Look(2).levelText, "-00");
         EXPECT_EQ(s.host.sent.back().args[1], 0);
-        s.console.DragMouseUp();
-        const size_t before = s.host.sent.size();
-        s.console.FaderMouseMove(2, 0.0f);
-        EXPECT_EQ(s.host.sent.size(), before); // no drag after the release
+        s.console.FaderUserMoved(2, c.topCode); // every user move sends, also without a change
+        EXPECT_EQ(s.host.sent.size(), 3u);
     }
 }
 
-TEST(StripLevel, DoubleClickGivesZeroDecibelsAndRepeatsOnThePartner)
+TEST(StripLevel, ZeroDecibelsRepeatsOnThePartner)
 {
     for (int view : {0, 2, 6}) {
         Console s(0, view);
         s.host.pairLinked[0][0][2] = 1;
-        s.console.FaderDoubleClick(5);
+        s.console.FaderUserMoved(5, s.console.FaderRange() - 131);
         EXPECT_EQ(s.console.Look(5).levelText, "0");
         EXPECT_EQ(s.console.Look(4).levelText, "0");
         ASSERT_EQ(s.host.sent.size(), 2u);
@@ -68,8 +65,7 @@ TEST(StripLevel, DoubleClickGivesZeroDecibelsAndRepeatsOnThePartner)
     }
     Console s(0);
     s.host.controlsBeingSet = true;
-    s.console.FaderDoubleClick(5);
-    EXPECT_TRUE(s.host.sent.empty());
+    EXPECT_FALSE(s.console.DoubleClickAllowed());
 }
 
 TEST(StripLevel, LinkedPairChangesBothCellsAndSendsTwoFrames)
@@ -77,7 +73,7 @@ TEST(StripLevel, LinkedPairChangesBothCellsAndSendsTwoFrames)
     Console s(1, 2); // AUX2 of the large family
     s.host.pairLinked[1][0][10] = 1;
     s.host.results = {-1}; // the first send loses the link: the level still goes to the partner
-    s.console.FaderKeySteps(21, -131 + 31); // position 31: code 100
+    s.console.FaderUserMoved(21, 31); // code 100
     auto rec = Record(s.host, 1);
     EXPECT_EQ(rec[1773 + 6 * 21 + 1], 100);
     EXPECT_EQ(rec[1773 + 6 * 20 + 1], 100);
@@ -104,7 +100,7 @@ TEST(StripLevel, TypedLevels)
         for (const auto& c : cases) {
             SCOPED_TRACE(::testing::Message() << "family " << family << " typed " << c.typed);
             Console s(family, c.view);
-            EXPECT_EQ(s.console.LevelKeyPress(7, 13, c.typed), LevelKeyOutcome::Swallow);
+            EXPECT_EQ(s.console.LevelKeyPress(7, 13, QString::fromLatin1(c.typed)), LevelKeyOutcome::Swallow);
             EXPECT_EQ(s.console.Look(7).levelText, c.text);
             ASSERT_EQ(s.host.sent.size(), 1u);
             EXPECT_EQ(s.host.sent[0].args[1], c.code);
@@ -117,12 +113,12 @@ TEST(StripLevel, TypedKeysAndTheWarning)
 {
     qz::ui::ScopedPromptAnswers answers([](const qz::ui::PromptRecord&) { return qz::ui::PromptAnswer::Ok; });
     Console s(0);
-    EXPECT_EQ(s.console.LevelKeyPress(0, U'5', "5"), LevelKeyOutcome::Pass);
-    EXPECT_EQ(s.console.LevelKeyPress(0, U',', "5"), LevelKeyOutcome::InsertDot);
+    EXPECT_EQ(s.console.LevelKeyPress(0, '5', "5"), LevelKeyOutcome::Pass);
+    EXPECT_EQ(s.console.LevelKeyPress(0, ',', "5"), LevelKeyOutcome::InsertDot);
     for (const char* text : {"", "abc", "5.5?"}) {
-        EXPECT_EQ(s.console.LevelKeyPress(0, 13, text), LevelKeyOutcome::InsertQuestion) << text;
+        EXPECT_EQ(s.console.LevelKeyPress(0, 13, QString::fromLatin1(text)), LevelKeyOutcome::InsertQuestion) << text;
     }
-    EXPECT_EQ(s.console.LevelKeyPress(0, U'x', "5"), LevelKeyOutcome::InsertQuestion);
+    EXPECT_EQ(s.console.LevelKeyPress(0, 'x', "5"), LevelKeyOutcome::InsertQuestion);
     const auto& history = qz::ui::PromptService::instance().history();
     ASSERT_EQ(history.size(), 4u);
     EXPECT_EQ(history[0].text, QStringLiteral("  Incorrect value"));
@@ -159,24 +155,23 @@ TEST(StripLevel, OverviewEntryUsesTheEffectRuleAndStopsOnALostLink)
     EXPECT_EQ(s.host.sent.size(), 3u);
 }
 
-TEST(StripPan, DragEndsDoubleClickAndToolTips)
+TEST(StripPan, PositionsToolTipsAndNoPartnerRepeat)
 {
     Console s(0);
     s.host.pairLinked[0][0][2] = 1;
-    s.console.PanMouseDown(4, 10.0f);
-    s.console.PanMouseMove(4, -1000.0f);
+    s.console.PanUserMoved(4, 0);
     EXPECT_DOUBLE_EQ(s.console.Look(4).panKnobLeft, 40.0);
     EXPECT_EQ(s.console.Look(4).panToolTip, "Panorama: L=0dB R=-inf");
-    s.console.PanMouseMove(4, 1000.0f);
+    s.console.PanUserMoved(4, 60);
     EXPECT_DOUBLE_EQ(s.console.Look(4).panKnobLeft, 480.0);
     EXPECT_EQ(s.console.Look(4).panToolTip, "Panorama: L=-inf R=0dB");
-    s.console.DragMouseUp();
-    s.console.PanDoubleClick(4);
+    s.console.PanUserMoved(4, 30);
     EXPECT_EQ(s.console.Look(4).panToolTip, "Panorama: L=-6dB R=-6dB");
     EXPECT_EQ(s.host.sent.back(), (SentCommand{1, Args{2, 30, 4, 0, 0, 0, 0, 0}}));
+    EXPECT_EQ(s.host.sent.size(), 3u);
     for (const auto& sent : s.host.sent)
         EXPECT_EQ(sent.args[2], 4); // never repeated on the partner
-    EXPECT_EQ(Record(s.host, 0)[168 + 5], 0);
+    EXPECT_EQ(Record(s.host, 0)[168 + 4], 30);
 
     Console send(0, 1);
     send.console.LoadInPan(4);

@@ -8,33 +8,6 @@ using namespace qz::strips;
 
 namespace {
 
-TEST(TypedLevel, KeyFilter)
-{
-    for (char32_t k : {U'0', U'9', U'+', U'-', char32_t{8}, char32_t{3}, char32_t{22}, char32_t{24}, char32_t{26}})
-        EXPECT_EQ(ClassifyLevelKey(k), LevelKey::Pass) << static_cast<int>(k);
-    EXPECT_EQ(ClassifyLevelKey(U','), LevelKey::Dot);
-    EXPECT_EQ(ClassifyLevelKey(U'.'), LevelKey::Dot);
-    EXPECT_EQ(ClassifyLevelKey(char32_t{13}), LevelKey::Apply);
-    for (char32_t k : {U'a', U'e', U' ', U'?', char32_t{27}})
-        EXPECT_EQ(ClassifyLevelKey(k), LevelKey::Reject) << static_cast<int>(k);
-}
-
-TEST(TypedLevel, ParsesOnlyWholeNumbers)
-{
-    struct Case {
-        const char* text;
-        std::optional<double> value;
-    };
-    const Case cases[] = {
-        {"5.5", 5.5},   {"-12.4", -12.4}, {"+3", 3.0},         {" 13 ", 13.0},
-        {".5", 0.5},    {"-90.25", -90.25}, {"", std::nullopt}, {"abc", std::nullopt},
-        {"5?", std::nullopt}, {"-", std::nullopt}, {"--3", std::nullopt}, {"1e3", std::nullopt},
-        {"nan", std::nullopt}, {"5,5", std::nullopt},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ParseTypedLevel(c.text), c.value) << c.text;
-}
-
 TEST(TypedLevel, CodesOfTypedLevels)
 {
     struct Case {

@@ -1,5 +1,7 @@
 #include "screens/strips/StripConsole.h"
 
+#include "platform/ui/FieldKeys.h"
+#include "platform/ui/NumberText.h"
 #include "platform/ui/PromptService.h"
 #include "screens/strips/TypedLevel.h"
 #include "screens/strips/StripViewTable.h"
@@ -295,64 +297,31 @@ void StripConsole::UpdateLinkInGainsFader(int idx, int tmpModeView)
         SetLevelPosition(partner, std::min<int>(value, faderRange_));
 }
 
-void StripConsole::FaderMouseDown(int /*ch*/, float yInKnob)
-{
-    DragState& drag = host_.Drag();
-    drag.DragY = yInKnob;
-    drag.DragActive = true;
-}
-
-void StripConsole::FaderMouseMove(int ch, float yInKnob)
-{
-    DragState& drag = host_.Drag();
-    if (!drag.DragActive || ch < 0 || ch >= map_.strips)
-        return;
-    StripLook& look = At(ch);
-    const double top = std::clamp(look.knobTop + (yInKnob - drag.DragY), kKnobTopHigh, kKnobTopHigh + kKnobTravel);
-    Assign(ch, look.knobTop, top);
-    Assign(ch, look.sliderPosition, static_cast<int>((top - kKnobTopHigh) / kKnobTravel * faderRange_));
-    UserLevelEdit(ch);
-}
-
-void StripConsole::DragMouseUp() { host_.Drag().DragActive = false; }
-
-void StripConsole::FaderDoubleClick(int ch)
-{
-    if (host_.ControlsBeingSet() || ch < 0 || ch >= map_.strips)
-        return;
-    Assign(ch, At(ch).sliderPosition, faderRange_ - kSendFaderRange);
-    UserLevelEdit(ch);
-}
-
-void StripConsole::FaderKeySteps(int ch, int steps)
+void StripConsole::FaderUserMoved(int ch, int position)
 {
     if (ch < 0 || ch >= map_.strips)
         return;
-    StripLook& look = At(ch);
-    const int position = std::clamp(look.sliderPosition + steps, 0, faderRange_);
-    if (position == look.sliderPosition)
-        return;
-    Assign(ch, look.sliderPosition, position);
+    Assign(ch, At(ch).sliderPosition, std::clamp(position, 0, faderRange_));
     UserLevelEdit(ch);
 }
 
-LevelKeyOutcome StripConsole::LevelKeyPress(int ch, char32_t key, const std::string& boxText)
+LevelKeyOutcome StripConsole::LevelKeyPress(int ch, int keyCode, const QString& boxText)
 {
-    if (host_.ControlsBeingSet())
+    if (host_.ControlsBeingSet() || keyCode < 0)
         return LevelKeyOutcome::Pass;
-    switch (ClassifyLevelKey(key)) {
-    case LevelKey::Pass:
+    switch (ui::ClassifyKey(ui::KeySet::A, keyCode)) {
+    case ui::KeyVerdict::Pass:
         return LevelKeyOutcome::Pass;
-    case LevelKey::Dot:
+    case ui::KeyVerdict::TypePoint:
         return LevelKeyOutcome::InsertDot;
-    case LevelKey::Apply:
-        if (const auto value = ParseTypedLevel(boxText); value && ch >= 0 && ch < map_.strips) {
+    case ui::KeyVerdict::Apply:
+        if (const auto value = ui::ParseTypedNumber(boxText); value && ch >= 0 && ch < map_.strips) {
             Assign(ch, At(ch).sliderPosition, faderRange_ - TypedLevelCode(*value, faderRange_));
             UserLevelEdit(ch);
             return LevelKeyOutcome::Swallow;
         }
         break;
-    case LevelKey::Reject:
+    case ui::KeyVerdict::Reject:
         break;
     }
     ui::PromptService::instance().tell(QStringLiteral("  Incorrect value"), QStringLiteral("Warning"),
@@ -389,42 +358,11 @@ void StripConsole::LoadInPan(int index)
     ApplyPan(index, true);
 }
 
-void StripConsole::PanMouseDown(int /*ch*/, float xInKnob)
-{
-    DragState& drag = host_.Drag();
-    drag.DragX = xInKnob;
-    drag.DragActive = true;
-}
-
-void StripConsole::PanMouseMove(int ch, float xInKnob)
-{
-    DragState& drag = host_.Drag();
-    if (!drag.DragActive || ch < 0 || ch >= map_.strips)
-        return;
-    StripLook& look = At(ch);
-    const double left = std::clamp(look.panKnobLeft + (xInKnob - drag.DragX), kPanKnobLeft, kPanKnobLeft + kPanTravel);
-    Assign(ch, look.panKnobLeft, left);
-    Assign(ch, look.panPosition, static_cast<int>((left - kPanKnobLeft) / kPanTravel * kPanRange));
-    LoadInPan(ch);
-}
-
-void StripConsole::PanDoubleClick(int ch)
-{
-    if (host_.ControlsBeingSet() || ch < 0 || ch >= map_.strips)
-        return;
-    Assign(ch, At(ch).panPosition, kPanCentre);
-    LoadInPan(ch);
-}
-
-void StripConsole::PanKeySteps(int ch, int steps)
+void StripConsole::PanUserMoved(int ch, int position)
 {
     if (ch < 0 || ch >= map_.strips)
         return;
-    StripLook& look = At(ch);
-    const int position = std::clamp(look.panPosition + steps, 0, kPanRange);
-    if (position == look.panPosition)
-        return;
-    Assign(ch, look.panPosition, position);
+    Assign(ch, At(ch).panPosition, std::clamp(position, 0, kPanRange));
     LoadInPan(ch);
 }
 

@@ -12,6 +12,8 @@
 #include "screens/strips/StripRecordMap.h"
 #include "shell/MeterDecode.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -48,20 +50,16 @@ public:
     void LinkLoadInGainsFader(int idx);
     void UpdateInGainsFader(int index, int tmpModeView);
     void UpdateLinkInGainsFader(int idx, int tmpModeView);
-    void FaderMouseDown(int ch, float yInKnob);
-    void FaderMouseMove(int ch, float yInKnob);
-    void DragMouseUp();
-    void FaderDoubleClick(int ch);
-    // Keyboard on the focused fader: positive steps move down (lower level).
-    void FaderKeySteps(int ch, int steps);
-    LevelKeyOutcome LevelKeyPress(int ch, char32_t key, const std::string& boxText);
+    // The user moved a fader knob (drag step, key or double click) to a slider position.
+    void FaderUserMoved(int ch, int position);
+    // A key typed into a level box (its character code, -1 for keys that type none).
+    LevelKeyOutcome LevelKeyPress(int ch, int keyCode, const QString& boxText);
 
     // Pan.
     void LoadInPan(int index);
-    void PanMouseDown(int ch, float xInKnob);
-    void PanMouseMove(int ch, float xInKnob);
-    void PanDoubleClick(int ch);
-    void PanKeySteps(int ch, int steps);
+    void PanUserMoved(int ch, int position);
+    // Double clicks on the knobs do nothing while the program sets controls.
+    bool DoubleClickAllowed() const { return !host_.ControlsBeingSet(); }
 
     // Mute, solo and the listen picks.
     void LoadInMuteVal(uint32_t x, int idx);

@@ -13,13 +13,6 @@ namespace qz {
 
 struct DeviceImage;
 
-// One drag state shared by every drag-edited control of every screen.
-struct DragState {
-    float DragX = 0.0f;
-    float DragY = 0.0f;
-    bool DragActive = false;
-};
-
 class StripHost {
 public:
     virtual ~StripHost() = default;
@@ -39,7 +32,6 @@ public:
     // Memory write (command 17) of `bytes` at device `address` to the selected slot.
     virtual int SendMemoryWrite(int address, std::span<const uint8_t> bytes) = 0;
 
-    virtual DragState& Drag() = 0;
     virtual const std::array<std::string, 61>& PanText() const = 0;
     virtual std::filesystem::path StartFolder() const = 0;
 
