@@ -8,6 +8,7 @@
 #include "shell/LookupTables.h"
 #include "shell/ShellState.h"
 #include "state/DeviceImage.h"
+#include "state/StateScreens.h"
 
 #include <memory>
 
@@ -63,7 +64,9 @@ struct ShellScreens {
     FrmshowInfo* RetryInfo = nullptr;
 };
 
-class AppContext : public LinkScreens {
+// Screens reached from the link and from unpacking a memory image are forwarded to through the
+// two interfaces; until a screen exists, its entry does nothing.
+class AppContext : public StateScreens, public LinkScreens {
 public:
     AppContext();
     ~AppContext() override;

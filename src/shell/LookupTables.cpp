@@ -4,22 +4,6 @@
 
 namespace qz {
 
-MemoryPollTables BuildMemoryPollTables()
-{
-    MemoryPollTables t;
-    for (size_t k = 0; k < t.SyncCount16.size(); ++k) {
-        t.SyncCount16[k] = 256;
-        t.SyncStart16[k] = static_cast<int32_t>(256 * k);
-    }
-    for (size_t k = 0; k < t.SyncCount28.size(); ++k) {
-        t.SyncCount28[k] = 256;
-        t.SyncStart28[k] = static_cast<int32_t>(256 * k);
-    }
-    // The 28-channel memory ends at 3359: the last block is short.
-    t.SyncCount28.back() = 32;
-    return t;
-}
-
 namespace {
 
 void BuildGraphFreq(std::array<int16_t, GraphFreqPoints>& freq)

@@ -1,22 +1,13 @@
 #pragma once
 // Fixed vocabularies and value grids shared by every screen. Built once by the main window's
-// load, before any screen exists, and only read afterwards.
+// load, before any screen exists, and only read afterwards. (The memory-poll block tables are
+// constants of the link's poll.)
 
 #include <array>
 #include <cstdint>
 #include <string>
 
 namespace qz {
-
-// Byte count and start address of each block the memory poll reads, per family.
-struct MemoryPollTables {
-    std::array<int32_t, 8> SyncCount16{};
-    std::array<int32_t, 8> SyncStart16{};
-    std::array<int32_t, 14> SyncCount28{};
-    std::array<int32_t, 14> SyncStart28{};
-};
-
-MemoryPollTables BuildMemoryPollTables();
 
 inline constexpr int GraphFreqPoints = 1584;
 

@@ -9,7 +9,6 @@
 
 namespace qz {
 
-inline constexpr int CmdMeters = 26;
 inline constexpr size_t MeterReplyLength16 = 291;
 inline constexpr size_t MeterReplyLength28 = 605;
 inline constexpr size_t MeterCount = 601;

@@ -12,23 +12,6 @@ const qz::LookupTables& Tables()
     return t;
 }
 
-TEST(MemoryPollTables, BlocksCoverEachFamilysMemoryExactly)
-{
-    const qz::MemoryPollTables p = qz::BuildMemoryPollTables();
-    for (size_t k = 0; k < p.SyncCount16.size(); ++k) {
-        EXPECT_EQ(p.SyncCount16[k], 256);
-        EXPECT_EQ(p.SyncStart16[k], static_cast<int32_t>(256 * k));
-    }
-    EXPECT_EQ(p.SyncStart16.back() + p.SyncCount16.back(), 2048);
-    for (size_t k = 0; k + 1 < p.SyncCount28.size(); ++k) {
-        EXPECT_EQ(p.SyncCount28[k], 256);
-        EXPECT_EQ(p.SyncStart28[k + 1], p.SyncStart28[k] + p.SyncCount28[k]);
-    }
-    EXPECT_EQ(p.SyncStart28.back(), 3328);
-    EXPECT_EQ(p.SyncCount28.back(), 32);
-    EXPECT_EQ(p.SyncStart28.back() + p.SyncCount28.back(), 3360);
-}
-
 TEST(LookupTables, GraphFreqRows)
 {
     const auto& f = Tables().GraphFreq;

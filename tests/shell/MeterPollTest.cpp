@@ -1,11 +1,9 @@
 #include "ShellFixture.h"
 
-#include "platform/net/LinkClient.h"
 #include "platform/ui/GainReductionBar.h"
 #include "platform/ui/LedShape.h"
 #include "platform/ui/MeterColumn.h"
 #include "platform/ui/MeterWrites.h"
-#include "qzsim/Simulator.h"
 #include "shell/MeterPaint.h"
 #include "shell/MeterScales.h"
 
@@ -63,35 +61,8 @@ void ExpectValues(const MeterValues& actual, const MeterValues& expected)
 
 class MeterPollTest : public ShellFixture {
 protected:
-    // Starts the program and a simulated mixer of the family, and puts the mixer on line in
-    // slot 0 as a connect would.
-    void StartWithMixer(const Family& f)
-    {
-        ASSERT_TRUE(Start());
-        qzsim::SimConfig config;
-        config.family = f.simFamily;
-        config.modelCode = f.simFamily == 16 ? 0 : 16;
-        config.host = QStringLiteral("127.0.0.3");
-        sim_ = std::make_unique<qzsim::Simulator>(config);
-        ASSERT_TRUE(sim_->Start());
-        ASSERT_EQ(Ctx().TcpLink->OpenLink(0, config.host, sim_->Port(), 2000), 0);
-        DeviceEntry& entry = Ctx().Image.DeviceTable[0];
-        entry.Connected = -1;
-        entry.InUse = -1;
-        entry.Host = config.host.toStdString();
-        Ctx().Image.SelectedFamily = static_cast<MixerFamily>(f.family);
-        Ctx().Link.ClientId = 1;
-    }
-
-    void TearDown() override
-    {
-        sim_.reset();
-        ShellFixture::TearDown();
-    }
-
-    size_t PollsSeen() const { return sim_->FramesWithCode(CmdMeterPoll).size(); }
-
-    std::unique_ptr<qzsim::Simulator> sim_;
+    void StartWithMixer(const Family& f) { ShellFixture::StartWithMixer(f.simFamily); }
+    size_t PollsSeen() { return Sim().FramesWithCode(CmdMeterPoll).size(); }
 };
 
 TEST_F(MeterPollTest, MeterDbFollowsTheScene)
@@ -101,7 +72,7 @@ TEST_F(MeterPollTest, MeterDbFollowsTheScene)
         StartWithMixer(f);
         for (uint8_t seed : {uint8_t{3}, uint8_t{60}}) {
             const std::vector<uint8_t> block = SceneBlock(f.dataLength, seed);
-            sim_->SetMeterScene({block});
+            Sim().SetMeterScene({block});
             Main().Meters().Tick();
             ExpectValues(Main().Meters().Values(), Expected(f.family, block));
         }
@@ -116,11 +87,11 @@ TEST_F(MeterPollTest, GarbledAnswerSkipsExactlyOneDecode)
     StartWithMixer(Families[1]);
     const std::vector<uint8_t> first = SceneBlock(600, 1);
     const std::vector<uint8_t> second = SceneBlock(600, 40);
-    sim_->SetMeterScene({first});
+    Sim().SetMeterScene({first});
     Main().Meters().Tick();
 
-    sim_->SetMeterScene({second});
-    sim_->SetFault(CmdMeterPoll, qzsim::Fault{qzsim::FaultKind::NoEndByte, 1});
+    Sim().SetMeterScene({second});
+    Sim().SetFault(CmdMeterPoll, qzsim::Fault{qzsim::FaultKind::NoEndByte, 1});
     Main().Meters().Tick();
     ExpectValues(Main().Meters().Values(), Expected(1, first));
     EXPECT_FALSE(Ctx().Link.GarbledReply);
@@ -135,7 +106,7 @@ TEST_F(MeterPollTest, DisconnectedSlotShowsRestValues)
     for (const Family& f : Families) {
         SCOPED_TRACE(f.family);
         StartWithMixer(f);
-        sim_->SetMeterScene({SceneBlock(f.dataLength, 9)});
+        Sim().SetMeterScene({SceneBlock(f.dataLength, 9)});
         Main().Meters().Tick();
         Ctx().Image.DeviceTable[0].Connected = 0;
         Main().Meters().Tick();
@@ -188,7 +159,7 @@ TEST_F(MeterPollTest, SteadySceneWritesNothingOnTheSecondTick)
     QLabel retry, retryTx;
     Main().Meters().SetRetryLabels(&retry, &retryTx);
 
-    sim_->SetMeterScene({SceneBlock(286, 7)});
+    Sim().SetMeterScene({SceneBlock(286, 7)});
     const auto before = ui::MeterWriteCount();
     Main().Meters().Tick();
     const auto afterFirst = ui::MeterWriteCount();

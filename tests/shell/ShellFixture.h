@@ -2,7 +2,9 @@
 // Starts the main window in a fresh temporary start folder, the way the splash does, and puts
 // the process's folder back afterwards.
 
+#include "platform/net/LinkClient.h"
 #include "platform/net/NetSettings.h"
+#include "qzsim/Simulator.h"
 #include "shell/AppContext.h"
 #include "shell/MDIFrmMain.h"
 
@@ -29,6 +31,7 @@ protected:
 
     void TearDown() override
     {
+        sim_.reset();
         main_.reset();
         ctx_.reset();
         std::filesystem::current_path(savedFolder_);
@@ -49,6 +52,28 @@ protected:
         return main_->MDIForm_Load();
     }
 
+    // Starts the program and a simulated mixer of the family (16 or 28), and puts the mixer on
+    // line in slot 0 as a connect would.
+    void StartWithMixer(int simFamily)
+    {
+        ASSERT_TRUE(Start());
+        qzsim::SimConfig config;
+        config.family = simFamily;
+        config.modelCode = simFamily == 16 ? 0 : 16;
+        config.host = QStringLiteral("127.0.0.3");
+        sim_ = std::make_unique<qzsim::Simulator>(config);
+        ASSERT_TRUE(sim_->Start());
+        ASSERT_EQ(ctx_->TcpLink->OpenLink(0, config.host, sim_->Port(), 2000), 0);
+        DeviceEntry& entry = ctx_->Image.DeviceTable[0];
+        entry.Connected = -1;
+        entry.InUse = -1;
+        entry.Host = config.host.toStdString();
+        ctx_->Image.SelectedFamily = simFamily == 16 ? MixerFamily::Family16 : MixerFamily::Family28;
+        // The first client of a simulator gets id 1.
+        ctx_->Link.ClientId = 1;
+    }
+
+    qzsim::Simulator& Sim() { return *sim_; }
     AppContext& Ctx() { return *ctx_; }
     MDIFrmMain& Main() { return *main_; }
 
@@ -57,6 +82,7 @@ private:
     std::filesystem::path savedFolder_;
     std::unique_ptr<AppContext> ctx_;
     std::unique_ptr<MDIFrmMain> main_;
+    std::unique_ptr<qzsim::Simulator> sim_;
 };
 
 } // namespace qz::test

@@ -4,6 +4,8 @@
 #include "state/PresetFiles.h"
 #include "state/DeviceTable.h"
 
+#include "link/CommandFrame.h"
+
 #include <QMenu>
 
 #include <algorithm>
@@ -125,6 +127,25 @@ TEST_F(StartupTest, CloseAnsweredYesWritesTheDeviceList)
     ASSERT_EQ(LoadDeviceList(Folder() / kDeviceListFileName, read), DeviceListResult::Ok);
     EXPECT_EQ(read[2].Name, "Stage");
     EXPECT_EQ(ui::PromptService::instance().history().size(), 1u);
+}
+
+TEST_F(StartupTest, CloseAnsweredYesDisconnectsTheMixerAndClosesItsLink)
+{
+    StartWithMixer(28);
+    Main().show();
+    ui::ScopedPromptAnswers answers([](const PromptRecord&) { return PromptAnswer::Yes; });
+    EXPECT_TRUE(Main().close());
+
+    const auto disconnects = Sim().FramesWithCode(CmdDisconnect);
+    ASSERT_EQ(disconnects.size(), 1u);
+    EXPECT_EQ(disconnects[0].bytes,
+              (std::vector<uint8_t>{0xF0, 0x16, 1, 15, 0, 0, 0, 0, 0, 0, 0, 0, 0xF7}));
+    EXPECT_FALSE(Ctx().TcpLink->IsLinkOpen(0));
+    EXPECT_TRUE(Sim().WaitFor([&] { return Sim().CountOf(qzsim::LogEntry::Kind::Closed) == 1; }));
+
+    DeviceEntries read{};
+    ASSERT_EQ(LoadDeviceList(Folder() / kDeviceListFileName, read), DeviceListResult::Ok);
+    EXPECT_EQ(read[0].Host, "127.0.0.3");
 }
 
 TEST_F(StartupTest, FullFactoryFilesFillEverySlotButTheNameStaysDefault)

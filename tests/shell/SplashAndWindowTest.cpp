@@ -1,0 +1,134 @@
+#include "ShellFixture.h"
+
+#include "platform/ui/Twips.h"
+#include "shell/FrmSplash.h"
+
+#include <QMdiSubWindow>
+#include <QTest>
+
+namespace qz::test {
+namespace {
+
+using SplashTest = ShellFixture;
+
+TEST_F(SplashTest, KeysArmTraceButtonAndMemoryReset)
+{
+    struct Case {
+        const char* keys;
+        bool trace, arm1, arm2, reset;
+    };
+    const Case cases[] = {
+        {"", false, false, false, false},   {"t", true, false, false, false},
+        {"r", false, true, false, false},   {"m", false, false, true, false},
+        {"Mr", false, true, true, true},    {"Rm", false, true, true, true},
+        {"xyz12", false, false, false, false}, {"TRM", true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        AppContext ctx;
+        MDIFrmMain main(ctx);
+        FrmSplash splash(ctx, main);
+        QTest::keyClicks(&splash, QString::fromLatin1(c.keys));
+        SCOPED_TRACE(c.keys);
+        EXPECT_EQ(ctx.Shell.TraceButtonVisible, c.trace);
+        EXPECT_EQ(ctx.Shell.ResetArmKey1, c.arm1);
+        EXPECT_EQ(ctx.Shell.ResetArmKey2, c.arm2);
+        EXPECT_EQ(ctx.Shell.ResetMemoryRequest, c.reset);
+    }
+}
+
+TEST_F(SplashTest, TimerOpensTheMainWindowAndEndsTheKeys)
+{
+    AppContext ctx;
+    MDIFrmMain main(ctx);
+    FrmSplash splash(ctx, main);
+    splash.show();
+    EXPECT_GT(ctx.Shell.ScreenWidthPx, 0);
+    splash.Timer1_Timer();
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Default - Mixer QZ Series v0.9.2"));
+    QTest::keyClicks(&splash, QStringLiteral("trm"));
+    EXPECT_FALSE(ctx.Shell.TraceButtonVisible);
+    EXPECT_FALSE(ctx.Shell.ResetMemoryRequest);
+}
+
+using MainWindowTest = ShellFixture;
+
+TEST_F(MainWindowTest, LargeScreenHoldsTheWindowAtNormalSize)
+{
+    ASSERT_TRUE(Start());
+    Ctx().Shell.ScreenWidthPx = 1920;
+    Ctx().Shell.ScreenHeightPx = 1080;
+    Main().showMaximized();
+    EXPECT_FALSE(Main().windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(Main().width(), ui::TwipsToPixelEdge(19400));
+    EXPECT_EQ(Main().height(), ui::TwipsToPixelEdge(11200));
+    Main().resize(1500, 900);
+    EXPECT_EQ(Main().width(), ui::TwipsToPixelEdge(19400));
+    EXPECT_EQ(Main().height(), ui::TwipsToPixelEdge(11200));
+    EXPECT_FALSE(Ctx().Link.ControlsBeingSet);
+}
+
+TEST_F(MainWindowTest, SmallScreenLeavesTheWindowMaximised)
+{
+    ASSERT_TRUE(Start());
+    Ctx().Shell.ScreenWidthPx = 1280;
+    Ctx().Shell.ScreenHeightPx = 768;
+    Main().showMaximized();
+    EXPECT_TRUE(Main().windowState() & Qt::WindowMaximized);
+}
+
+// Screens stand in for the real ones by their sizes; the placement table decides where they go.
+TEST_F(MainWindowTest, ScreensArePlacedByTheTable)
+{
+    ASSERT_TRUE(Start());
+    AppContext& c = Ctx();
+    const auto screen = [this](double width, double height) {
+        auto* w = new QWidget;
+        QMdiSubWindow* sub = Main().addSubWindow(w, Qt::FramelessWindowHint);
+        ui::ResizeTwips(sub, width, height);
+        return static_cast<QWidget*>(w);
+    };
+    ShellScreens& s = c.Screens;
+    s.FrmEditButton = screen(6000, 600);
+    s.FrmInfoMain = screen(9000, 3000);
+    s.FrmBusButton = screen(1200, 5400);
+    s.FrmInputMix = screen(6000, 5400);
+    s.FrmBusEfx = screen(1500, 5400);
+    s.FrmBusGroup = screen(1500, 5400);
+    s.FrmFaderSelect = screen(900, 5400);
+    s.FrmFaderMonitor = screen(900, 3000);
+    s.FrmMainOut = screen(1200, 3000);
+    s.FrmBus = screen(1500, 3000);
+    s.FrmInputPar = screen(9000, 3000);
+    s.FrmFaderSelect28 = screen(900, 5400);
+    s.FrmInfoMain28 = screen(9000, 3000);
+    s.FrmEditButton28 = screen(6000, 750);
+    Main().PlaceFamily0Screens();
+    Main().PlaceFamily1Screens();
+
+    const auto at = [](QWidget* w) {
+        const ui::TwipsRect r = ui::TwipsGeometry(w->parentWidget());
+        return std::pair<double, double>(r.top, r.left);
+    };
+    using P = std::pair<double, double>;
+    EXPECT_EQ(at(s.FrmEditButton), P(10, 10));
+    EXPECT_EQ(at(s.FrmInfoMain), P(640, 10));
+    EXPECT_EQ(at(s.FrmBusButton), P(3670, 10));
+    EXPECT_EQ(at(s.FrmInputMix), P(3670, 1230));
+    EXPECT_EQ(at(s.FrmBusEfx), P(3670, 7250));
+    EXPECT_EQ(at(s.FrmBusGroup), P(3670, 8770));
+    EXPECT_EQ(at(s.FrmFaderSelect), P(3670, 10290));
+    EXPECT_EQ(at(s.FrmFaderMonitor), P(640, 9060));
+    EXPECT_EQ(at(s.FrmMainOut), P(640, 9960));
+    EXPECT_EQ(at(s.FrmBus), P(640, 11160));
+    EXPECT_EQ(at(s.FrmInputPar), P(640, 10));
+    EXPECT_EQ(at(s.FrmInfoMain28), P(790, 10));
+    // Its place comes from the shared DCA screen; the family-1 bus panel does not exist here.
+    EXPECT_EQ(at(s.FrmFaderSelect28).second, 10290);
+    EXPECT_TRUE(s.FrmBus->parentWidget()->isVisibleTo(&Main()));
+    EXPECT_FALSE(s.FrmInfoMain28->parentWidget()->isVisibleTo(&Main()));
+}
+
+} // namespace
+} // namespace qz::test
