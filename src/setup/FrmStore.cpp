@@ -1,0 +1,228 @@
+#include "setup/FrmStore.h"
+
+#include "link/LinkContext.h"
+#include "link/ScopedFlag.h"
+#include "link/connect/ConnectContext.h"
+#include "platform/ui/PromptService.h"
+#include "platform/ui/ShapeSwitch.h"
+#include "platform/ui/Twips.h"
+#include "setup/DevicePresets.h"
+#include "setup/SetupContext.h"
+#include "state/DeviceImage.h"
+#include "state/Windows1252.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QSpinBox>
+
+namespace qz {
+
+namespace {
+
+using ui::PromptAnswer;
+using ui::PromptButtons;
+using ui::PromptIcon;
+using ui::PromptService;
+
+constexpr int kPresetCount = 5;
+// An entry reads "0n: name"; the name starts at its fifth character.
+constexpr int kEntryNameStart = 4;
+
+bool HasSingleByteForm(QChar ch)
+{
+    return ch == QLatin1Char('?') || Utf8ToWindows1252(QString(ch).toStdString()) != "?";
+}
+
+// Shows the wait cursor while in scope.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+}  // namespace
+
+FrmStore::FrmStore(SetupContext& ctx, QWidget* parent)
+    : QDialog(parent), ctx_(ctx), recallMode_(ctx.PresetRecallMode != 0)
+{
+    BuildControls();
+    Form_Load();
+}
+
+void FrmStore::BuildControls()
+{
+    ui::SetTwipsGeometry(this, {0, 0, 5200, 3600});
+    auto* label3 = new QLabel(QStringLiteral("Memory"), this);
+    ui::SetTwipsGeometry(label3, {240, 120, 2400, 280});
+    list1_ = new QListWidget(this);
+    ui::SetTwipsGeometry(list1_, {240, 420, 2600, 1500});
+    connect(list1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { List1Click(list1_->row(item)); });
+    connect(list1_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { List1DblClick(list1_->row(item)); });
+
+    labelText1_ = new QLabel(QStringLiteral("Edit Name"), this);
+    ui::SetTwipsGeometry(labelText1_, {240, 2040, 1200, 280});
+    text1_ = new QLineEdit(QString(16, QLatin1Char('W')), this);
+    ui::SetTwipsGeometry(text1_, {1440, 2000, 2800, 340});
+    text1_->installEventFilter(this);
+    connect(text1_, &QLineEdit::textChanged, this, &FrmStore::Text1Change);
+
+    labelPos_ = new QLabel(QStringLiteral("Position"), this);
+    ui::SetTwipsGeometry(labelPos_, {3100, 420, 1200, 280});
+    labelPos1_ = new QLabel(QStringLiteral("1"), this);
+    ui::SetTwipsGeometry(labelPos1_, {3100, 760, 600, 340});
+    upDownPos_ = new QSpinBox(this);
+    upDownPos_->setRange(0, kPresetCount - 1);
+    ui::SetTwipsGeometry(upDownPos_, {3700, 760, 700, 340});
+    connect(upDownPos_, &QSpinBox::valueChanged, this, &FrmStore::UpDownPosChange);
+
+    label2_ = new QLabel(QStringLiteral("Please wait: reading preset........."), this);
+    ui::SetTwipsGeometry(label2_, {240, 2500, 4000, 280});
+    progressBar1_ = new QProgressBar(this);
+    ui::SetTwipsGeometry(progressBar1_, {240, 2800, 4000, 200});
+
+    for (int i = 0; i < 2; ++i) {
+        auto* button = new ui::ShapeSwitch(i == 0 ? QStringLiteral("Store") : QStringLiteral("Cancel"), this);
+        ui::SetTwipsGeometry(button, {240 + 1500.0 * i, 3100, 1300, 340});
+        connect(button, &ui::ShapeSwitch::clicked, this, [this, i] { RunStoreRecall(i); });
+        buttons_[static_cast<std::size_t>(i)] = button;
+    }
+}
+
+void FrmStore::Form_Load()
+{
+    progressBar1_->setValue(0);
+    progressBar1_->hide();
+    label2_->hide();
+    list1_->clear();
+    const PresetNameSet& names = ctx_.Connect.Image.PresetNames[static_cast<std::size_t>(ctx_.Connect.Image.SelectedDevice)];
+    for (int n = 0; n < kPresetCount; ++n)
+        list1_->insertItem(n, QStringLiteral("0%1: ").arg(n + 1) +
+                                  QString::fromStdString(names.Stored[static_cast<std::size_t>(n)]));
+    {
+        const ScopedFlag setting(ctx_.Connect.Link.ControlsBeingSet);
+        list1_->setCurrentRow(0);
+        upDownPos_->setValue(0);
+    }
+    if (recallMode_) {
+        setWindowTitle(QStringLiteral("Recall Preset"));
+        buttons_[0]->setCaption(QStringLiteral("Recall"));
+        for (QWidget* w : std::initializer_list<QWidget*>{upDownPos_, labelPos1_, text1_, labelPos_, labelText1_})
+            w->hide();
+        list1_->setToolTip({});
+    } else {
+        text1_->setText(list1_->item(0)->text().mid(kEntryNameStart));
+        buttons_[0]->setCaption(QStringLiteral("Store"));
+        setWindowTitle(QStringLiteral("Store Preset"));
+    }
+}
+
+void FrmStore::ShowPosition(int index)
+{
+    upDownPos_->setValue(index);
+    labelPos1_->setText(QString::number(index + 1));
+}
+
+void FrmStore::List1Click(int index)
+{
+    bool& setting = ctx_.Connect.Link.ControlsBeingSet;
+    if (setting || index < 0 || index >= kPresetCount)
+        return;
+    const ScopedFlag guard(setting);
+    list1_->setCurrentRow(index);
+    ShowPosition(index);
+}
+
+void FrmStore::List1DblClick(int index)
+{
+    bool& setting = ctx_.Connect.Link.ControlsBeingSet;
+    if (setting || index < 0 || index >= kPresetCount)
+        return;
+    const ScopedFlag guard(setting);
+    list1_->setCurrentRow(index);
+    if (!recallMode_)
+        text1_->setText(list1_->item(index)->text().mid(kEntryNameStart));
+    ShowPosition(index);
+}
+
+void FrmStore::UpDownPosChange()
+{
+    bool& setting = ctx_.Connect.Link.ControlsBeingSet;
+    if (setting || recallMode_)
+        return;
+    const ScopedFlag guard(setting);
+    list1_->setCurrentRow(upDownPos_->value());
+    labelPos1_->setText(QString::number(upDownPos_->value() + 1));
+}
+
+void FrmStore::RefuseWideCharacter()
+{
+    PromptService::instance().tell(
+        QStringLiteral("Please use the following symbols: 0 - 9\uFF0CA - Z\uFF0Ca - z\uFF0C< >\uFF0C()\uFF0C-_+=... ASCII Chars"),
+        QString::fromStdString(ctx_.Connect.ProgramTitle), PromptIcon::Information);
+    text1_->clear();
+}
+
+void FrmStore::Text1Change()
+{
+    const QString text = text1_->text();
+    if (!text.isEmpty() && !HasSingleByteForm(text.front()))
+        RefuseWideCharacter();
+}
+
+bool FrmStore::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == text1_ && event->type() == QEvent::KeyPress) {
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        for (QChar ch : typed)
+            if (!HasSingleByteForm(ch)) {
+                RefuseWideCharacter();
+                return true;
+            }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FrmStore::RunStoreRecall(int index)
+{
+    if (index != 0) {
+        reject();
+        return;
+    }
+    PromptService& prompts = PromptService::instance();
+    if (recallMode_) {
+        if (prompts.ask(QStringLiteral("Overwrite current Preset, are you sure ? "), QStringLiteral("Recall Preset"),
+                        PromptIcon::Question, PromptButtons::YesNo) != PromptAnswer::Yes)
+            return;
+        {
+            const WaitCursor wait;
+            label2_->show();
+            label2_->repaint();
+            RecallPresetSlot(ctx_.Connect, list1_->currentRow());
+            label2_->hide();
+        }
+        accept();
+        return;
+    }
+    const QString name = text1_->text();
+    if (name.isEmpty() || name == QStringLiteral(" ")) {
+        prompts.tell(QStringLiteral("Please input the Name"), QStringLiteral("Edit Names"));
+        return;
+    }
+    if (prompts.ask(QStringLiteral("               Are you sure ? "), QStringLiteral("Store Preset"),
+                    PromptIcon::Question, PromptButtons::YesNo) != PromptAnswer::Yes)
+        return;
+    {
+        const WaitCursor wait;
+        StorePresetSlot(ctx_.Connect, upDownPos_->value(), name.toStdString());
+    }
+    accept();
+}
+
+}  // namespace qz

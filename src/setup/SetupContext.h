@@ -1,0 +1,42 @@
+#pragma once
+// What the setup window, the name editors, the preset dialog and the preset buttons share: the
+// connect state (grid, link, device image, screens), the windows they reach elsewhere, and the
+// few flags of their own. The application context owns one.
+
+#include <cstdint>
+
+namespace qz {
+
+struct ConnectContext;
+
+// Windows owned by other parts of the program that the setup window opens or asks about. The
+// application context implements it; a window that does not exist yet is a no-op.
+class SetupHost {
+public:
+    virtual ~SetupHost() = default;
+
+    virtual bool RtaWindowOpen() { return false; }
+    virtual bool UsbWindowOpen() { return false; }
+    virtual void CloseUsbWindow() {}
+
+    // Modal manual entry; writes the grid row and the entry of GridSlot on OK.
+    virtual void ShowFrmAddDevice() {}
+    // Modal network search; fills SearchResults and raises SearchFound.
+    virtual void ShowFrmIPSearch() {}
+    // Modal firmware-update dialog.
+    virtual void ShowFirmwareUpdate() {}
+};
+
+struct SetupContext {
+    SetupContext(ConnectContext& connect, SetupHost& host) : Connect(connect), Host(host) {}
+
+    ConnectContext& Connect;
+    SetupHost& Host;
+
+    // Raised while the name editor is open: the input-name refresh then rewrites its boxes.
+    bool LabelsWindowOpen = false;
+    // 1 opens the preset dialog to recall, 0 to store.
+    int16_t PresetRecallMode = 0;
+};
+
+}  // namespace qz
