@@ -4,7 +4,7 @@
 //   --model NAME          QZ16A QZ16D QZ16E QZ28A QZ28D QZ28E (default QZ16A / QZ28A)
 //   --host ADDR           IPv4 address to serve on (default 127.0.0.2)
 //   --port N              TCP command port (default $QZ_COMMAND_PORT, else 1001)
-//   --fw X.Y.Z            firmware version (default 1.0.0)
+//   --fw X.Y.Z            firmware version (default 1.2.0)
 //   --name TEXT           device name, up to 16 characters (default "QZ Simulator")
 //   --uid HEX12           unique id, 12 hex digits (default 00515A + last three host octets)
 //   --mode LAN|WLAN       connection mode (default LAN)

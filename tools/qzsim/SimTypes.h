@@ -19,7 +19,7 @@ struct SimConfig {
     uint8_t modelCode = 0;            // 0..2 (16), 16..18 (28), 255 = boot loader
     QString host = QStringLiteral("127.0.0.2");
     int port = 0;                     // TCP command port; 0 = any free port (see Simulator::Port)
-    std::array<uint8_t, 3> firmware{1, 0, 0};
+    std::array<uint8_t, 3> firmware{1, 2, 0};  // new enough for both families
     QString name = QStringLiteral("QZ Simulator");
     std::array<uint8_t, 6> uniqueId{0x00, 0x51, 0x5A, 0x00, 0x00, 0x01};
     uint8_t connectionMode = 0;       // 0 LAN, 1 WLAN
