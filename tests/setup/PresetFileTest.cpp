@@ -1,0 +1,180 @@
+// Saving and loading preset files on the PC, off line and into a connected mixer.
+
+#include "SetupFixture.h"
+
+#include "setup/PresetOperations.h"
+#include "state/StatePacking.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace qz::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteBytes(const fs::path& file, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<uint8_t> Pattern(std::size_t size, uint8_t seed)
+{
+    std::vector<uint8_t> bytes(size);
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<uint8_t>((i * 7 + seed) % 200);
+    return bytes;
+}
+
+template <typename Record>
+std::vector<uint8_t> BytesOf(const Record& record)
+{
+    const auto* p = reinterpret_cast<const uint8_t*>(&record);
+    return {p, p + sizeof(Record)};
+}
+
+template <typename Record>
+void Fill(Record& record, uint8_t seed)
+{
+    const auto bytes = Pattern(sizeof(Record), seed);
+    std::memcpy(&record, bytes.data(), sizeof(Record));
+}
+
+class PresetFileTest : public SetupTest, public testing::WithParamInterface<int> {
+protected:
+    bool Is28() const { return GetParam() == 28; }
+    std::size_t RecordSize() const { return Is28() ? 3104 : 1792; }
+    fs::path File(const char* name) const { return fs::path(folder.path().toStdString()) / name; }
+    void SelectFamily() { image.SelectedFamily = Is28() ? MixerFamily::Family28 : MixerFamily::Family16; }
+    std::vector<uint8_t> SlotRecord() const
+    {
+        return Is28() ? BytesOf(image.DeviceState28[0]) : BytesOf(image.DeviceState16[0]);
+    }
+    void FillSlot(uint8_t seed)
+    {
+        if (Is28())
+            Fill(image.DeviceState28[0], seed);
+        else
+            Fill(image.DeviceState16[0], seed);
+    }
+    std::string CurPresetName() const
+    {
+        const auto& field = Is28() ? image.DeviceState28[0].CurPresetName : image.DeviceState16[0].CurPresetName;
+        return {field.begin(), field.end()};
+    }
+};
+
+TEST_P(PresetFileTest, SavedFileHoldsExactlyTheRecordEvenOverALongerFileAndLoadsBackEqual)
+{
+    SelectFamily();
+    FillSlot(3);
+    const auto saved = SlotRecord();
+    const fs::path file = File("show.preset");
+    WriteBytes(file, std::vector<uint8_t>(5000, 0xAA));
+
+    ASSERT_TRUE(SavePresetToFile(ctx, file));
+    EXPECT_EQ(fs::file_size(file), RecordSize());
+
+    FillSlot(9);
+    const std::string keptName = CurPresetName();
+    ASSERT_TRUE(LoadPresetFromFile(ctx, file));
+    auto expected = saved;
+    // The slot keeps the name of its current settings.
+    const std::size_t nameOffset = Is28() ? 2987 : 1623;
+    std::copy(keptName.begin(), keptName.end(), expected.begin() + static_cast<std::ptrdiff_t>(nameOffset));
+    EXPECT_EQ(SlotRecord(), expected);
+}
+
+TEST_P(PresetFileTest, FilesOfOtherLengthsAreRefusedAndChangeNothing)
+{
+    SelectFamily();
+    FillSlot(5);
+    const auto before = SlotRecord();
+    const std::vector<std::size_t> lengths =
+        Is28() ? std::vector<std::size_t>{0, 9, 3055, 3057, 3100, 3105} : std::vector<std::size_t>{0, 9, 1791};
+    for (std::size_t length : lengths) {
+        ui::PromptService::instance().clearHistory();
+        const fs::path file = File("odd.preset");
+        WriteBytes(file, Pattern(length, 1));
+        EXPECT_FALSE(LoadPresetFromFile(ctx, file)) << length;
+        EXPECT_TRUE(Prompted(QStringLiteral("Can't Load file. Format wrong"))) << length;
+        EXPECT_EQ(SlotRecord(), before) << length;
+    }
+    EXPECT_FALSE(LoadPresetFromFile(ctx, File("missing.preset")));
+    EXPECT_TRUE(Prompted(QStringLiteral(" File not found. Try again.")));
+    EXPECT_EQ(screens.calls.size(), 0u);
+}
+
+TEST_P(PresetFileTest, AnOffLineLoadChangesTheSlotAndScreensButSendsNothing)
+{
+    StartMixer(GetParam());
+    ASSERT_EQ(client.OpenLink(0, kMixerHost, 1001, 2000), 0);
+    SelectFamily();
+    image.DeviceTable[0].Connected = 0;
+    const fs::path file = File("offline.preset");
+    WriteBytes(file, Pattern(RecordSize(), 11));
+
+    ASSERT_TRUE(LoadPresetFromFile(ctx, file));
+
+    EXPECT_NE(SlotRecord(), std::vector<uint8_t>(RecordSize(), 0));
+    EXPECT_FALSE(screens.calls.empty());
+    EXPECT_EQ(screens.calls.back(), "InitFrmBus");
+    EXPECT_EQ(sim->CountOf(qzsim::LogEntry::Kind::Frame), 0);
+}
+
+TEST_P(PresetFileTest, AConnectedLoadWritesTheMixBlockAndApplies)
+{
+    ConnectMixer(GetParam());
+    const fs::path file = File("live.preset");
+    WriteBytes(file, Pattern(RecordSize(), 13));
+
+    ASSERT_TRUE(LoadPresetFromFile(ctx, file));
+
+    EXPECT_EQ(FramesOf(22), 1);
+    if (Is28())
+        PackState28(image, 0);
+    else
+        PackState16(image, 0);
+    const auto memory = sim->MemorySnapshot();
+    EXPECT_TRUE(std::equal(memory.begin() + 256, memory.end(), image.MemoryBuffer.begin() + 256));
+}
+
+TEST_P(PresetFileTest, AFailedWriteStopsBeforeTheMixerTakesTheImageOver)
+{
+    ConnectMixer(GetParam());
+    const fs::path file = File("live.preset");
+    WriteBytes(file, Pattern(RecordSize(), 13));
+    sim->SetFault(17, {qzsim::FaultKind::NoEndByte, 1});
+
+    EXPECT_FALSE(LoadPresetFromFile(ctx, file));
+    EXPECT_EQ(FramesOf(17), 1);
+    EXPECT_EQ(FramesOf(22), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFamilies, PresetFileTest, testing::Values(16, 28));
+
+TEST_F(SetupTest, AnOldMapFileIsConvertedIntoTheCurrentRecord)
+{
+    image.SelectedFamily = MixerFamily::Family28;
+    const auto oldBytes = Pattern(3056, 17);
+    const fs::path file = fs::path(folder.path().toStdString()) / "old.q28";
+    WriteBytes(file, oldBytes);
+
+    // The conversion the records offer, run on a copy of the image.
+    DeviceImage expectedImage = image;
+    OldStateRecord28 oldRecord;
+    std::memcpy(&oldRecord, oldBytes.data(), sizeof oldRecord);
+    PackOldState28(oldRecord, expectedImage.MemoryBuffer);
+    StateRecord28 expected{};
+    UnpackPresetImage28(expectedImage, 0, expected);
+    expected.CurPresetName = image.DeviceState28[0].CurPresetName;
+
+    ASSERT_TRUE(LoadPresetFromFile(ctx, file));
+    EXPECT_EQ(BytesOf(image.DeviceState28[0]), BytesOf(expected));
+    EXPECT_NE(BytesOf(image.DeviceState28[0]), std::vector<uint8_t>(3104, 0));
+}
+
+}  // namespace
+}  // namespace qz::test
