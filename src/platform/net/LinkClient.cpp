@@ -12,8 +12,8 @@
 namespace qz::net {
 namespace {
 
-// The original callers pass 1001 for "the mixer's command port"; tests and unprivileged
-// simulators move that port through NetSettings.
+// Callers pass 1001 for "the mixer's command port"; NetSettings moves that port for tests and
+// for simulators that run without privileges.
 constexpr int kCommandPortAlias = 1001;
 constexpr int kMaxSlots = 64;
 constexpr int kSendTimeoutMs = 2000;
@@ -22,10 +22,6 @@ constexpr int kMaxDrainRounds = 64;
 int ResolvePort(int port) { return port == kCommandPortAlias ? CommandPort() : port; }
 
 }  // namespace
-
-struct LinkClient::Slot {
-    std::unique_ptr<QTcpSocket> socket;
-};
 
 LinkClient::LinkClient(QObject* parent) : QObject(parent) {}
 
@@ -41,33 +37,31 @@ int LinkClient::InitSlots(int count)
     if (count < 1 || count > kMaxSlots) {
         return -1;
     }
-    slots_.clear();
-    for (int i = 0; i < count; ++i) {
-        slots_.push_back(std::make_unique<Slot>());
-    }
+    sockets_.clear();
+    sockets_.resize(static_cast<size_t>(count));
     return 0;
 }
 
-LinkClient::Slot* LinkClient::slotAt(int slot)
+std::unique_ptr<QTcpSocket>* LinkClient::slotAt(int slot)
 {
-    if (slot < 0 || slot >= static_cast<int>(slots_.size())) {
+    if (slot < 0 || slot >= static_cast<int>(sockets_.size())) {
         return nullptr;
     }
-    return slots_[static_cast<size_t>(slot)].get();
+    return &sockets_[static_cast<size_t>(slot)];
 }
 
 QTcpSocket* LinkClient::openSocket(int slot)
 {
-    Slot* s = slotAt(slot);
-    if (s == nullptr || !s->socket || s->socket->state() != QAbstractSocket::ConnectedState) {
+    const auto* s = slotAt(slot);
+    if (s == nullptr || !*s || (*s)->state() != QAbstractSocket::ConnectedState) {
         return nullptr;
     }
-    return s->socket.get();
+    return s->get();
 }
 
 int LinkClient::OpenLink(int slot, const QString& host, int port, int timeoutMs)
 {
-    Slot* s = slotAt(slot);
+    auto* s = slotAt(slot);
     if (s == nullptr) {
         return -1;
     }
@@ -86,7 +80,7 @@ int LinkClient::OpenLink(int slot, const QString& host, int port, int timeoutMs)
     }
     // Frames and the one-byte acknowledgement go out at once, not held back for coalescing.
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    s->socket = std::move(socket);
+    *s = std::move(socket);
     return 0;
 }
 
@@ -121,11 +115,11 @@ int LinkClient::SendBytes(int slot, const std::vector<uint8_t>& bytes)
 int LinkClient::ReceiveBytes(int slot, std::vector<uint8_t>& buffer, int timeoutMs)
 {
     std::fill(buffer.begin(), buffer.end(), uint8_t{0});
-    Slot* s = slotAt(slot);
-    if (s == nullptr || !s->socket) {
+    const auto* s = slotAt(slot);
+    if (s == nullptr || !*s) {
         return -1;
     }
-    QTcpSocket* socket = s->socket.get();
+    QTcpSocket* socket = s->get();
     const QDeadlineTimer deadline(std::max(timeoutMs, 0));
     size_t filled = 0;
     while (filled < buffer.size()) {
@@ -147,9 +141,9 @@ int LinkClient::ReceiveBytes(int slot, std::vector<uint8_t>& buffer, int timeout
 
 void LinkClient::CloseLink(int slot)
 {
-    if (Slot* s = slotAt(slot); s != nullptr && s->socket) {
-        s->socket->abort();
-        s->socket.reset();
+    if (auto* s = slotAt(slot); s != nullptr && *s) {
+        (*s)->abort();
+        s->reset();
     }
 }
 

@@ -46,10 +46,9 @@ signals:
     void ScanResponse(QStringList hostFound);
 
 private:
-    struct Slot;
-    Slot* slotAt(int slot);
+    std::unique_ptr<QTcpSocket>* slotAt(int slot);
     QTcpSocket* openSocket(int slot);
-    std::vector<std::unique_ptr<Slot>> slots_;
+    std::vector<std::unique_ptr<QTcpSocket>> sockets_;  // one per slot, empty while closed
     std::unique_ptr<ScanProbe> scan_;
 };
 
