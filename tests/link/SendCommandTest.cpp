@@ -1,3 +1,4 @@
+#include "ScriptedPeer.h"
 #include "SimLink.h"
 
 #include "link/FrmTestCmd.h"
@@ -94,6 +95,31 @@ TEST_F(SendCommandTest, IdentifyAdoptsTheClientIdOnlyFromAWholeAnswer)
     EXPECT_EQ(SendCommand(link, kSlot, 0, {0, 0, 0, 0, 0, 0, 0, 1}), 0);
     EXPECT_EQ(link.ClientId, sim->ClientIds().front());
     EXPECT_EQ(FramesOf(0).back()[2], 0);  // identify is sent with id 0
+}
+
+TEST_F(SendCommandTest, IdentifyAnswerWithoutItsMarkerIsNotTakenAsIdentity)
+{
+    Bytes answer(30, 0x41);
+    answer[0] = 0xF0;
+    answer[1] = 0x16;
+    answer[2] = 0x33;
+    answer[3] = 0;
+    answer[29] = 0xF7;
+    ScriptedPeer peer({answer});
+    ASSERT_NE(peer.Port(), 0);
+    net::SetCommandPort(peer.Port());
+    ASSERT_EQ(client.InitSlots(12), 0);
+    ASSERT_EQ(client.OpenLink(kSlot, "127.0.0.3", 1001, 2000), 0);
+    image.DeviceTable[kSlot].Host = "127.0.0.3";
+    image.DeviceTable[kSlot].Connected = -1;
+
+    EXPECT_EQ(SendCommand(link, kSlot, 0, {0, 0, 0, 0, 0, 0, 0, 1}), -1);
+    EXPECT_EQ(link.ClientId, 255);
+    EXPECT_TRUE(SlotConnected(image, kSlot));
+    EXPECT_TRUE(PromptTexts().empty());
+    client.CloseLink(kSlot);
+    peer.Finish();
+    EXPECT_EQ(peer.AfterAnswers(), std::vector<Bytes>{{0}});
 }
 
 TEST_F(SendCommandTest, GarbledMemoryReadIsSentThreeTimesThenTheLinkIsGivenUp)

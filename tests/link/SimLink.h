@@ -5,6 +5,7 @@
 #include "link/DeviceSlots.h"
 #include "link/FrmshowInfo.h"
 #include "link/LinkContext.h"
+#include "link/LinkScreens.h"
 #include "link/ScopedFlag.h"
 #include "link/SendCommand.h"
 #include "platform/net/LinkClient.h"
