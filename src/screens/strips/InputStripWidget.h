@@ -1,0 +1,94 @@
+#pragma once
+// One input strip on screen: caption, pan pot or send pick, level box, fader with its scale,
+// meter frame with clip and gate LEDs, MUTE with the mute groups, SOLO with its pick and the
+// solo groups, the DCA buttons and the link half. It shows a StripLook and reports clicks.
+
+#include "screens/strips/StripLook.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+
+namespace qz::ui {
+class FaderScale;
+class GainReductionBar;
+class LedShape;
+class MeterColumn;
+class PanKnob;
+class PictureSwitch;
+class ShapeSwitch;
+class VerticalFader;
+} // namespace qz::ui
+
+namespace qz::strips {
+
+inline constexpr double kStripHeight = 5805.0;
+
+class InputStripWidget : public QWidget {
+    Q_OBJECT
+public:
+    InputStripWidget(int channel, QWidget* parent);
+
+    // Writes the look's properties into the controls, each only when it differs.
+    void ShowLook(const StripLook& look);
+    // Rewrites the level box with the shown level, over whatever was typed.
+    void RestoreLevelText(const StripLook& look);
+
+    int Channel() const { return channel_; }
+    QLineEdit* LevelBox() const { return levelBox_; }
+    ui::VerticalFader* Fader() const { return fader_; }
+    ui::PanKnob* Pan() const { return pan_; }
+    ui::MeterColumn* MeterLeft() const { return meterL_; }
+    ui::MeterColumn* MeterRight() const { return meterR_; }
+
+signals:
+    void captionClicked();
+    void faderMoved(int position);
+    void panMoved(int position);
+    void muteClicked();
+    void soloClicked();
+    void soloPickClicked(bool afl);
+    void sendPickClicked(bool afl);
+    void muteGroupClicked(int group);
+    void soloGroupClicked(int group);
+    void dcaClicked(int dca);
+
+private:
+    void LayOut(StripLayout layout);
+
+    int channel_;
+    StripLayout shownLayout_ = StripLayout::None;
+    double shownLeft_ = -1.0;
+    QString shownLevelText_;
+    ui::ShapeSwitch* caption_;
+    QWidget* panFrame_;
+    ui::PanKnob* pan_;
+    QWidget* sendPickFrame_;
+    ui::PictureSwitch* sendPfl_;
+    ui::PictureSwitch* sendAfl_;
+    QLineEdit* levelBox_;
+    ui::FaderScale* scale_;
+    ui::VerticalFader* fader_;
+    QWidget* meterFrame_;
+    ui::MeterColumn* meterL_;
+    ui::MeterColumn* meterR_;
+    ui::GainReductionBar* gainReduction_;
+    ui::LedShape* clipL_;
+    ui::LedShape* clipR_;
+    ui::LedShape* gate_;
+    ui::PictureSwitch* link_;
+    ui::PictureSwitch* mute_;
+    std::array<ui::PictureSwitch*, 4> muteGroups_{};
+    ui::PictureSwitch* solo_;
+    ui::PictureSwitch* soloPfl_;
+    ui::PictureSwitch* soloAfl_;
+    std::array<ui::PictureSwitch*, 4> soloGroups_{};
+    QLabel* dcaCaption_;
+    std::array<ui::PictureSwitch*, 4> dcas_{};
+};
+
+} // namespace qz::strips
