@@ -5,10 +5,11 @@
 
 #include "link/LinkContext.h"
 #include "link/LinkScreens.h"
+#include "link/connect/ConnectContext.h"
+#include "link/connect/ConnectScreens.h"
 #include "shell/LookupTables.h"
 #include "shell/ShellState.h"
 #include "state/DeviceImage.h"
-#include "state/StateScreens.h"
 
 #include <memory>
 
@@ -23,6 +24,7 @@ class LinkClient;
 
 class FrmTestCmd;
 class FrmshowInfo;
+class MDIFrmMain;
 
 // Every child screen of the main window, by name. Null until the screen is created.
 struct ShellScreens {
@@ -64,9 +66,9 @@ struct ShellScreens {
     FrmshowInfo* RetryInfo = nullptr;
 };
 
-// Screens reached from the link and from unpacking a memory image are forwarded to through the
-// two interfaces; until a screen exists, its entry does nothing.
-class AppContext : public StateScreens, public LinkScreens {
+// Screens reached from the link, the connect procedure and unpacking a memory image are
+// forwarded to through the interfaces; until a screen exists, its entry does nothing.
+class AppContext : public ConnectScreens, public LinkScreens {
 public:
     AppContext();
     ~AppContext() override;
@@ -75,13 +77,21 @@ public:
 
     DeviceImage Image;
     LinkContext Link;
+    ConnectContext Connect;
     ShellState Shell;
     LookupTables Tables;
     ShellScreens Screens;
+    MDIFrmMain* MainWindow = nullptr;
 
     // Created by the main window's load; null before.
     std::unique_ptr<net::LinkClient> TcpLink;
     std::unique_ptr<net::AnnounceListener> UDP;
+
+    // The main window's part of the connect procedure.
+    bool MainWindowMinimized() override;
+    void MaximizeMainWindow() override;
+    void SetMainCaption(const std::string& caption) override;
+    void SetDefaultCursor() override;
 };
 
 } // namespace qz

@@ -36,10 +36,10 @@ FrmSplash::FrmSplash(AppContext& ctx, MDIFrmMain& mainWindow, QWidget* parent)
 void FrmSplash::Form_Load()
 {
     ShellState& shell = ctx_.Shell;
-    shell.TraceButtonVisible = false;
+    ctx_.Connect.TraceButtonVisible = false;
     shell.ResetArmKey1 = false;
     shell.ResetArmKey2 = false;
-    shell.ResetMemoryRequest = false;
+    ctx_.Connect.ResetMemoryRequest = false;
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect r = screen->geometry();
@@ -58,14 +58,14 @@ void FrmSplash::Form_KeyPress(QChar key)
     ShellState& shell = ctx_.Shell;
     const QChar k = key.toUpper();
     if (k == QLatin1Char(kTraceKey)) {
-        shell.TraceButtonVisible = true;
+        ctx_.Connect.TraceButtonVisible = true;
     } else if (k == QLatin1Char(kResetKey1)) {
         shell.ResetArmKey1 = true;
     } else if (k == QLatin1Char(kResetKey2)) {
         shell.ResetArmKey2 = true;
     }
     if (shell.ResetArmKey1 && shell.ResetArmKey2) {
-        shell.ResetMemoryRequest = true;
+        ctx_.Connect.ResetMemoryRequest = true;
     }
 }
 

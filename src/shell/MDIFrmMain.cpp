@@ -6,6 +6,7 @@
 #include "link/ScopedFlag.h"
 #include "link/SendCommand.h"
 #include "link/SyncPoll.h"
+#include "link/connect/DeviceAnnounce.h"
 #include "platform/net/AnnounceListener.h"
 #include "platform/net/LinkClient.h"
 #include "platform/ui/PromptService.h"
@@ -91,12 +92,14 @@ void SetCurPresetName(std::array<uint8_t, 16>& field)
 
 MDIFrmMain::MDIFrmMain(AppContext& ctx, QWidget* parent) : QMdiArea(parent), ctx_(ctx), meters_(ctx)
 {
+    ctx_.MainWindow = this;
     connect(&TimerVuMeter, &QTimer::timeout, this, &MDIFrmMain::TimerVuMeter_Timer);
     connect(&TimerUdpSync, &QTimer::timeout, this, &MDIFrmMain::TimerUdpSync_Timer);
 }
 
 MDIFrmMain::~MDIFrmMain()
 {
+    ctx_.MainWindow = nullptr;
     TimerVuMeter.stop();
     TimerUdpSync.stop();
 }
@@ -107,12 +110,14 @@ bool MDIFrmMain::MDIForm_Load()
     DeviceImage& image = c.Image;
     LinkContext& link = c.Link;
     ShellState& shell = c.Shell;
+    ConnectContext& connection = c.Connect;
 
     setWindowState(Qt::WindowMinimized);
     image.NewMemoryMap.fill(true);
-    shell.StartFolder = std::filesystem::current_path();
+    connection.StartFolder = std::filesystem::current_path();
     link.AnnounceBlocked = false;
     BuildPopupMenus();
+    connection.AddDeviceIp = {192, 168, 0, 100};
     shell.BpmRateNoteIndex = 0;
     shell.BpmRateValue = 120;
     shell.BpmNoteIndex = 0;
@@ -120,7 +125,7 @@ bool MDIFrmMain::MDIForm_Load()
     link.RetryCount = 0;
     link.RetryTxCount = 0;
 
-    LoadDeviceList(shell.StartFolder / kDeviceListFileName, image.DeviceTable);
+    LoadDeviceList(connection.StartFolder / kDeviceListFileName, image.DeviceTable);
     for (DeviceEntry& entry : image.DeviceTable) {
         entry.Connected = 0;
     }
@@ -132,6 +137,10 @@ bool MDIFrmMain::MDIForm_Load()
                 const auto* bytes = reinterpret_cast<const uint8_t*>(msg.constData());
                 UDP_MsgReceived(ctx_.Link, host.toStdString(),
                                 Payload(bytes, static_cast<size_t>(msg.size())));
+            });
+    connect(c.UDP.get(), &net::AnnounceListener::DeviceAnnounce, this,
+            [this](const QString& host, const QByteArray& msg, bool isReachable) {
+                UDP_DeviceAnnounce(ctx_.Connect, host, msg, isReachable);
             });
     image.DisconnectedDevices = NewDeviceKeyList();
     image.DeletedDevices = NewDeviceKeyList();
@@ -153,9 +162,9 @@ bool MDIFrmMain::MDIForm_Load()
 
     // Family 0: its factory state and screens.
     image.SelectedFamily = MixerFamily::Family16;
-    shell.SelectedBus.fill(0);
-    shell.SelectedInput.fill(0);
-    shell.SelectedAux.fill(0);
+    connection.SelectedBus.fill(0);
+    connection.SelectedInput.fill(0);
+    connection.SelectedAux.fill(0);
     if (LoadDefaultPreset(0) == -1) {
         std::fill(image.DeviceState16.begin() + 1, image.DeviceState16.end(), image.DeviceState16[0]);
     }
@@ -175,14 +184,14 @@ bool MDIFrmMain::MDIForm_Load()
     ResizeToNormal();
 
     SetAllCurrentNamesDefault(0);
-    shell.ProgramTitle = kProgramTitle;
-    setWindowTitle(QString::fromLatin1(kDefaultName) + " - " + QString::fromStdString(shell.ProgramTitle));
+    connection.ProgramTitle = kProgramTitle;
+    setWindowTitle(QString::fromLatin1(kDefaultName) + " - " + QString::fromStdString(connection.ProgramTitle));
     image.SelectedFamily = MixerFamily::Family28;
     BringFamily1ToFront();
     SetAllCurrentNamesDefault(1);
-    shell.SelectedBus[0] = 0;
-    shell.SelectedInput[0] = 0;
-    shell.SelectedAux[0] = 0;
+    connection.SelectedBus[0] = 0;
+    connection.SelectedInput[0] = 0;
+    connection.SelectedAux[0] = 0;
 
     auto* info = new FrmshowInfo(this);
     info->setWindowFlag(Qt::Window);
@@ -238,7 +247,7 @@ int MDIFrmMain::LoadDefaultPreset(int idx)
 {
     DeviceImage& image = ctx_.Image;
     const PresetFileStatus status =
-        LoadFactoryPreset(image, image.SelectedFamily, idx, ctx_.Shell.StartFolder);
+        LoadFactoryPreset(image, image.SelectedFamily, idx, ctx_.Connect.StartFolder);
     return status == PresetFileStatus::Ok ? -1 : 0;
 }
 
@@ -388,7 +397,7 @@ void MDIFrmMain::MDIForm_QueryUnload(bool& cancel)
             }
         }
     }
-    if (SaveDeviceList(c.Shell.StartFolder / kDeviceListFileName, c.Image.DeviceTable) !=
+    if (SaveDeviceList(c.Connect.StartFolder / kDeviceListFileName, c.Image.DeviceTable) !=
         DeviceListResult::Ok) {
         ui::PromptService::instance().tell(QStringLiteral("The device list could not be written."),
                                            QStringLiteral("Exit"), ui::PromptIcon::Critical, this);

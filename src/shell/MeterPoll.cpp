@@ -68,7 +68,7 @@ void MeterPoll::Paint(MeterPainterKind kind, int family, int view)
 void MeterPoll::PaintAll(int family, int slot)
 {
     const ShellState& shell = ctx_.Shell;
-    const int view = shell.SelectedBus[static_cast<size_t>(slot)];
+    const int view = ctx_.Connect.SelectedBus[static_cast<size_t>(slot)];
     using K = MeterPainterKind;
     if (shell.UsbWindowOpen) {
         Paint(K::Usb, family, view);

@@ -215,7 +215,7 @@ TEST_F(MeterPollTest, PaintersRunInOrderUnderTheirConditions)
     };
     ShellState& shell = Ctx().Shell;
     for (const Case& c : cases) {
-        shell.SelectedBus[0] = c.view;
+        Ctx().Connect.SelectedBus[0] = static_cast<int16_t>(c.view);
         shell.UsbWindowOpen = c.usb;
         shell.OutputShown[0] = c.output;
         Ctx().Image.InputParShown[0] = c.inputPar;

@@ -29,10 +29,10 @@ TEST_F(SplashTest, KeysArmTraceButtonAndMemoryReset)
         FrmSplash splash(ctx, main);
         QTest::keyClicks(&splash, QString::fromLatin1(c.keys));
         SCOPED_TRACE(c.keys);
-        EXPECT_EQ(ctx.Shell.TraceButtonVisible, c.trace);
+        EXPECT_EQ(ctx.Connect.TraceButtonVisible, c.trace);
         EXPECT_EQ(ctx.Shell.ResetArmKey1, c.arm1);
         EXPECT_EQ(ctx.Shell.ResetArmKey2, c.arm2);
-        EXPECT_EQ(ctx.Shell.ResetMemoryRequest, c.reset);
+        EXPECT_EQ(ctx.Connect.ResetMemoryRequest, c.reset);
     }
 }
 
@@ -48,8 +48,8 @@ TEST_F(SplashTest, TimerOpensTheMainWindowAndEndsTheKeys)
     EXPECT_FALSE(splash.isVisible());
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Default - Mixer QZ Series v0.9.2"));
     QTest::keyClicks(&splash, QStringLiteral("trm"));
-    EXPECT_FALSE(ctx.Shell.TraceButtonVisible);
-    EXPECT_FALSE(ctx.Shell.ResetMemoryRequest);
+    EXPECT_FALSE(ctx.Connect.TraceButtonVisible);
+    EXPECT_FALSE(ctx.Connect.ResetMemoryRequest);
 }
 
 using MainWindowTest = ShellFixture;

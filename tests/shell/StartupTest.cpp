@@ -39,7 +39,7 @@ TEST_F(StartupTest, StartsInEmptyFolderWithEverySlotDefault)
     ASSERT_TRUE(Start());
     AppContext& c = Ctx();
 
-    EXPECT_EQ(c.Shell.StartFolder, Folder());
+    EXPECT_EQ(c.Connect.StartFolder, Folder());
     EXPECT_EQ(Main().windowTitle(), QStringLiteral("Default - Mixer QZ Series v0.9.2"));
     EXPECT_EQ(c.Link.ClientId, 255);
     EXPECT_EQ(c.Link.ReceiveTimeout, 4000);
