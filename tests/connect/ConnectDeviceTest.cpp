@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using namespace qz;
 using namespace qz::test;
 using connect::ColStatus;
@@ -193,25 +195,83 @@ TEST(ConnectDevice, LinkDroppedDuringTheReadUnpacksNothing)
 {
     SimGroup sims({MixerConfig(28, {0, 0, 9})});
     ASSERT_TRUE(sims.started());
+    qzsim::Simulator& sim = sims[0];
     ConnectRig rig;
     rig.link.ReceiveTimeout = 500;
+    std::thread dropper;
     rig.screens.whileDirectionDialogOpen = [&] {
-        sims[0].SetRefuseConnections(true);
-        sims[0].SetFault(16, {qzsim::FaultKind::CloseConnection});
+        // Blocks arrive slowly; once a few of them have been read the mixer goes away.
+        sim.SetFault(16, {qzsim::FaultKind::Delay, -1, 150});
+        const std::size_t gateReads = sim.FramesWithCode(16).size();
+        dropper = std::thread([&sim, gateReads] {
+            sim.WaitFor([&] { return sim.FramesWithCode(16).size() >= gateReads + 3; });
+            sim.SetRefuseConnections(true);
+            sim.SetFault(16, {qzsim::FaultKind::CloseConnection});
+        });
     };
     ScopedPromptAnswers answers(AnswerAll(PromptAnswer::Yes));
     const auto untouched = RecordBytes(rig.image->DeviceState28[0]);
     const std::vector<uint8_t> before(untouched.begin(), untouched.end());
+    const MemoryImage bufferBefore = rig.image->MemoryBuffer;
 
-    UDP_DeviceAnnounce(rig.ctx, kFirstHost, AnnouncementOf(sims[0].Config()), true);
+    UDP_DeviceAnnounce(rig.ctx, kFirstHost, AnnouncementOf(sim.Config()), true);
+    dropper.join();
 
+    EXPECT_GE(sim.FramesWithCode(16).size(), 4u);
     EXPECT_EQ(CountPrompts("Connection lost."), 1);
     EXPECT_EQ(std::vector<uint8_t>(untouched.begin(), untouched.end()), before);
+    EXPECT_EQ(rig.image->MemoryBuffer, bufferBefore);
     EXPECT_FALSE(rig.screens.Called("InitFrmInputMix/1"));
     EXPECT_EQ(rig.image->DeviceTable[0].Connected, 0);
     EXPECT_EQ(rig.ctx.Grid.Cell(1, ColStatus), "Off-line");
     EXPECT_FALSE(rig.client.IsLinkOpen(0));
     EXPECT_FALSE(rig.link.MeterPaused);
+}
+
+TEST(ConnectDevice, FailedIdentifyOrVersionReadEndsTheConnect)
+{
+    struct Case { int code; qzsim::FaultKind fault; };
+    const Case cases[] = {{0, qzsim::FaultKind::NoEndByte}, {16, qzsim::FaultKind::NoEndByte},
+                          {0, qzsim::FaultKind::AllZeroAnswer}};
+    for (const auto& c : cases) {
+        SimGroup sims({MixerConfig(16, {1, 1, 9})});
+        ASSERT_TRUE(sims.started());
+        sims[0].SetFault(c.code, {c.fault});
+        sims[0].SetRefuseConnections(c.fault == qzsim::FaultKind::AllZeroAnswer);
+        ConnectRig rig;
+        ScopedPromptAnswers answers(AnswerAll(PromptAnswer::Yes));
+        rig.ctx.Grid.SetCell(1, connect::ColIpAddress, "127.0.0.2");
+        ConnectDevice(rig.ctx, 1);
+
+        const std::string what = std::to_string(c.code) + "/" + std::to_string(static_cast<int>(c.fault));
+        EXPECT_FALSE(rig.screens.Called("FrmSycronize")) << what;
+        EXPECT_EQ(rig.image->DeviceSetup16[0].FwVersion, (std::array<uint8_t, 3>{})) << what;
+        EXPECT_EQ(rig.ctx.FirmwareOk[0], 0) << what;
+        EXPECT_EQ(rig.image->DeviceTable[0].Connected, 0) << what;
+        EXPECT_EQ(rig.ctx.Grid.Cell(1, ColStatus), "Off-line") << what;
+        EXPECT_FALSE(rig.client.IsLinkOpen(0)) << what;
+        EXPECT_EQ(CountPrompts("Connection failed ...") + CountPrompts("Connection lost."), 1) << what;
+        EXPECT_TRUE(sims[0].FramesWithCode(22).empty()) << what;
+    }
+}
+
+TEST(ConnectDevice, OneConnectAtATime)
+{
+    SimGroup sims({MixerConfig(16, {1, 1, 9}), MixerConfig(28, {0, 0, 8}, 2)});
+    ASSERT_TRUE(sims.started());
+    ConnectRig rig;
+    ScopedPromptAnswers answers(AnswerAll(PromptAnswer::Yes));
+    rig.ctx.Grid.SetCell(1, connect::ColIpAddress, "127.0.0.2");
+    rig.ctx.Grid.SetCell(2, connect::ColIpAddress, "127.0.0.3");
+    rig.screens.whileDirectionDialogOpen = [&] {
+        UDP_DeviceAnnounce(rig.ctx, QStringLiteral("127.0.0.3"), AnnouncementOf(sims[1].Config()), true);
+        ConnectDevice(rig.ctx, 2);
+    };
+    ConnectDevice(rig.ctx, 1);
+    EXPECT_TRUE(ui::PromptService::instance().history().empty());
+    EXPECT_TRUE(sims[1].Log().empty());
+    EXPECT_TRUE(rig.ctx.Grid.Cell(2, ColUniqueId).empty());
+    EXPECT_EQ(rig.ctx.Grid.Cell(1, ColStatus), "On-line");
 }
 
 TEST(ConnectDevice, ArmedResetIsOfferedOnceAndWritesTheMark)

@@ -290,3 +290,34 @@ TEST(NameEdits, SentNamesReachTheMixer)
     EXPECT_EQ(std::string(memory.begin(), memory.begin() + 8), "In1     ");
     EXPECT_EQ(std::string(memory.begin() + 248, memory.end()), "In32    ");
 }
+
+TEST(FrmIPSearch, ProbingStopsOnceTwelveMixersAreListed)
+{
+    std::vector<qzsim::SimConfig> configs;
+    for (int i = 0; i < 14; ++i)
+        configs.push_back(MixerConfig(16, {1, 1, 9}, static_cast<uint8_t>(i + 1)));
+    SimGroup sims(configs);
+    ASSERT_TRUE(sims.started());
+    QTemporaryDir folder;
+    ConnectRig rig;
+    rig.ctx.StartFolder = folder.path().toStdString();
+    rig.ctx.ScanRange.octets = {127, 0, 0, 2, 127, 0, 0, 15};
+    ScopedPromptAnswers answers(AnswerAll(PromptAnswer::Ok));
+    // A mixer on line is neither probed nor listed, and uses up no result.
+    rig.ctx.Grid.SetCell(1, connect::ColIpAddress, "127.0.0.2");
+    rig.ctx.Grid.SetCell(1, connect::ColStatus, "On-line");
+
+    FrmIPSearch search(rig.ctx, [] { return QStringList{QStringLiteral("192.0.2.10")}; });
+    QSignalSpy finished(&search, &QDialog::finished);
+    search.LabelScanClick();
+    ASSERT_TRUE(finished.count() > 0 || finished.wait(60000));
+
+    for (std::size_t i = 0; i < 12; ++i)
+        EXPECT_EQ(rig.ctx.SearchResults[i].Host, "127.0.0." + std::to_string(i + 3));
+    // Identified by the window: the twelve it lists, not the one on line nor the one after them.
+    EXPECT_TRUE(sims[0].FramesWithCode(0).empty());
+    EXPECT_EQ(sims[1].FramesWithCode(0).size(), 1u);
+    EXPECT_EQ(sims[12].FramesWithCode(0).size(), 1u);
+    EXPECT_TRUE(sims[13].FramesWithCode(0).empty());
+    EXPECT_FALSE(rig.link.SendingSuppressed);
+}
