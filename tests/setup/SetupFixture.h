@@ -42,6 +42,8 @@ public:
     void InitFrmEditEFX(MixerFamily) override { calls.push_back("InitFrmEditEFX"); }
     void InitFrmBus(MixerFamily) override { calls.push_back("InitFrmBus"); }
     void SetMainCaption(const std::string& text) override { caption = text; }
+    void LoadBusButton(MixerFamily, int index) override { calls.push_back("LoadBusButton " + std::to_string(index)); }
+    void LoadEditButton(MixerFamily, int index) override { calls.push_back("LoadEditButton " + std::to_string(index)); }
 
     void ShowFrmSycronize(ConnectContext& ctx) override
     {
