@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace qz;
 
 namespace {
@@ -163,4 +165,42 @@ TEST_F(Dispatch, SendingSuppressedIsRestoredNotMerelyLowered)
     UDP_MsgReceived(link, kHost, Forwarded(Ordinary(9, 1)));
     ASSERT_EQ(handled.size(), 1u);
     EXPECT_TRUE(link.SendingSuppressed);
+}
+
+TEST_F(Dispatch, RandomMessagesNeverReachAHandlerWithFewerBytesThanItReads)
+{
+    int reached = 0;
+    for (const ReceivedCommand& command : kReceivedCommands)
+        if (command.code != 17)
+            link.Handlers.Register(command.code, [&, code = command.code](Payload p) {
+                const std::size_t last = code == 40 ? (image.SelectedFamily == MixerFamily::Family28 ? 16 : 15) : 12;
+                ASSERT_GT(p.size(), last);
+                ++reached;
+            });
+    for (std::size_t family = 0; family < 2; ++family)
+        link.Handlers.ApplyBlock[family] = [&, family](int start, int count, Payload p) {
+            ASSERT_LE(start + count, family == 1 ? 3360 : 2048);
+            ASSERT_GT(p.size(), static_cast<std::size_t>(8 + count));
+            ++reached;
+        };
+
+    std::mt19937 random(1234);
+    for (int i = 0; i < 20000; ++i) {
+        image.SelectedFamily = (i % 2) ? MixerFamily::Family28 : MixerFamily::Family16;
+        Bytes msg(random() % 40);
+        for (uint8_t& b : msg)
+            b = static_cast<uint8_t>(random());
+        if (msg.size() > 8) {
+            msg[0] = 0xFF;
+            msg[5] = 0xF0;
+            msg[8] = static_cast<uint8_t>(kReceivedCommands[random() % kReceivedCommands.size()].code);
+            if (msg[8] == 17 && msg.size() > 12) {  // mostly small blocks so that some fit
+                msg[9] = static_cast<uint8_t>(random() % 16);
+                msg[11] = 0;
+                msg[12] = static_cast<uint8_t>(random() % 32);
+            }
+        }
+        UDP_MsgReceived(link, kHost, msg);
+    }
+    EXPECT_GT(reached, 1000);
 }

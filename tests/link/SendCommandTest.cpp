@@ -174,6 +174,33 @@ TEST_F(SendCommandTest, DeadPeerGetsElevenAttemptsThenConnectionLost)
     EXPECT_EQ(sim->CountOf(Kind::Frame), 0);
 }
 
+TEST_F(SendCommandTest, ReconnectWindowStaysUpAfterARecoveryUntilTheNextCall)
+{
+    StartMixer(16);
+    Identify();
+    sim->SetRefuseConnections(true);
+    sim->SetFault(1, {FaultKind::CloseConnection, 1});
+    // Alt is asked after each counted failure; the mixer comes back after the third.
+    link.IsAltKeyDown = [this] {
+        if (retryWindow.texts.size() == 3)
+            sim->SetRefuseConnections(false);
+        EXPECT_TRUE(retryWindow.isVisible());
+        return false;
+    };
+    EXPECT_EQ(SendCommand(link, kSlot, 1, {0, 10, 2}), 0);
+    EXPECT_EQ(retryWindow.texts, RetryTexts(3));
+    EXPECT_EQ(retryWindow.RetryText(), "Reconnection retry 3 of 10");
+    EXPECT_TRUE(retryWindow.isVisible());
+    EXPECT_EQ(link.RetryCount, 1);
+    EXPECT_EQ(FramesOf(1).size(), 2u);
+    EXPECT_TRUE(PromptTexts().empty());
+
+    EXPECT_EQ(SendCommand(link, kSlot, 1, {0, 10, 3}), 0);
+    EXPECT_FALSE(retryWindow.isVisible());
+    EXPECT_FALSE(link.RetryFailed);
+    EXPECT_FALSE(link.RetryInfoShown);
+}
+
 TEST_F(SendCommandTest, AltAbortsFromTheSecondFailedAttemptOn)
 {
     StartMixer(16);
