@@ -5,6 +5,7 @@
 #include "setup/PresetOperations.h"
 #include "state/StatePacking.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -119,8 +120,9 @@ TEST_P(PresetFileTest, AnOffLineLoadChangesTheSlotAndScreensButSendsNothing)
     ASSERT_TRUE(LoadPresetFromFile(ctx, file));
 
     EXPECT_NE(SlotRecord(), std::vector<uint8_t>(RecordSize(), 0));
-    EXPECT_FALSE(screens.calls.empty());
-    EXPECT_EQ(screens.calls.back(), "InitFrmBus");
+    const std::vector<std::string> tail{"InitFrmBus", "LoadBusButton 0", "LoadEditButton 16"};
+    ASSERT_GE(screens.calls.size(), tail.size());
+    EXPECT_TRUE(std::equal(tail.begin(), tail.end(), screens.calls.end() - 3));
     EXPECT_EQ(sim->CountOf(qzsim::LogEntry::Kind::Frame), 0);
 }
 
