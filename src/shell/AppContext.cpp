@@ -1,14 +1,17 @@
 #include "shell/AppContext.h"
 
 #include "platform/net/AnnounceListener.h"
+#include "link/connect/FrmAddDevice.h"
+#include "link/connect/FrmIPSearch.h"
 #include "platform/net/LinkClient.h"
+#include "setup/FrmSetup.h"
 #include "shell/MDIFrmMain.h"
 
 #include <QApplication>
 
 namespace qz {
 
-AppContext::AppContext() : Link(nullptr, &Image), Connect(Link, Image, *this)
+AppContext::AppContext() : Link(nullptr, &Image), Connect(Link, Image, *this), Setup(Connect, *this)
 {
     Link.Screens = this;
 }
@@ -32,6 +35,33 @@ void AppContext::SetMainCaption(const std::string& caption)
     if (MainWindow != nullptr) {
         MainWindow->setWindowTitle(QString::fromStdString(caption));
     }
+}
+
+void AppContext::InitSetupPar()
+{
+    if (Screens.FrmSetup != nullptr) {
+        Screens.FrmSetup->InitSetupPar();
+    }
+}
+
+void AppContext::GridChanged()
+{
+    if (Screens.FrmSetup != nullptr) {
+        Screens.FrmSetup->ShowGrid();
+    }
+}
+
+void AppContext::ShowFrmAddDevice()
+{
+    FrmAddDevice dialog(Connect, MainWindow);
+    dialog.exec();
+}
+
+void AppContext::ShowFrmIPSearch()
+{
+    FrmIPSearch dialog(
+        Connect, [this] { return TcpLink ? TcpLink->GetLocalAddresses() : QStringList(); }, MainWindow);
+    dialog.exec();
 }
 
 void AppContext::SetDefaultCursor()

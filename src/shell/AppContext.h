@@ -8,6 +8,7 @@
 #include "link/connect/ConnectContext.h"
 #include "link/connect/ConnectScreens.h"
 #include "shell/LookupTables.h"
+#include "setup/SetupContext.h"
 #include "shell/ShellState.h"
 #include "state/DeviceImage.h"
 
@@ -22,6 +23,7 @@ class AnnounceListener;
 class LinkClient;
 } // namespace net
 
+class FrmSetup;
 class FrmTestCmd;
 class FrmshowInfo;
 class MDIFrmMain;
@@ -40,7 +42,7 @@ struct ShellScreens {
     QWidget* FrmDucker = nullptr;
     QWidget* FrmEditEfx = nullptr;
     QWidget* FrmEditFeeback = nullptr;
-    QWidget* FrmSetup = nullptr;
+    qz::FrmSetup* FrmSetup = nullptr;
     // Both families.
     QWidget* FrmBusGroup = nullptr;
     QWidget* FrmMainOut = nullptr;
@@ -68,7 +70,7 @@ struct ShellScreens {
 
 // Screens reached from the link, the connect procedure and unpacking a memory image are
 // forwarded to through the interfaces; until a screen exists, its entry does nothing.
-class AppContext : public ConnectScreens, public LinkScreens {
+class AppContext : public ConnectScreens, public LinkScreens, public SetupHost {
 public:
     AppContext();
     ~AppContext() override;
@@ -78,6 +80,7 @@ public:
     DeviceImage Image;
     LinkContext Link;
     ConnectContext Connect;
+    SetupContext Setup;
     ShellState Shell;
     LookupTables Tables;
     ShellScreens Screens;
@@ -92,6 +95,14 @@ public:
     void MaximizeMainWindow() override;
     void SetMainCaption(const std::string& caption) override;
     void SetDefaultCursor() override;
+
+    // The setup window's part.
+    void InitSetupPar() override;
+    void GridChanged() override;
+    bool RtaWindowOpen() override { return Shell.RtaWindowOpen; }
+    bool UsbWindowOpen() override { return Shell.UsbWindowOpen; }
+    void ShowFrmAddDevice() override;
+    void ShowFrmIPSearch() override;
 };
 
 } // namespace qz

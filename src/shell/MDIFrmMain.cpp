@@ -11,6 +11,7 @@
 #include "platform/net/LinkClient.h"
 #include "platform/ui/PromptService.h"
 #include "platform/ui/Twips.h"
+#include "setup/FrmSetup.h"
 #include "shell/AppContext.h"
 #include "state/DeviceKeys.h"
 #include "state/PresetFiles.h"
@@ -168,6 +169,7 @@ bool MDIFrmMain::MDIForm_Load()
     if (LoadDefaultPreset(0) == -1) {
         std::fill(image.DeviceState16.begin() + 1, image.DeviceState16.end(), image.DeviceState16[0]);
     }
+    CreateFamily0Screens();
     PlaceFamily0Screens();
 
     // Family 1.
@@ -207,6 +209,15 @@ bool MDIFrmMain::MDIForm_Load()
     TimerUdpSync.start(MemoryPoll::kStartIntervalMs);
     TimerVuMeter.start(kMeterIntervalMs);
     return true;
+}
+
+void MDIFrmMain::CreateFamily0Screens()
+{
+    auto* setup = new FrmSetup(ctx_.Setup);
+    addSubWindow(setup);
+    setup->SetDeviceMenu(ConnectionDevice_);
+    connect(this, &MDIFrmMain::funDeviceChosen, setup, &FrmSetup::SendCommandToFrmSetup);
+    ctx_.Screens.FrmSetup = setup;
 }
 
 void MDIFrmMain::BuildPopupMenus()
@@ -266,14 +277,14 @@ void MDIFrmMain::PlaceFamily0Screens()
     Place(s.FrmFaderMonitor, info.top, RightOf(s.FrmInfoMain, kMonitorGap));
     Place(s.FrmMainOut, info.top, RightOf(s.FrmFaderMonitor, 0));
     Place(s.FrmBus, info.top, RightOf(s.FrmMainOut, 0));
-    for (QWidget* page : {s.FrmOutput28, s.FrmInputPar, s.FrmAux, s.FrmEditEfx, s.FrmMaster, s.FrmSetup,
-                          s.FrmEditFeeback, s.FrmDucker}) {
+    for (QWidget* page : std::initializer_list<QWidget*>{s.FrmOutput28, s.FrmInputPar, s.FrmAux, s.FrmEditEfx,
+                                                         s.FrmMaster, s.FrmSetup, s.FrmEditFeeback, s.FrmDucker}) {
         Place(page, info.top, info.left);
     }
-    for (QWidget* screen :
-         {s.FrmEditButton, s.FrmInfoMain, s.FrmOutput28, s.FrmInputPar, s.FrmAux, s.FrmMaster, s.FrmSetup,
-          s.FrmDucker, s.FrmEditEfx, s.FrmFaderMonitor, s.FrmBus, s.FrmInputMix, s.FrmBusEfx,
-          s.FrmBusGroup, s.FrmFaderSelect, s.FrmMainOut, s.FrmEditFeeback, s.FrmBusButton}) {
+    for (QWidget* screen : std::initializer_list<QWidget*>{
+             s.FrmEditButton, s.FrmInfoMain, s.FrmOutput28, s.FrmInputPar, s.FrmAux, s.FrmMaster, s.FrmSetup,
+             s.FrmDucker, s.FrmEditEfx, s.FrmFaderMonitor, s.FrmBus, s.FrmInputMix, s.FrmBusEfx,
+             s.FrmBusGroup, s.FrmFaderSelect, s.FrmMainOut, s.FrmEditFeeback, s.FrmBusButton}) {
         SetShown(screen, true);
     }
 }

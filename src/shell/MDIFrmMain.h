@@ -60,6 +60,8 @@ protected:
 
 private:
     void BuildPopupMenus();
+    // Each family's screens, in the order they are created; later screens join here.
+    void CreateFamily0Screens();
     void SetAllCurrentNamesDefault(int family);
     void BringFamily1ToFront();
     void ResizeToNormal();

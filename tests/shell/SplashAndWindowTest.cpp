@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include "platform/ui/Twips.h"
+#include "setup/FrmSetup.h"
 #include "shell/FrmSplash.h"
 
 #include <QMdiSubWindow>
@@ -107,7 +108,7 @@ TEST_F(MainWindowTest, ScreensArePlacedByTheTable)
     Main().PlaceFamily0Screens();
     Main().PlaceFamily1Screens();
 
-    const auto at = [](QWidget* w) {
+    const auto at = [](const QWidget* w) {
         const ui::TwipsRect r = ui::TwipsGeometry(w->parentWidget());
         return std::pair<double, double>(r.top, r.left);
     };
@@ -123,6 +124,7 @@ TEST_F(MainWindowTest, ScreensArePlacedByTheTable)
     EXPECT_EQ(at(s.FrmMainOut), P(640, 9960));
     EXPECT_EQ(at(s.FrmBus), P(640, 11160));
     EXPECT_EQ(at(s.FrmInputPar), P(640, 10));
+    EXPECT_EQ(at(s.FrmSetup), P(640, 10));
     EXPECT_EQ(at(s.FrmInfoMain28), P(790, 10));
     // Its place comes from the shared DCA screen; the family-1 bus panel does not exist here.
     EXPECT_EQ(at(s.FrmFaderSelect28).second, 10290);

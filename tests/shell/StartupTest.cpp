@@ -1,12 +1,14 @@
 #include "ShellFixture.h"
 
 #include "platform/ui/PromptService.h"
+#include "setup/FrmSetup.h"
 #include "state/PresetFiles.h"
 #include "state/DeviceTable.h"
 
 #include "link/CommandFrame.h"
 
 #include <QMenu>
+#include <QTest>
 
 #include <algorithm>
 #include <string>
@@ -58,6 +60,9 @@ TEST_F(StartupTest, StartsInEmptyFolderWithEverySlotDefault)
         EXPECT_EQ(FieldText(c.Image.DeviceState28[s].CurPresetName), defaultField);
         EXPECT_EQ(c.Image.DeviceTable[s].Connected, 0);
     }
+    // The setup window is up, with the main window's device menu.
+    ASSERT_NE(c.Screens.FrmSetup, nullptr);
+    EXPECT_TRUE(c.Screens.FrmSetup->isVisibleTo(&Main()));
     // Missing factory files are created empty; the device list is created empty.
     for (const char* name : {kFactoryPresetFile16, kFactoryPresetFile28, kDeviceListFileName}) {
         ASSERT_TRUE(std::filesystem::exists(Folder() / name)) << name;
@@ -146,6 +151,27 @@ TEST_F(StartupTest, CloseAnsweredYesDisconnectsTheMixerAndClosesItsLink)
     DeviceEntries read{};
     ASSERT_EQ(LoadDeviceList(Folder() / kDeviceListFileName, read), DeviceListResult::Ok);
     EXPECT_EQ(read[0].Host, "127.0.0.3");
+}
+
+// Announcements reach the connect handling once the listener runs: the mixer joins the device
+// table, and the offer to connect is declined.
+TEST_F(StartupTest, AnnouncedMixerJoinsTheDeviceTable)
+{
+    ASSERT_TRUE(Start());
+    qzsim::SimConfig config;
+    config.family = 16;
+    config.host = QStringLiteral("127.0.0.5");
+    config.announceTargets = {{QStringLiteral("127.0.0.1"), net::ListenPort()}};
+    config.announceIntervalMs = 0;
+    qzsim::Simulator sim(config);
+    ASSERT_TRUE(sim.Start());
+    ui::ScopedPromptAnswers answers([](const PromptRecord&) { return PromptAnswer::No; });
+    sim.AnnounceNow();
+    const auto joined = [&] {
+        const auto& table = Ctx().Image.DeviceTable;
+        return std::any_of(table.begin(), table.end(), [](const DeviceEntry& e) { return e.Host == "127.0.0.5"; });
+    };
+    EXPECT_TRUE(QTest::qWaitFor(joined, 10000));
 }
 
 TEST_F(StartupTest, FullFactoryFilesFillEverySlotButTheNameStaysDefault)
