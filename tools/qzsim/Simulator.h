@@ -79,6 +79,7 @@ public:
     // --- Faults ------------------------------------------------------------------------------
     // The fault hits frames of `code` (fault.times of them, or all with -1) until cleared.
     void SetFault(int code, Fault fault);
+    // Ends every fault, the foreign-id run included.
     void ClearFaults();
     // The next `answers` answers (all with -1, none with 0) carry `foreignId` in byte 2 instead
     // of the client's id; identify answers are not affected.
