@@ -8,26 +8,26 @@ using namespace qz::strips;
 
 namespace {
 
-TEST(GroupTableWrite, HeadersOfTheFourTables)
+TEST(GroupTableWrite, AddressesAndSizesOfTheFourTables)
 {
     struct Case {
         int family;
         GroupKind kind;
-        std::array<uint8_t, 4> head;
+        int address;
+        size_t size;
     };
     const Case cases[] = {
-        {0, GroupKind::Mute, {0x06, 0x8E, 0x00, 0x08}},
-        {0, GroupKind::Solo, {0x07, 0x4A, 0x00, 0x08}},
-        {1, GroupKind::Mute, {0x0B, 0x67, 0x00, 0x10}},
-        {1, GroupKind::Solo, {0x0C, 0x96, 0x00, 0x10}},
+        {0, GroupKind::Mute, 0x068E, 8},
+        {0, GroupKind::Solo, 0x074A, 8},
+        {1, GroupKind::Mute, 0x0B67, 16},
+        {1, GroupKind::Solo, 0x0C96, 16},
     };
     for (const auto& c : cases) {
         const auto& map = RecordMapFor(c.family);
         std::vector<uint8_t> record(static_cast<size_t>(map.recordSize), 0);
         const auto write = GroupTableWrite(map, record, c.kind);
-        const auto args = MemoryWriteArgs(write);
-        EXPECT_EQ((std::array<uint8_t, 4>{args[0], args[1], args[2], args[3]}), c.head);
-        EXPECT_EQ(write.bytes.size(), c.family == 0 ? 8u : 16u);
+        EXPECT_EQ(write.address, c.address);
+        EXPECT_EQ(write.bytes.size(), c.size);
     }
 }
 

@@ -14,11 +14,4 @@ MemoryWrite GroupTableWrite(const StripRecordMap& map, std::span<const uint8_t> 
     return write;
 }
 
-std::array<uint8_t, 8> MemoryWriteArgs(const MemoryWrite& write)
-{
-    const auto count = static_cast<int>(write.bytes.size());
-    return {static_cast<uint8_t>(write.address >> 8), static_cast<uint8_t>(write.address),
-            static_cast<uint8_t>(count >> 8), static_cast<uint8_t>(count), 0, 0, 0, 0};
-}
-
 } // namespace qz::strips

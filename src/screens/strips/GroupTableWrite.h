@@ -4,7 +4,6 @@
 
 #include "screens/strips/StripRecordMap.h"
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -20,7 +19,5 @@ struct MemoryWrite {
 
 // Lays the table out in device order from the record (8 or 16 bytes).
 MemoryWrite GroupTableWrite(const StripRecordMap& map, std::span<const uint8_t> record, GroupKind kind);
-// a1, a2 the device address, a3, a4 the byte count, high bytes first.
-std::array<uint8_t, 8> MemoryWriteArgs(const MemoryWrite& write);
 
 } // namespace qz::strips

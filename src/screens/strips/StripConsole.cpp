@@ -1,5 +1,6 @@
 #include "screens/strips/StripConsole.h"
 
+#include "link/ScopedFlag.h"
 #include "platform/ui/FieldKeys.h"
 #include "platform/ui/NumberText.h"
 #include "platform/ui/PromptService.h"
@@ -25,19 +26,6 @@ constexpr uint8_t kSwitchInSolo = 8;
 constexpr uint8_t kSwitchDcaAssign = 37;
 constexpr uint8_t kPaflSolo = 3;
 constexpr uint8_t kLevelInPan = 2;
-
-// Saves and restores one flag for the life of a scope.
-class FlagGuard {
-public:
-    FlagGuard(bool& flag, bool value) : flag_(flag), saved_(flag) { flag_ = value; }
-    ~FlagGuard() { flag_ = saved_; }
-    FlagGuard(const FlagGuard&) = delete;
-    FlagGuard& operator=(const FlagGuard&) = delete;
-
-private:
-    bool& flag_;
-    bool saved_;
-};
 
 std::array<uint8_t, 8> Args(uint8_t a1, uint8_t a2, uint8_t a3, uint8_t a4)
 {
@@ -118,7 +106,7 @@ void StripConsole::LayOut(int strip, StripLayout layout)
 
 void StripConsole::InitFrmInputMix()
 {
-    FlagGuard suppressed(host_.SendingSuppressed(), true);
+    ScopedFlag suppressed(host_.SendingSuppressed(), true);
     DeviceImage& image = host_.Image();
     const int slot = Slot();
     const int view = View();
