@@ -9,6 +9,7 @@
 #include "state/StatePacking.h"
 
 #include <QString>
+#include <array>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -240,6 +241,91 @@ TEST_F(LoadMixerTest, ABootLoaderRowIsNeverConnected)
     EXPECT_TRUE(Prompted(QStringLiteral("Please update the Firmware.")));
     EXPECT_EQ(sim->CountOf(qzsim::LogEntry::Kind::Connected), 0);
     EXPECT_EQ(image.DeviceTable[0].Connected, 0);
+}
+
+TEST_F(LoadMixerTest, ConnectingAnotherRowFirstDisconnectsTheOneOnLine)
+{
+    StartMixer(16);
+    qzsim::SimConfig config;
+    config.host = QStringLiteral("127.0.0.3");
+    config.port = sim->Port();  // both mixers answer on the one command port
+    config.firmware = {1, 2, 0};
+    config.uniqueId = {0, 0, 0, 0, 0, 0x33};
+    qzsim::Simulator second(config);
+    ASSERT_TRUE(second.Start());
+    AddRow(1, kMixerHost, 0);
+    AddRow(3, "127.0.0.3", 0);
+    MakeSetupWindow();
+    ConnectRow(1);
+    ASSERT_EQ(connect.Grid.Cell(1, ColStatus), connect::kOnLine);
+    const int leaves = FramesOf(15);
+
+    ConnectRow(3);
+
+    EXPECT_EQ(FramesOf(15), leaves + 1);
+    EXPECT_EQ(connect.Grid.Cell(1, ColStatus), connect::kOffLine);
+    EXPECT_EQ(image.DeviceTable[0].Connected, 0);
+    EXPECT_TRUE(ContainsDeviceKey(image.DisconnectedDevices, {kSimUniqueId, "LAN"}));
+    EXPECT_EQ(connect.Grid.Cell(3, ColStatus), connect::kOnLine);
+    EXPECT_EQ(connect.Grid.Cell(3, ColUniqueId), "000000000033");
+    EXPECT_EQ(image.SelectedDevice, 2);
+}
+
+TEST_F(LoadMixerTest, TooOldFirmwareIsRefusedWithItsVersionAndStartsOffLine)
+{
+    struct Case {
+        int family;
+        std::array<uint8_t, 3> firmware;
+        const char* text;
+    };
+    const Case cases[] = {
+        {16, {1, 1, 8}, "Detected Fw version 1.1.8.\r\nThe software supports version v1.1.9 or higher,\r\nplease update the Fw."},
+        {28, {0, 0, 7}, "Detected Fw version 0.0.7.\r\nThe software supports version v0.0.8 or higher,\r\nplease update the Fw."},
+    };
+    for (const Case& c : cases) {
+        StartMixer(c.family, 0, c.firmware);
+        AddRow(1, kMixerHost, c.family == 28 ? 1 : 0);
+        MakeSetupWindow();
+        ui::PromptService::instance().clearHistory();
+        screens.calls.clear();
+        ConnectRow(1);
+
+        EXPECT_TRUE(Prompted(QString::fromLatin1(c.text))) << c.family;
+        EXPECT_EQ(image.DeviceTable[0].Connected, 0);
+        EXPECT_EQ(connect.FirmwareOk[0], 0);
+        EXPECT_EQ(connect.Grid.Cell(1, ColStatus), connect::kOffLine);
+        EXPECT_EQ(image.SelectedFamily, c.family == 28 ? MixerFamily::Family28 : MixerFamily::Family16);
+        EXPECT_EQ(FramesOf(16), 1);
+        EXPECT_NE(std::find(screens.calls.begin(), screens.calls.end(), "InitFrmEditEFX"), screens.calls.end());
+        sim.reset();
+    }
+}
+
+TEST_F(LoadMixerTest, AnArmedMemoryResetIsOfferedOnTheFirstConnectOnly)
+{
+    StartMixer(16);
+    AddRow(1, kMixerHost, 0);
+    connect.ResetMemoryRequest = true;
+    MakeSetupWindow();
+    ConnectRow(1);
+    DisconnectRow(1);
+    ConnectRow(1);
+    EXPECT_EQ(screens.resetOffers, 1);
+    EXPECT_FALSE(connect.ResetMemoryRequest);
+    EXPECT_EQ(connect.ResetMemoryDevice, 0);
+}
+
+TEST_F(LoadMixerTest, OnlyTheRowClickedLastIsConnected)
+{
+    StartMixer(16);
+    AddRow(1, kMixerHost, 0);
+    AddRow(2, kMixerHost, 0);
+    MakeSetupWindow();
+    setup->MSFlexGrid1Click(1);
+    setup->LoadMixer(2);
+    EXPECT_EQ(sim->CountOf(qzsim::LogEntry::Kind::Connected), 0);
+    setup->LoadMixer(1);
+    EXPECT_EQ(connect.Grid.Cell(1, ColStatus), connect::kOnLine);
 }
 
 }  // namespace

@@ -5,7 +5,12 @@
 #include "setup/FrmLabels.h"
 #include "setup/FrmLabels28.h"
 
+#include "platform/ui/ShapeSwitch.h"
+#include "setup/FrmSetup.h"
+
+#include <QApplication>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace qz::test {
 namespace {
@@ -138,6 +143,28 @@ TEST_F(NameEditorTest, CancelReloadsTheGroupAndSendsNothing)
     editor.LabelUpdateGUIClick(2 * GroupInput + 1);
     EXPECT_EQ(editor.Box(GroupInput, 0)->text(), QStringLiteral("Vox"));
     EXPECT_EQ(sim->CountOf(qzsim::LogEntry::Kind::Frame), 0);
+}
+
+TEST_F(NameEditorTest, NameEditOpensTheSelectedFamilysEditorWhileTheFlagIsRaised)
+{
+    FrmSetup setup(ctx);
+    for (MixerFamily family : {MixerFamily::Family16, MixerFamily::Family28}) {
+        image.SelectedFamily = family;
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            ASSERT_NE(modal, nullptr);
+            seen = family == MixerFamily::Family28 ? qobject_cast<FrmLabels28*>(modal) != nullptr
+                                                   : qobject_cast<FrmLabels*>(modal) != nullptr;
+            EXPECT_TRUE(ctx.LabelsWindowOpen);
+            EXPECT_TRUE(setup.LblEditLabel()->isActive());
+            modal->close();
+        });
+        setup.LblEditLabelClick();
+        EXPECT_TRUE(seen);
+        EXPECT_FALSE(ctx.LabelsWindowOpen);
+        EXPECT_FALSE(setup.LblEditLabel()->isActive());
+    }
 }
 
 }  // namespace

@@ -98,13 +98,13 @@ protected:
     }
 
     // A simulated mixer of the family (16 or 28) on 127.0.0.2 with firmware the program accepts.
-    void StartMixer(int family, uint8_t mode = 0)
+    void StartMixer(int family, uint8_t mode = 0, std::array<uint8_t, 3> firmware = {1, 2, 0})
     {
         qzsim::SimConfig config;
         config.family = family;
         config.modelCode = family == 28 ? 16 : 0;
         config.host = QString::fromLatin1(kMixerHost);
-        config.firmware = {1, 2, 0};
+        config.firmware = firmware;
         config.name = QStringLiteral("Stage Left");
         config.connectionMode = mode;
         sim = std::make_unique<qzsim::Simulator>(config);
