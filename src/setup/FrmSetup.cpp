@@ -35,6 +35,7 @@ constexpr std::array<double, DeviceGrid::kColumns> kColumnWidthTwips{1500, 1000,
 constexpr double kGridWidthTwips = 9100;
 constexpr double kGridHeightTwips = 2940;
 constexpr double kHeaderRowTwips = 300;
+constexpr double kDeviceRowTwips = (kGridHeightTwips - kHeaderRowTwips) / DeviceGrid::kLastRow;
 constexpr double kMenuLeftTwips = 340;
 constexpr double kMenuTopTwips = 760;
 constexpr const char* kTabCaptions[] = {"CONNECTION", "ACCESS POINT", "WLAN", "LAN", "FW UPDATE"};
@@ -58,6 +59,7 @@ void FrmSetup::BuildControls()
         connect(tab, &ui::ShapeSwitch::clicked, this, [this, i] { LblSubSetupClick(i); });
         tabs_[static_cast<std::size_t>(i)] = tab;
         auto* page = new QFrame(this);
+        page->setAutoFillBackground(true);
         ui::SetTwipsGeometry(page, {120, 420, 9400, 4200});
         pages_[static_cast<std::size_t>(i)] = page;
     }
@@ -75,7 +77,10 @@ void FrmSetup::BuildControls()
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     for (int c = 0; c < DeviceGrid::kColumns; ++c)
         grid_->setColumnWidth(c, Px(kColumnWidthTwips[static_cast<std::size_t>(c)]));
+    grid_->verticalHeader()->setMinimumSectionSize(1);
     grid_->setRowHeight(0, Px(kHeaderRowTwips));
+    for (int r = 1; r <= DeviceGrid::kLastRow; ++r)
+        grid_->setRowHeight(r, Px(kDeviceRowTwips));
     for (int r = 0; r <= DeviceGrid::kLastRow; ++r)
         for (int c = 0; c < DeviceGrid::kColumns; ++c) {
             auto* item = new QTableWidgetItem;
@@ -88,10 +93,10 @@ void FrmSetup::BuildControls()
     ui::SetTwipsGeometry(labelScan_, {120, 60, 1200, 300});
     connect(labelScan_, &ui::ShapeSwitch::clicked, this, &FrmSetup::LabelScanClick);
     auto* hostText = new QLabel(QStringLiteral("Host Address:"), connection);
-    ui::SetTwipsGeometry(hostText, {1500, 60, 1300, 300});
+    ui::SetTwipsGeometry(hostText, {1500, 60, 1500, 300});
     labelHost_ = new QLabel(connection);
     labelHost_->setTextFormat(Qt::PlainText);
-    ui::SetTwipsGeometry(labelHost_, {2800, 60, 2000, 300});
+    ui::SetTwipsGeometry(labelHost_, {3000, 60, 2000, 300});
     lblEditLabel_ = new ui::ShapeSwitch(QStringLiteral("NAME EDIT"), connection);
     ui::SetTwipsGeometry(lblEditLabel_, {120, 3480, 1200, 300});
     connect(lblEditLabel_, &ui::ShapeSwitch::clicked, this, &FrmSetup::LblEditLabelClick);

@@ -54,7 +54,9 @@ NameEditor::NameEditor(SetupContext& ctx, MixerFamily family, QWidget* parent)
 
 void NameEditor::BuildGroups()
 {
-    auto* layout = new QVBoxLayout(this);
+    // Inputs on the left, aux and effects in the middle, device and DCA names on the right.
+    auto* layout = new QGridLayout(this);
+    constexpr std::array<std::array<int, 2>, kGroupCount> kPlace{{{0, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}}};
     for (int g = 0; g < kGroupCount; ++g) {
         const GroupLook& look = kGroups[static_cast<std::size_t>(g)];
         auto* box = new QFrame(this);
@@ -70,6 +72,7 @@ void NameEditor::BuildGroups()
                                 row, column);
             auto* edit = new QLineEdit(box);
             edit->setMaxLength(look.maxLength);
+            edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('W')) * look.maxLength / 2 + 24);
             grid->addWidget(edit, row, column + 1);
             boxes_[static_cast<std::size_t>(g)].push_back(edit);
         }
@@ -90,7 +93,8 @@ void NameEditor::BuildGroups()
             buttonRow->addWidget(frame);
         }
         grid->addWidget(buttons, 9, 0, 1, 6);
-        layout->addWidget(box);
+        const auto& place = kPlace[static_cast<std::size_t>(g)];
+        layout->addWidget(box, place[0], place[1], g == GroupInput ? 2 : 1, 1, Qt::AlignTop);
     }
     for (int g = 0; g < kGroupCount; ++g)
         SetFrameColor(g, BlinkOffColor());
