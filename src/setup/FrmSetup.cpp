@@ -230,11 +230,14 @@ void FrmSetup::LblEditLabelClick()
         const ScopedFlag labelsOpen(ctx_.LabelsWindowOpen);
         if (ctx_.Connect.Image.SelectedFamily == MixerFamily::Family28) {
             FrmLabels28 editor(ctx_, this);
+            ctx_.LabelsWindow = &editor;
             editor.exec();
         } else {
             FrmLabels editor(ctx_, this);
+            ctx_.LabelsWindow = &editor;
             editor.exec();
         }
+        ctx_.LabelsWindow = nullptr;
     }
     lblEditLabel_->setActive(false);
 }

@@ -8,10 +8,10 @@
 #include "platform/ui/Twips.h"
 #include "setup/DevicePresets.h"
 #include "setup/SetupContext.h"
+#include "setup/WaitCursor.h"
 #include "state/DeviceImage.h"
 #include "state/Windows1252.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,15 +36,6 @@ bool HasSingleByteForm(QChar ch)
 {
     return ch == QLatin1Char('?') || Utf8ToWindows1252(QString(ch).toStdString()) != "?";
 }
-
-// Shows the wait cursor while in scope.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 }  // namespace
 

@@ -10,13 +10,13 @@
 #include "platform/ui/PromptService.h"
 #include "setup/FrmStore.h"
 #include "setup/SetupContext.h"
+#include "setup/WaitCursor.h"
 #include "state/DeviceImage.h"
 #include "state/NameTables.h"
 #include "state/PresetFiles.h"
 #include "state/SetupPacking.h"
 #include "state/StatePacking.h"
 
-#include <QApplication>
 #include <QFileDialog>
 
 namespace qz {
@@ -30,14 +30,6 @@ using ui::PromptService;
 
 constexpr int kMainBusButton = 0;
 constexpr int kMixerEditButton = 16;
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 int Slot(const SetupContext& ctx) { return ctx.Connect.Image.SelectedDevice; }
 std::size_t Index(const SetupContext& ctx) { return static_cast<std::size_t>(Slot(ctx)); }

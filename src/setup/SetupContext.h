@@ -8,6 +8,7 @@
 namespace qz {
 
 struct ConnectContext;
+class NameEditor;
 
 // Windows owned by other parts of the program that the setup window opens or asks about. The
 // application context implements it; a window that does not exist yet is a no-op.
@@ -33,8 +34,10 @@ struct SetupContext {
     ConnectContext& Connect;
     SetupHost& Host;
 
-    // Raised while the name editor is open: the input-name refresh then rewrites its boxes.
+    // Raised while the name editor is open: the input-name refresh then rewrites its boxes
+    // through LabelsWindow (ReloadInputBoxes).
     bool LabelsWindowOpen = false;
+    NameEditor* LabelsWindow = nullptr;
     // 1 opens the preset dialog to recall, 0 to store.
     int16_t PresetRecallMode = 0;
 };

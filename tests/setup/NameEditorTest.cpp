@@ -157,12 +157,14 @@ TEST_F(NameEditorTest, NameEditOpensTheSelectedFamilysEditorWhileTheFlagIsRaised
             seen = family == MixerFamily::Family28 ? qobject_cast<FrmLabels28*>(modal) != nullptr
                                                    : qobject_cast<FrmLabels*>(modal) != nullptr;
             EXPECT_TRUE(ctx.LabelsWindowOpen);
+            EXPECT_EQ(static_cast<QWidget*>(ctx.LabelsWindow), modal);
             EXPECT_TRUE(setup.LblEditLabel()->isActive());
             modal->close();
         });
         setup.LblEditLabelClick();
         EXPECT_TRUE(seen);
         EXPECT_FALSE(ctx.LabelsWindowOpen);
+        EXPECT_EQ(ctx.LabelsWindow, nullptr);
         EXPECT_FALSE(setup.LblEditLabel()->isActive());
     }
 }
