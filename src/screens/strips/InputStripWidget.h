@@ -44,6 +44,9 @@ public:
     ui::PanKnob* Pan() const { return pan_; }
     ui::MeterColumn* MeterLeft() const { return meterL_; }
     ui::MeterColumn* MeterRight() const { return meterR_; }
+    ui::LedShape* ClipLeft() const { return clipL_; }
+    ui::LedShape* ClipRight() const { return clipR_; }
+    ui::LedShape* GateLed() const { return gate_; }
 
 signals:
     void captionClicked();
