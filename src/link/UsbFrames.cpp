@@ -1,6 +1,5 @@
 #include "link/UsbFrames.h"
 
-#include <algorithm>
 
 namespace qz {
 
