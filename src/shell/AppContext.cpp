@@ -1,8 +1,9 @@
 #include "shell/AppContext.h"
 
-#include "platform/net/AnnounceListener.h"
+#include "link/connect/BusPanelStatus.h"
 #include "link/connect/FrmAddDevice.h"
 #include "link/connect/FrmIPSearch.h"
+#include "platform/net/AnnounceListener.h"
 #include "platform/net/LinkClient.h"
 #include "setup/FrmSetup.h"
 #include "shell/MDIFrmMain.h"
@@ -34,6 +35,20 @@ void AppContext::SetMainCaption(const std::string& caption)
 {
     if (MainWindow != nullptr) {
         MainWindow->setWindowTitle(QString::fromStdString(caption));
+    }
+}
+
+void AppContext::PrintRemoteInfo(int slot)
+{
+    qz::PrintRemoteInfo(Connect.Bus, Image, slot);
+    BusStatusChanged();
+}
+
+void AppContext::ShowSlotOffLine(int slot)
+{
+    if (IsValidSlot(slot)) {
+        Connect.Grid.SetCell(slot + 1, connect::ColStatus, connect::kOffLine);
+        GridChanged();
     }
 }
 

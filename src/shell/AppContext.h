@@ -96,6 +96,10 @@ public:
     void SetMainCaption(const std::string& caption) override;
     void SetDefaultCursor() override;
 
+    // What a lost link changes on the bus panel's status and the device grid.
+    void PrintRemoteInfo(int slot) override;
+    void ShowSlotOffLine(int slot) override;
+
     // The setup window's part.
     void InitSetupPar() override;
     void GridChanged() override;

@@ -6,6 +6,7 @@
 #include "link/ScopedFlag.h"
 #include "link/SendCommand.h"
 #include "link/SyncPoll.h"
+#include "link/connect/BusPanelStatus.h"
 #include "link/connect/DeviceAnnounce.h"
 #include "platform/net/AnnounceListener.h"
 #include "platform/net/LinkClient.h"
@@ -174,6 +175,8 @@ bool MDIFrmMain::MDIForm_Load()
 
     // Family 1.
     image.SelectedFamily = MixerFamily::Family28;
+    PrintSelectedFamily(connection.Bus, 1);
+    c.BusStatusChanged();
     if (LoadDefaultPreset(0) == -1) {
         std::fill(image.DeviceState28.begin() + 1, image.DeviceState28.end(), image.DeviceState28[0]);
     }
@@ -189,6 +192,8 @@ bool MDIFrmMain::MDIForm_Load()
     connection.ProgramTitle = kProgramTitle;
     setWindowTitle(QString::fromLatin1(kDefaultName) + " - " + QString::fromStdString(connection.ProgramTitle));
     image.SelectedFamily = MixerFamily::Family28;
+    PrintSelectedFamily(connection.Bus, 1);
+    c.BusStatusChanged();
     BringFamily1ToFront();
     SetAllCurrentNamesDefault(1);
     connection.SelectedBus[0] = 0;

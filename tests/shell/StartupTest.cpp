@@ -8,6 +8,7 @@
 #include "link/CommandFrame.h"
 
 #include <QMenu>
+#include <QTableWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -63,6 +64,9 @@ TEST_F(StartupTest, StartsInEmptyFolderWithEverySlotDefault)
     // The setup window is up, with the main window's device menu.
     ASSERT_NE(c.Screens.FrmSetup, nullptr);
     EXPECT_TRUE(c.Screens.FrmSetup->isVisibleTo(&Main()));
+    // The bus panel's status lights the 28-channel family.
+    EXPECT_EQ(c.Connect.Bus.SelectorFill[1], kActiveOrange);
+    EXPECT_EQ(c.Connect.Bus.SelectorFill[0], kSelectorGrey);
     // Missing factory files are created empty; the device list is created empty.
     for (const char* name : {kFactoryPresetFile16, kFactoryPresetFile28, kDeviceListFileName}) {
         ASSERT_TRUE(std::filesystem::exists(Folder() / name)) << name;
@@ -172,6 +176,19 @@ TEST_F(StartupTest, AnnouncedMixerJoinsTheDeviceTable)
         return std::any_of(table.begin(), table.end(), [](const DeviceEntry& e) { return e.Host == "127.0.0.5"; });
     };
     EXPECT_TRUE(QTest::qWaitFor(joined, 10000));
+}
+
+// The link reports a slot given up; the device grid and the setup window show it off line.
+TEST_F(StartupTest, LostSlotShowsOffLineInTheGrid)
+{
+    ASSERT_TRUE(Start());
+    Ctx().Connect.Grid.SetCell(4, connect::ColStatus, connect::kOnLine);
+    ASSERT_NE(Ctx().Link.Screens, nullptr);
+    Ctx().Link.Screens->ShowSlotOffLine(3);
+    EXPECT_EQ(Ctx().Connect.Grid.Cell(4, connect::ColStatus), connect::kOffLine);
+    const QTableWidgetItem* cell = Ctx().Screens.FrmSetup->MSFlexGrid1()->item(4, connect::ColStatus);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(), QStringLiteral("Off-line"));
 }
 
 TEST_F(StartupTest, FullFactoryFilesFillEverySlotButTheNameStaysDefault)
