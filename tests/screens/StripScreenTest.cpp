@@ -131,6 +131,31 @@ TEST(StripScreens, DragOnTheKnobStopsAtBothEnds)
     EXPECT_DOUBLE_EQ(screen.Console().Look(2).knobTop, 3760.0);
 }
 
+TEST(StripScreens, DoubleClickOnTheKnobGivesZeroDecibels)
+{
+    for (int view : {0, 3}) {
+        FakeStripHost host;
+        host.views[0] = view;
+        host.pairLinked[0][0][1] = 1;
+        FrmInputMix screen(host);
+        screen.Form_Load();
+        screen.show();
+        qz::ui::VerticalFader* fader = screen.Strip(2)->Fader();
+        const QPoint knob(fader->rect().center().x(), fader->rect().bottom() - 5);
+        QTest::mouseDClick(fader, Qt::LeftButton, {}, knob);
+        EXPECT_EQ(screen.Console().Look(2).levelText, "0") << view;
+        EXPECT_EQ(screen.Console().Look(3).levelText, "0") << view;
+        ASSERT_FALSE(host.sent.empty());
+        EXPECT_EQ(host.sent.back().args[1], 131);
+
+        host.sent.clear();
+        host.controlsBeingSet = true;
+        QTest::mouseDClick(screen.Strip(5)->Fader(), Qt::LeftButton, {}, knob);
+        EXPECT_EQ(screen.Console().Look(5).levelText, "-00");
+        EXPECT_TRUE(host.sent.empty());
+    }
+}
+
 TEST(StripScreens, TypedLevelThroughTheBox)
 {
     qz::ui::ScopedPromptAnswers answers([](const qz::ui::PromptRecord&) { return qz::ui::PromptAnswer::Ok; });
