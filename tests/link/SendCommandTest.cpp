@@ -158,11 +158,21 @@ TEST_F(SendCommandTest, DeadPeerGetsElevenAttemptsThenConnectionLost)
 {
     StartMixer(16);
     Identify();
+    RecordingScreens screens;
+    link.Screens = &screens;
+    bool offLineDuringMessage = false;
+    ui::ScopedPromptAnswers recordMessage([&](const ui::PromptRecord& record) {
+        offLineDuringMessage = image.DeviceTable[kSlot].Connected == 0 && link.AnnounceBlocked;
+        return screens.MessageAnswerer()(record);
+    });
     KillPeerOn(1);
     EXPECT_EQ(SendCommand(link, kSlot, 1, {0, 10, 2}), -1);
 
     EXPECT_EQ(retryWindow.texts, RetryTexts(10));
     EXPECT_EQ(PromptTexts(), std::vector<QString>{"Connection lost."});
+    EXPECT_EQ(ui::PromptService::instance().history().front().icon, ui::PromptIcon::Warning);
+    EXPECT_EQ(screens.calls, (std::vector<std::string>{"playlists", "usb", "message", "remote 0", "off-line 0"}));
+    EXPECT_TRUE(offLineDuringMessage);
     EXPECT_EQ(image.DeviceTable[kSlot].Connected, 0);
     EXPECT_FALSE(client.IsLinkOpen(kSlot));
     EXPECT_FALSE(retryWindow.isVisible());

@@ -33,6 +33,22 @@ public:
     std::vector<std::string> texts;
 };
 
+// Records what a lost link does to other screens, and where the message comes in that order.
+struct RecordingScreens : LinkScreens {
+    void ClosePlaylistWindows() override { calls.push_back("playlists"); }
+    void CloseUsbWindow() override { calls.push_back("usb"); }
+    void PrintRemoteInfo(int slot) override { calls.push_back("remote " + std::to_string(slot)); }
+    void ShowSlotOffLine(int slot) override { calls.push_back("off-line " + std::to_string(slot)); }
+    ui::PromptService::Answerer MessageAnswerer()
+    {
+        return [this](const ui::PromptRecord&) {
+            calls.push_back("message");
+            return ui::PromptAnswer::Ok;
+        };
+    }
+    std::vector<std::string> calls;
+};
+
 inline qzsim::SimConfig SimFor(int family)
 {
     qzsim::SimConfig config;

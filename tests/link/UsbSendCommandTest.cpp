@@ -56,21 +56,16 @@ TEST_F(UsbSendCommandTest, NameFramesReachTheMixerAndTheTrace)
 
 TEST_F(UsbSendCommandTest, LostLinkHasItsOwnWordingAndClosesOnlyThePlaylistWindows)
 {
-    struct RecordingScreens : LinkScreens {
-        void ClosePlaylistWindows() override { calls.push_back("playlists"); }
-        void CloseUsbWindow() override { calls.push_back("usb"); }
-        void PrintRemoteInfo(int slot) override { calls.push_back("remote " + std::to_string(slot)); }
-        void ShowSlotOffLine(int slot) override { calls.push_back("off-line " + std::to_string(slot)); }
-        std::vector<std::string> calls;
-    } screens;
+    RecordingScreens screens;
     StartMixer(16);
     Identify();
     link.Screens = &screens;
+    ui::ScopedPromptAnswers recordMessage(screens.MessageAnswerer());
     KillPeerOn(49);
     EXPECT_EQ(UsbSendCommand(link, kSlot, 49, {1}), -1);
     EXPECT_EQ(PromptTexts(), std::vector<QString>{"Command Timeout Expired.\r\nConnection will be closed."});
     EXPECT_EQ(ui::PromptService::instance().history().front().title, "Communication Error");
-    EXPECT_EQ(screens.calls, (std::vector<std::string>{"remote 0", "off-line 0", "playlists"}));
+    EXPECT_EQ(screens.calls, (std::vector<std::string>{"message", "remote 0", "off-line 0", "playlists"}));
     EXPECT_EQ(retryWindow.texts.size(), 10u);
     EXPECT_EQ(image.DeviceTable[kSlot].Connected, 0);
 }
