@@ -2,6 +2,7 @@
 
 #include "link/connect/ConnectDevice.h"
 #include "link/connect/DeviceAnnounce.h"
+#include "link/connect/FirmwareGate.h"
 #include "state/MemoryImage.h"
 #include "state/SetupPacking.h"
 #include "state/StatePacking.h"
@@ -95,6 +96,25 @@ TEST(FirmwareGate, RefusesOldFirmwareWithItsTextAndKey)
         ASSERT_GE(codes.size(), 3u) << what;
         EXPECT_EQ(std::vector<int>(codes.begin(), codes.begin() + 3), (std::vector<int>{0, 16, 15})) << what;
     }
+}
+
+TEST(FirmwareGate, UnknownModelIsJudgedByTheFamilyAlreadySelected)
+{
+    auto config = MixerConfig(16, {0, 0, 9});
+    config.modelCode = 255;
+    SimGroup sims({config});
+    ASSERT_TRUE(sims.started());
+    ConnectRig rig;
+    rig.image->SelectedFamily = MixerFamily::Family28;
+    ASSERT_EQ(rig.client.OpenLink(3, kFirstHost, kCommandPortRequest, kConnectTimeoutMs), 0);
+    rig.image->DeviceTable[3].Connected = -1;
+
+    EXPECT_EQ(CheckFirmwareVersion(rig.ctx, 3), -1);
+    EXPECT_EQ(rig.image->SelectedFamily, MixerFamily::Family28);
+    EXPECT_EQ(rig.image->DeviceSetup28[3].FwVersion, (std::array<uint8_t, 3>{0, 0, 9}));
+    EXPECT_EQ(rig.image->DeviceSetup16[3].FwVersion, (std::array<uint8_t, 3>{}));
+    EXPECT_TRUE(rig.client.IsLinkOpen(3));
+    EXPECT_EQ(FrameCodes(sims[0]), (std::vector<int>{0, 16, 15}));
 }
 
 TEST(ConnectDevice, ReadDirectionLeavesTheRecordsEqualToTheMixer)

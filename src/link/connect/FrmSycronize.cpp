@@ -5,9 +5,32 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QVBoxLayout>
 
 namespace qz {
+
+namespace {
+
+// Two opposed arrows between the mixer and the program: the dialog's picture.
+QPixmap SyncPicture()
+{
+    QPixmap picture(64, 32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(250, 160, 28), 2));
+    painter.drawLine(6, 10, 58, 10);
+    painter.drawLine(58, 10, 52, 5);
+    painter.drawLine(58, 10, 52, 15);
+    painter.drawLine(6, 22, 58, 22);
+    painter.drawLine(6, 22, 12, 17);
+    painter.drawLine(6, 22, 12, 27);
+    return picture;
+}
+
+}  // namespace
 
 FrmSycronize::FrmSycronize(int16_t& syncDirection, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), syncDirection_(syncDirection)
@@ -23,6 +46,11 @@ FrmSycronize::FrmSycronize(int16_t& syncDirection, QWidget* parent)
     labelTitle_->setAlignment(Qt::AlignCenter);
     labelTitle_->installEventFilter(this);
     layout->addWidget(labelTitle_);
+    auto* image = new QLabel(frame);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setPixmap(SyncPicture());
+    image->setAlignment(Qt::AlignCenter);
+    layout->addWidget(image);
 
     const char* captions[] = {"MIXER --> GUI", "GUI --> MIXER"};
     for (int i = 0; i < 2; ++i) {
