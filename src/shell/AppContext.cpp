@@ -5,6 +5,8 @@
 #include "link/connect/FrmIPSearch.h"
 #include "platform/net/AnnounceListener.h"
 #include "platform/net/LinkClient.h"
+#include "screens/strips/FrmInputMix.h"
+#include "screens/strips/FrmInputMix28.h"
 #include "setup/FrmSetup.h"
 #include "shell/MDIFrmMain.h"
 
@@ -12,7 +14,7 @@
 
 namespace qz {
 
-AppContext::AppContext() : Link(nullptr, &Image), Connect(Link, Image, *this), Setup(Connect, *this)
+AppContext::AppContext() : Link(nullptr, &Image), Connect(Link, Image, *this), Setup(Connect, *this), Strips(*this)
 {
     Link.Screens = this;
 }
@@ -35,6 +37,15 @@ void AppContext::SetMainCaption(const std::string& caption)
 {
     if (MainWindow != nullptr) {
         MainWindow->setWindowTitle(QString::fromStdString(caption));
+    }
+}
+
+void AppContext::InitFrmInputMix(MixerFamily family)
+{
+    if (family == MixerFamily::Family16 && Screens.FrmInputMix != nullptr) {
+        Screens.FrmInputMix->InitFrmInputMix();
+    } else if (family == MixerFamily::Family28 && Screens.FrmInputMix28 != nullptr) {
+        Screens.FrmInputMix28->InitFrmInputMix();
     }
 }
 

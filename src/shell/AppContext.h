@@ -7,6 +7,7 @@
 #include "link/LinkScreens.h"
 #include "link/connect/ConnectContext.h"
 #include "link/connect/ConnectScreens.h"
+#include "screens/strips/AppStripHost.h"
 #include "shell/LookupTables.h"
 #include "setup/SetupContext.h"
 #include "shell/ShellState.h"
@@ -23,6 +24,11 @@ class AnnounceListener;
 class LinkClient;
 } // namespace net
 
+namespace strips {
+class FrmInputMix;
+class FrmInputMix28;
+} // namespace strips
+
 class FrmSetup;
 class FrmTestCmd;
 class FrmshowInfo;
@@ -34,7 +40,7 @@ struct ShellScreens {
     QWidget* FrmEditButton = nullptr;
     QWidget* FrmInfoMain = nullptr;
     QWidget* FrmBusButton = nullptr;
-    QWidget* FrmInputMix = nullptr;
+    strips::FrmInputMix* FrmInputMix = nullptr;
     QWidget* FrmBusEfx = nullptr;
     QWidget* FrmFaderSelect = nullptr;
     QWidget* FrmFaderMonitor = nullptr;
@@ -55,7 +61,7 @@ struct ShellScreens {
     QWidget* FrmBusButton28 = nullptr;
     QWidget* FrmInputPar28 = nullptr;
     QWidget* FrmInfoMain28 = nullptr;
-    QWidget* FrmInputMix28 = nullptr;
+    strips::FrmInputMix28* FrmInputMix28 = nullptr;
     QWidget* FrmBusEfx28 = nullptr;
     QWidget* FrmFaderSelect28 = nullptr;
     QWidget* FrmFaderMonitor28 = nullptr;
@@ -81,6 +87,7 @@ public:
     LinkContext Link;
     ConnectContext Connect;
     SetupContext Setup;
+    AppStripHost Strips;
     ShellState Shell;
     LookupTables Tables;
     ShellScreens Screens;
@@ -95,6 +102,9 @@ public:
     void MaximizeMainWindow() override;
     void SetMainCaption(const std::string& caption) override;
     void SetDefaultCursor() override;
+
+    // Re-initialisations after a memory image was unpacked.
+    void InitFrmInputMix(MixerFamily family) override;
 
     // What a lost link changes on the bus panel's status and the device grid.
     void PrintRemoteInfo(int slot) override;

@@ -12,6 +12,9 @@
 #include "platform/net/LinkClient.h"
 #include "platform/ui/PromptService.h"
 #include "platform/ui/Twips.h"
+#include "screens/strips/FrmInputMix.h"
+#include "screens/strips/FrmInputMix28.h"
+#include "screens/strips/StripMeterPainters.h"
 #include "setup/FrmSetup.h"
 #include "shell/AppContext.h"
 #include "state/DeviceKeys.h"
@@ -180,6 +183,7 @@ bool MDIFrmMain::MDIForm_Load()
     if (LoadDefaultPreset(0) == -1) {
         std::fill(image.DeviceState28.begin() + 1, image.DeviceState28.end(), image.DeviceState28[0]);
     }
+    CreateFamily1Screens();
     PlaceFamily1Screens();
 
     link.ReceiveTimeout = kReceiveTimeoutMs;
@@ -223,6 +227,21 @@ void MDIFrmMain::CreateFamily0Screens()
     setup->SetDeviceMenu(ConnectionDevice_);
     connect(this, &MDIFrmMain::funDeviceChosen, setup, &FrmSetup::SendCommandToFrmSetup);
     ctx_.Screens.FrmSetup = setup;
+
+    auto* strips = new strips::FrmInputMix(ctx_.Strips);
+    strips->Form_Load();
+    addSubWindow(strips);
+    strips::AddStripMeterPainters(meters_, *strips);
+    ctx_.Screens.FrmInputMix = strips;
+}
+
+void MDIFrmMain::CreateFamily1Screens()
+{
+    auto* strips = new strips::FrmInputMix28(ctx_.Strips);
+    strips->Form_Load();
+    addSubWindow(strips);
+    strips::AddStripMeterPainters(meters_, *strips);
+    ctx_.Screens.FrmInputMix28 = strips;
 }
 
 void MDIFrmMain::BuildPopupMenus()
@@ -319,9 +338,10 @@ void MDIFrmMain::PlaceFamily1Screens()
 void MDIFrmMain::BringFamily1ToFront()
 {
     ShellScreens& s = ctx_.Screens;
-    for (QWidget* screen : {s.FrmEditButton28, s.FrmBusButton28, s.FrmInputMix28, s.FrmInfoMain28,
-                            s.FrmBusEfx28, s.FrmFaderSelect28, s.FrmFaderMonitor28, s.FrmOutput28,
-                            s.FrmEditfeeback28, s.FrmDucker28, s.FrmInputPar28}) {
+    for (QWidget* screen : std::initializer_list<QWidget*>{
+             s.FrmEditButton28, s.FrmBusButton28, s.FrmInputMix28, s.FrmInfoMain28, s.FrmBusEfx28,
+             s.FrmFaderSelect28, s.FrmFaderMonitor28, s.FrmOutput28, s.FrmEditfeeback28, s.FrmDucker28,
+             s.FrmInputPar28}) {
         SetShown(screen, true);
         if (QWidget* f = Frame(screen)) {
             f->raise();

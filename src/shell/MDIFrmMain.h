@@ -62,6 +62,7 @@ private:
     void BuildPopupMenus();
     // Each family's screens, in the order they are created; later screens join here.
     void CreateFamily0Screens();
+    void CreateFamily1Screens();
     void SetAllCurrentNamesDefault(int family);
     void BringFamily1ToFront();
     void ResizeToNormal();

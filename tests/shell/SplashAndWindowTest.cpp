@@ -1,6 +1,8 @@
 #include "ShellFixture.h"
 
 #include "platform/ui/Twips.h"
+#include "screens/strips/FrmInputMix.h"
+#include "screens/strips/FrmInputMix28.h"
 #include "setup/FrmSetup.h"
 #include "shell/FrmSplash.h"
 
@@ -94,7 +96,6 @@ TEST_F(MainWindowTest, ScreensArePlacedByTheTable)
     s.FrmEditButton = screen(6000, 600);
     s.FrmInfoMain = screen(9000, 3000);
     s.FrmBusButton = screen(1200, 5400);
-    s.FrmInputMix = screen(6000, 5400);
     s.FrmBusEfx = screen(1500, 5400);
     s.FrmBusGroup = screen(1500, 5400);
     s.FrmFaderSelect = screen(900, 5400);
@@ -105,6 +106,7 @@ TEST_F(MainWindowTest, ScreensArePlacedByTheTable)
     s.FrmFaderSelect28 = screen(900, 5400);
     s.FrmInfoMain28 = screen(9000, 3000);
     s.FrmEditButton28 = screen(6000, 750);
+    s.FrmBusButton28 = screen(1200, 5400);
     Main().PlaceFamily0Screens();
     Main().PlaceFamily1Screens();
 
@@ -117,9 +119,11 @@ TEST_F(MainWindowTest, ScreensArePlacedByTheTable)
     EXPECT_EQ(at(s.FrmInfoMain), P(640, 10));
     EXPECT_EQ(at(s.FrmBusButton), P(3670, 10));
     EXPECT_EQ(at(s.FrmInputMix), P(3670, 1230));
-    EXPECT_EQ(at(s.FrmBusEfx), P(3670, 7250));
-    EXPECT_EQ(at(s.FrmBusGroup), P(3670, 8770));
-    EXPECT_EQ(at(s.FrmFaderSelect), P(3670, 10290));
+    // The strips are the real screen: the next ones follow its width.
+    const double mixRight = ui::TwipsGeometry(s.FrmInputMix->parentWidget()).right();
+    EXPECT_EQ(at(s.FrmBusEfx), P(3670, mixRight + 20));
+    EXPECT_EQ(at(s.FrmBusGroup), P(3670, mixRight + 1540));
+    EXPECT_EQ(at(s.FrmFaderSelect), P(3670, mixRight + 3060));
     EXPECT_EQ(at(s.FrmFaderMonitor), P(640, 9060));
     EXPECT_EQ(at(s.FrmMainOut), P(640, 9960));
     EXPECT_EQ(at(s.FrmBus), P(640, 11160));
@@ -127,9 +131,11 @@ TEST_F(MainWindowTest, ScreensArePlacedByTheTable)
     EXPECT_EQ(at(s.FrmSetup), P(640, 10));
     EXPECT_EQ(at(s.FrmInfoMain28), P(790, 10));
     // Its place comes from the shared DCA screen; the family-1 bus panel does not exist here.
-    EXPECT_EQ(at(s.FrmFaderSelect28).second, 10290);
+    EXPECT_EQ(at(s.FrmFaderSelect28).second, mixRight + 3060);
     EXPECT_TRUE(s.FrmBus->parentWidget()->isVisibleTo(&Main()));
     EXPECT_FALSE(s.FrmInfoMain28->parentWidget()->isVisibleTo(&Main()));
+    EXPECT_EQ(at(s.FrmBusButton28), P(3820, 10));
+    EXPECT_EQ(at(s.FrmInputMix28), P(3820, 1230));
 }
 
 } // namespace
