@@ -172,6 +172,7 @@ TEST_F(LoadMixerTest, DisconnectSendsLeaveClosesTheLinkAndRecordsTheRowsKey)
     ConnectRow(1);
     ASSERT_EQ(connect.Grid.Cell(1, ColStatus), connect::kOnLine);
     const int leavesBefore = FramesOf(15);
+    image.DeviceTable[0].UniqueId = "FFFFFFFFFFFF";  // the key comes from the row's cells
 
     DisconnectRow(1);
 
@@ -179,6 +180,7 @@ TEST_F(LoadMixerTest, DisconnectSendsLeaveClosesTheLinkAndRecordsTheRowsKey)
     EXPECT_EQ(connect.Grid.Cell(1, ColStatus), connect::kOffLine);
     EXPECT_EQ(image.DeviceTable[0].Connected, 0);
     EXPECT_TRUE(ContainsDeviceKey(image.DisconnectedDevices, {kSimUniqueId, "LAN"}));
+    EXPECT_FALSE(ContainsDeviceKey(image.DisconnectedDevices, {"FFFFFFFFFFFF", "LAN"}));
     EXPECT_TRUE(sim->WaitFor([this] { return sim->ClientIds().empty(); }));
 }
 
