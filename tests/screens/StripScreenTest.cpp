@@ -4,6 +4,7 @@
 #include "platform/ui/MeterColumn.h"
 #include "platform/ui/PanKnob.h"
 #include "platform/ui/PromptService.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/VerticalFader.h"
 #include "screens/strips/FrmInputMix.h"
 #include "screens/strips/FrmInputMix28.h"
@@ -105,6 +106,59 @@ TEST(StripScreens, WidgetsFollowTheLooks)
     m.MeterDb[100 + 16 + 3] = -10.0f; // AUX2 send of channel 3
     screen.PaintInputStripMeters(m, 2);
     EXPECT_FLOAT_EQ(strip->MeterRight()->coverHeight(), 915.0f);
+}
+
+bool Shown(const QWidget* strip, const char* name)
+{
+    const auto* control = strip->findChild<const QWidget*>(QString::fromLatin1(name));
+    return control != nullptr && control->isVisibleTo(strip);
+}
+
+TEST(StripScreens, ViewTableShowsTheControlsOfEachView)
+{
+    struct Case {
+        int family;
+        int view;
+        int strip;
+        uint8_t efxLink;
+        bool content;
+        bool main;
+    };
+    const Case cases[] = {
+        {0, 0, 4, 0, true, true},  {0, 3, 4, 0, true, false},  {0, 6, 4, 0, true, false},
+        {1, 0, 20, 0, true, true}, {1, 5, 20, 0, true, false}, {1, 8, 20, 0, false, false},
+        {1, 8, 20, 2, true, false}, {1, 13, 3, 0, false, false}, {1, 13, 20, 0, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "family " << c.family << " view " << c.view << " strip " << c.strip);
+        FakeStripHost host;
+        host.image->DeviceState28[0].EfxLinkMask = c.efxLink;
+        std::unique_ptr<InputStripScreen> screen;
+        if (c.family == 1)
+            screen = std::make_unique<FrmInputMix28>(host);
+        else
+            screen = std::make_unique<FrmInputMix>(host);
+        screen->InitFrmInputMix(); // from MAIN ...
+        host.views[0] = c.view;
+        screen->InitFrmInputMix(); // ... to the view
+        const QWidget* strip = screen->Strip(c.strip);
+        EXPECT_EQ(Shown(strip, "ImgSlInGain"), c.content);
+        EXPECT_EQ(Shown(strip, "TextInGain"), c.content);
+        EXPECT_EQ(Shown(strip, "ImageInSolo"), c.content);
+        EXPECT_EQ(Shown(strip, "ImageInSoloGroup3"), c.content);
+        EXPECT_EQ(Shown(strip, "ImageEnableDCA_AFL2"), c.content);
+        EXPECT_EQ(Shown(strip, "FramePanPot"), c.content && c.main);
+        EXPECT_EQ(Shown(strip, "ImageInMute"), c.content && c.main);
+        EXPECT_EQ(Shown(strip, "ImageInMuteGroup1"), c.content && c.main);
+        EXPECT_EQ(Shown(strip, "ImageSoloPFL"), c.content && c.main);
+        EXPECT_EQ(Shown(strip, "ShapeLedNG"), c.content && c.main);
+        EXPECT_EQ(Shown(strip, "FrameAuxPafl"), c.content && !c.main);
+        if (c.content) {
+            const auto* meter = strip->findChild<const QWidget*>(QStringLiteral("FrameMeter"));
+            EXPECT_NEAR(qz::ui::PixelsToTwips(meter->height()), c.main ? 1510.0 : 2220.0, 15.0);
+            EXPECT_EQ(screen->Strip(c.strip)->Fader()->steps(), c.main ? 191 : 131);
+        }
+    }
 }
 
 TEST(StripScreens, DragOnTheKnobStopsAtBothEnds)

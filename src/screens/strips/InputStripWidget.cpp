@@ -136,6 +136,24 @@ InputStripWidget::InputStripWidget(int channel, QWidget* parent) : QWidget(paren
         soloGroups_[static_cast<size_t>(g)]->setCaptionPointSize(5.5);
         dcas_[static_cast<size_t>(g)]->setCaptionPointSize(5.5);
     }
+    const std::pair<QWidget*, const char*> names[] = {
+        {caption_, "LabelInChn"},        {panFrame_, "FramePanPot"},   {pan_, "ImgInPan"},
+        {sendPickFrame_, "FrameAuxPafl"}, {sendPfl_, "ImageAuxPFL"},   {sendAfl_, "ImageAuxAFL"},
+        {levelBox_, "TextInGain"},        {scale_, "ImageFader"},      {fader_, "ImgSlInGain"},
+        {meterFrame_, "FrameMeter"},      {meterL_, "LabelinMeterL"},  {meterR_, "LabelinMeterR"},
+        {gainReduction_, "LabelGainReduction"}, {clipL_, "ShapeLedClipL"}, {clipR_, "ShapeLedClip"},
+        {gate_, "ShapeLedNG"},            {link_, "ImageLinkLR"},      {mute_, "ImageInMute"},
+        {solo_, "ImageInSolo"},           {soloPfl_, "ImageSoloPFL"},  {soloAfl_, "ImageSoloAFL"},
+        {dcaCaption_, "LabelEnableDCA"},
+    };
+    for (const auto& [widget, name] : names)
+        widget->setObjectName(QString::fromLatin1(name));
+    for (int g = 0; g < 4; ++g) {
+        const QString n = QString::number(g + 1);
+        muteGroups_[static_cast<size_t>(g)]->setObjectName(QStringLiteral("ImageInMuteGroup") + n);
+        soloGroups_[static_cast<size_t>(g)]->setObjectName(QStringLiteral("ImageInSoloGroup") + n);
+        dcas_[static_cast<size_t>(g)]->setObjectName(QStringLiteral("ImageEnableDCA_AFL") + n);
+    }
     LayOut(StripLayout::Main);
 }
 
