@@ -221,7 +221,7 @@ TEST(ConnectDevice, LinkDroppedDuringTheReadUnpacksNothing)
     std::thread dropper;
     rig.screens.whileDirectionDialogOpen = [&] {
         // Blocks arrive slowly; once a few of them have been read the mixer goes away.
-        sim.SetFault(16, {qzsim::FaultKind::Delay, -1, 150});
+        sim.SetFault(16, {qzsim::FaultKind::Delay, -1, 300});
         const std::size_t gateReads = sim.FramesWithCode(16).size();
         dropper = std::thread([&sim, gateReads] {
             sim.WaitFor([&] { return sim.FramesWithCode(16).size() >= gateReads + 3; });

@@ -148,6 +148,25 @@ TEST(FrmIPSearch, ScanFindsBothMixersAndKeepsTheSpareBytes)
     EXPECT_EQ(reread.octets, stored.octets);
 }
 
+TEST(FrmIPSearch, AnswerAfterTheWindowClosedChangesNothing)
+{
+    SimGroup sims({MixerConfig(16, {1, 1, 9})});
+    ASSERT_TRUE(sims.started());
+    QTemporaryDir folder;
+    ConnectRig rig;
+    rig.ctx.StartFolder = folder.path().toStdString();
+    rig.ctx.ScanRange.octets = {127, 0, 0, 2, 127, 0, 0, 2};
+    ScopedPromptAnswers answers(AnswerAll(PromptAnswer::Ok));
+    FrmIPSearch search(rig.ctx, [] { return QStringList{QStringLiteral("192.0.2.10")}; });
+    search.LabelScanClick();
+    search.reject();
+    QSignalSpy later(&search, &QDialog::finished);
+    later.wait(1500);
+    EXPECT_FALSE(rig.ctx.SearchFound);
+    EXPECT_EQ(rig.ctx.SearchResults[0].InUse, 0);
+    EXPECT_TRUE(sims[0].FramesWithCode(0).empty());
+}
+
 TEST(FrmIPSearch, NoNetworkRefusesTheScan)
 {
     QTemporaryDir folder;

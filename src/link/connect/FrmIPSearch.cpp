@@ -178,8 +178,16 @@ bool FrmIPSearch::HostOnLine(const QString& host) const
     return false;
 }
 
+void FrmIPSearch::done(int result)
+{
+    closed_ = true;
+    QDialog::done(result);
+}
+
 void FrmIPSearch::TCP1ScanResponse(const QStringList& hostFound)
 {
+    if (closed_)
+        return;
     if (hostFound.isEmpty() || hostFound.first().isEmpty()) {
         PromptService::instance().tell(QStringLiteral("Device not Found"), QStringLiteral("IP Scan"),
                                        PromptIcon::Warning);

@@ -43,6 +43,9 @@ public:
     QLabel* Label1() const { return label1_; }
     QLabel* LabelHost() const { return labelHost_; }
 
+protected:
+    void done(int result) override;
+
 private:
     void LoadScanRange();
     bool SaveScanRange();
@@ -59,6 +62,7 @@ private:
     std::array<uint8_t, 256> searchClientIds_{};
     std::array<uint8_t, 30> answer_{};
     QString localHost_;
+    bool closed_ = false;  // an answer arriving after the window closed changes nothing
     connect::ScanRangeBoxes rangeBoxes_;
 
     QFrame* frameIp_ = nullptr;
