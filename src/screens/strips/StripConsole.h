@@ -137,4 +137,15 @@ private:
     StripPager pager_;
 };
 
+// Writes a look property only when it changes, and remembers the strip for repainting.
+template <typename T>
+void StripConsole::Assign(int strip, T& field, const T& value)
+{
+    if (field == value)
+        return;
+    field = value;
+    ++writes_;
+    changed_[static_cast<size_t>(strip)] = true;
+}
+
 } // namespace qz::strips

@@ -1,0 +1,170 @@
+#include "screens/strips/StripConsole.h"
+
+#include "platform/ui/FieldKeys.h"
+#include "platform/ui/NumberText.h"
+#include "platform/ui/PromptService.h"
+#include "screens/strips/StripCommands.h"
+#include "screens/strips/StripViewTable.h"
+#include "screens/strips/TypedLevel.h"
+#include "state/ValueLaws.h"
+
+#include <algorithm>
+
+namespace qz::strips {
+
+// ---------------------------------------------------------------- level fader
+
+void StripConsole::ApplyLevel(int index, bool storeInRecord)
+{
+    const int view = View();
+    const auto cell = LevelCellOf(map_, view, index);
+    if (!cell)
+        return;
+    StripLook& look = At(index);
+    const int position = std::clamp(look.sliderPosition, 0, faderRange_);
+    const auto code = static_cast<uint8_t>(faderRange_ - position);
+    if (storeInRecord)
+        Record()[static_cast<size_t>(cell->recordOffset)] = code;
+    Assign(index, look.levelText, FaderCodeToText(code));
+    Assign(index, look.knobTop, kKnobTopHigh + kKnobTravel * position / faderRange_);
+    if (map_.family == 0)
+        host_.OverviewRedrawAll();
+    else
+        host_.OverviewUpdateFaderInfo(index, view);
+    host_.SendCommand(kCmdLevel, CommandArgs(cell->subCode, code, cell->channelByte, cell->busByte));
+}
+
+void StripConsole::LoadInGainsFader(int index)
+{
+    if (index >= 0 && index < map_.strips)
+        ApplyLevel(index, true);
+}
+
+void StripConsole::LinkLoadInGainsFader(int idx)
+{
+    if (idx < 0 || idx >= map_.strips || !PairIsLinked(idx))
+        return;
+    const int partner = PartnerOf(idx);
+    Assign(partner, At(partner).sliderPosition, At(idx).sliderPosition);
+    ApplyLevel(partner, true);
+}
+
+void StripConsole::UserLevelEdit(int ch)
+{
+    LoadInGainsFader(ch);
+    LinkLoadInGainsFader(ch);
+}
+
+void StripConsole::SetLevelPosition(int index, int code)
+{
+    StripLook& look = At(index);
+    Assign(index, look.sliderPosition, faderRange_ - code);
+    Assign(index, look.levelText, FaderCodeToText(static_cast<uint8_t>(code)));
+    Assign(index, look.knobTop, kKnobTopHigh + kKnobTravel * look.sliderPosition / faderRange_);
+}
+
+void StripConsole::UpdateInGainsFader(int index, int tmpModeView)
+{
+    if (LayoutOfView(map_, tmpModeView) != StripLayout::Send)
+        return;
+    // The same cell the strip edits, so a linked effect pair's second member is addressed too.
+    const auto cell = LevelCellOf(map_, tmpModeView, index);
+    if (!cell)
+        return;
+    const uint8_t value = Record()[static_cast<size_t>(cell->recordOffset)];
+    if (host_.SendCommand(kCmdLevel, CommandArgs(cell->subCode, value, cell->channelByte, cell->busByte)) != 0)
+        return;
+    if (tmpModeView == View())
+        SetLevelPosition(index, std::min<int>(value, faderRange_));
+}
+
+void StripConsole::UpdateLinkInGainsFader(int idx, int tmpModeView)
+{
+    if (LayoutOfView(map_, tmpModeView) != StripLayout::Send || idx < 0 || idx >= map_.strips ||
+        !PairIsLinked(idx))
+        return;
+    const int partner = PartnerOf(idx);
+    const auto from = LevelCellOf(map_, tmpModeView, idx);
+    const auto to = LevelCellOf(map_, tmpModeView, partner);
+    if (!from || !to)
+        return;
+    auto record = Record();
+    const uint8_t value = record[static_cast<size_t>(from->recordOffset)];
+    record[static_cast<size_t>(to->recordOffset)] = value;
+    if (host_.SendCommand(kCmdLevel, CommandArgs(to->subCode, value, to->channelByte, to->busByte)) != 0)
+        return;
+    if (tmpModeView == View())
+        SetLevelPosition(partner, std::min<int>(value, faderRange_));
+}
+
+void StripConsole::FaderUserMoved(int ch, int position)
+{
+    if (ch < 0 || ch >= map_.strips)
+        return;
+    Assign(ch, At(ch).sliderPosition, std::clamp(position, 0, faderRange_));
+    UserLevelEdit(ch);
+}
+
+LevelKeyOutcome StripConsole::LevelKeyPress(int ch, int keyCode, const QString& boxText)
+{
+    if (host_.ControlsBeingSet() || keyCode < 0)
+        return LevelKeyOutcome::Pass;
+    switch (ui::ClassifyKey(ui::KeySet::A, keyCode)) {
+    case ui::KeyVerdict::Pass:
+        return LevelKeyOutcome::Pass;
+    case ui::KeyVerdict::TypePoint:
+        return LevelKeyOutcome::InsertDot;
+    case ui::KeyVerdict::Apply:
+        if (const auto value = ui::ParseTypedNumber(boxText); value && ch >= 0 && ch < map_.strips) {
+            Assign(ch, At(ch).sliderPosition, faderRange_ - TypedLevelCode(*value, faderRange_));
+            UserLevelEdit(ch);
+            return LevelKeyOutcome::Swallow;
+        }
+        break;
+    case ui::KeyVerdict::Reject:
+        break;
+    }
+    ui::PromptService::instance().tell(QStringLiteral("  Incorrect value"), QStringLiteral("Warning"),
+                                       ui::PromptIcon::Warning);
+    return LevelKeyOutcome::InsertQuestion;
+}
+
+// ---------------------------------------------------------------- pan
+
+void StripConsole::ApplyPan(int index, bool storeInRecord)
+{
+    StripLook& look = At(index);
+    const int v = std::clamp(look.panPosition, 0, kPanRange);
+    if (storeInRecord)
+        Record()[static_cast<size_t>(map_.inPan + index)] = static_cast<uint8_t>(v);
+    Assign(index, look.panKnobLeft, kPanKnobLeft + kPanTravel * v / kPanRange);
+    const auto& text = host_.PanText();
+    const auto entry = [&](int i) { return text[static_cast<size_t>(i)]; };
+    std::string tip = "Panorama: L=";
+    if (v == 0)
+        tip += entry(60) + "dB R=" + entry(0);
+    else if (v == kPanRange)
+        tip += entry(0) + " R=" + entry(60) + "dB";
+    else
+        tip += entry(kPanRange - v) + "dB R=" + entry(v) + "dB";
+    Assign(index, look.panToolTip, tip);
+    host_.SendCommand(kCmdLevel, CommandArgs(kLevelInPan, static_cast<uint8_t>(v), static_cast<uint8_t>(index), 0));
+}
+
+void StripConsole::LoadInPan(int index)
+{
+    if (View() != 0 || index < 0 || index >= map_.strips)
+        return;
+    ApplyPan(index, true);
+}
+
+void StripConsole::PanUserMoved(int ch, int position)
+{
+    if (ch < 0 || ch >= map_.strips)
+        return;
+    Assign(ch, At(ch).panPosition, std::clamp(position, 0, kPanRange));
+    LoadInPan(ch);
+}
+
+
+} // namespace qz::strips
