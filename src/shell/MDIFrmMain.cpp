@@ -8,6 +8,7 @@
 #include "link/SyncPoll.h"
 #include "link/connect/BusPanelStatus.h"
 #include "link/connect/DeviceAnnounce.h"
+#include "link/connect/NameEdits.h"
 #include "platform/net/AnnounceListener.h"
 #include "platform/net/LinkClient.h"
 #include "platform/ui/PromptService.h"
@@ -167,6 +168,7 @@ bool MDIFrmMain::MDIForm_Load()
 
     // Family 0: its factory state and screens.
     image.SelectedFamily = MixerFamily::Family16;
+    SetDefaultNames16(image);
     connection.SelectedBus.fill(0);
     connection.SelectedInput.fill(0);
     connection.SelectedAux.fill(0);
@@ -180,6 +182,7 @@ bool MDIFrmMain::MDIForm_Load()
     image.SelectedFamily = MixerFamily::Family28;
     PrintSelectedFamily(connection.Bus, 1);
     c.BusStatusChanged();
+    SetDefaultNames28(image);
     if (LoadDefaultPreset(0) == -1) {
         std::fill(image.DeviceState28.begin() + 1, image.DeviceState28.end(), image.DeviceState28[0]);
     }
@@ -220,17 +223,25 @@ bool MDIFrmMain::MDIForm_Load()
     return true;
 }
 
+void MDIFrmMain::AddScreen(QWidget* screen)
+{
+    // The screens tile the console without frames of their own; each keeps its designed size.
+    const ui::TwipsRect designed = ui::TwipsGeometry(screen);
+    QMdiSubWindow* frame = addSubWindow(screen, Qt::FramelessWindowHint);
+    ui::SetTwipsGeometry(frame, {0, 0, designed.width, designed.height});
+}
+
 void MDIFrmMain::CreateFamily0Screens()
 {
     auto* setup = new FrmSetup(ctx_.Setup);
-    addSubWindow(setup);
+    AddScreen(setup);
     setup->SetDeviceMenu(ConnectionDevice_);
     connect(this, &MDIFrmMain::funDeviceChosen, setup, &FrmSetup::SendCommandToFrmSetup);
     ctx_.Screens.FrmSetup = setup;
 
     auto* strips = new strips::FrmInputMix(ctx_.Strips);
     strips->Form_Load();
-    addSubWindow(strips);
+    AddScreen(strips);
     strips::AddStripMeterPainters(meters_, *strips);
     ctx_.Screens.FrmInputMix = strips;
 }
@@ -239,7 +250,7 @@ void MDIFrmMain::CreateFamily1Screens()
 {
     auto* strips = new strips::FrmInputMix28(ctx_.Strips);
     strips->Form_Load();
-    addSubWindow(strips);
+    AddScreen(strips);
     strips::AddStripMeterPainters(meters_, *strips);
     ctx_.Screens.FrmInputMix28 = strips;
 }

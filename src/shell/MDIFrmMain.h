@@ -61,6 +61,8 @@ protected:
 private:
     void BuildPopupMenus();
     // Each family's screens, in the order they are created; later screens join here.
+    // Adds a screen as a child window of its designed size.
+    void AddScreen(QWidget* screen);
     void CreateFamily0Screens();
     void CreateFamily1Screens();
     void SetAllCurrentNamesDefault(int family);

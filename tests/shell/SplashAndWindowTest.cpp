@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "support/Screenshot.h"
 
 #include "platform/ui/Twips.h"
 #include "screens/strips/FrmInputMix.h"
@@ -79,6 +80,15 @@ TEST_F(MainWindowTest, SmallScreenLeavesTheWindowMaximised)
     Ctx().Shell.ScreenHeightPx = 768;
     Main().showMaximized();
     EXPECT_TRUE(Main().windowState() & Qt::WindowMaximized);
+}
+
+// The console as it comes up, for looking at: both families' screens in their places, the
+// 28-channel family in front.
+TEST_F(MainWindowTest, StartedWindowRendersToAPicture)
+{
+    ASSERT_TRUE(Start());
+    Main().show();
+    EXPECT_TRUE(SaveScreenshot(&Main(), ScreenshotPath(QStringLiteral("shell_main_window"))));
 }
 
 // Screens stand in for the real ones by their sizes; the placement table decides where they go.

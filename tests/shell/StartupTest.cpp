@@ -61,6 +61,9 @@ TEST_F(StartupTest, StartsInEmptyFolderWithEverySlotDefault)
         EXPECT_EQ(FieldText(c.Image.DeviceState28[s].CurPresetName), defaultField);
         EXPECT_EQ(c.Image.DeviceTable[s].Connected, 0);
     }
+    // Default names are in place before the first screen reads them.
+    EXPECT_EQ(c.Image.InputNames16[0], "CH.1");
+    EXPECT_EQ(c.Image.InputNames28[29], "CH.30");
     // The setup window is up, with the main window's device menu.
     ASSERT_NE(c.Screens.FrmSetup, nullptr);
     EXPECT_TRUE(c.Screens.FrmSetup->isVisibleTo(&Main()));
