@@ -38,6 +38,8 @@ protected:
     }
 
     std::filesystem::path Folder() const { return std::filesystem::path(dir_.path().toStdString()); }
+    // The folder that was current before the test moved into its start folder.
+    const std::filesystem::path& OriginalFolder() const { return savedFolder_; }
 
     void WriteFile(const char* name, const std::vector<uint8_t>& bytes) const
     {

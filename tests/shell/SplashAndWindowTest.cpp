@@ -88,7 +88,11 @@ TEST_F(MainWindowTest, StartedWindowRendersToAPicture)
 {
     ASSERT_TRUE(Start());
     Main().show();
-    EXPECT_TRUE(SaveScreenshot(&Main(), ScreenshotPath(QStringLiteral("shell_main_window"))));
+    // The picture goes beside the test, not into its temporary start folder.
+    std::filesystem::current_path(OriginalFolder());
+    const QString path = ScreenshotPath(QStringLiteral("shell_main_window"));
+    std::filesystem::current_path(Folder());
+    EXPECT_TRUE(SaveScreenshot(&Main(), path));
 }
 
 // Screens stand in for the real ones by their sizes; the placement table decides where they go.
