@@ -231,6 +231,14 @@ TEST(StripScreens, TypedLevelThroughTheBox)
     QTest::keyClick(box, Qt::Key_A);
     EXPECT_EQ(box->text(), QStringLiteral("??"));
     EXPECT_EQ(qz::ui::PromptService::instance().history().size(), 2u);
+
+    // Text typed without Enter stays until the next fill rewrites the box.
+    box->setText(QStringLiteral("-7"));
+    screen.PaintInputStripMeters(qz::MeterValues{}, 0);
+    EXPECT_EQ(box->text(), QStringLiteral("-7"));
+    screen.InitFrmInputMix();
+    EXPECT_EQ(box->text(), QStringLiteral("12"));
+    EXPECT_EQ(host.sent.size(), 1u);
 }
 
 TEST(StripScreens, ScrollButtonsMoveTheStripFrame)

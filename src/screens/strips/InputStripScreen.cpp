@@ -72,7 +72,8 @@ void InputStripScreen::Wire(InputStripWidget* strip)
 
 bool InputStripScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonDblClick && !console_.DoubleClickAllowed())
+    if (event->type() == QEvent::MouseButtonDblClick && qobject_cast<ui::TravelKnob*>(watched) != nullptr &&
+        !console_.DoubleClickAllowed())
         return true;
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
@@ -89,7 +90,6 @@ bool InputStripScreen::eventFilter(QObject* watched, QEvent* event)
             return true;
         case LevelKeyOutcome::Swallow:
             Sync();
-            strip->RestoreLevelText(console_.Look(strip->Channel()));
             return true;
         case LevelKeyOutcome::InsertQuestion:
             box->insert(QStringLiteral("?"));

@@ -204,9 +204,12 @@ void InputStripWidget::ShowLook(const StripLook& look)
     sendPfl_->setOn(!look.sendPickAfl);
     sendAfl_->setOn(look.sendPickAfl);
 
-    const QString levelText = QString::fromStdString(look.levelText);
-    if (shownLevelText_ != levelText)
-        RestoreLevelText(look);
+    if (shownLevelTextWrites_ != look.levelTextWrites) {
+        shownLevelTextWrites_ = look.levelTextWrites;
+        const QString levelText = QString::fromStdString(look.levelText);
+        if (levelBox_->text() != levelText)
+            levelBox_->setText(levelText);
+    }
     SetShown(levelBox_, content);
     SetShown(scale_, content);
     if (fader_->position() != look.sliderPosition)
@@ -250,12 +253,6 @@ void InputStripWidget::ShowLook(const StripLook& look)
             dcas_[g]->setEnabled(look.dcaEnabled[g]);
         SetShown(dcas_[g], content);
     }
-}
-
-void InputStripWidget::RestoreLevelText(const StripLook& look)
-{
-    shownLevelText_ = QString::fromStdString(look.levelText);
-    levelBox_->setText(shownLevelText_);
 }
 
 } // namespace qz::strips

@@ -35,8 +35,6 @@ public:
 
     // Writes the look's properties into the controls, each only when it differs.
     void ShowLook(const StripLook& look);
-    // Rewrites the level box with the shown level, over whatever was typed.
-    void RestoreLevelText(const StripLook& look);
 
     int Channel() const { return channel_; }
     QLineEdit* LevelBox() const { return levelBox_; }
@@ -66,7 +64,7 @@ private:
     int channel_;
     StripLayout shownLayout_ = StripLayout::None;
     double shownLeft_ = -1.0;
-    QString shownLevelText_;
+    int shownLevelTextWrites_ = -1;
     ui::ShapeSwitch* caption_;
     QWidget* panFrame_;
     ui::PanKnob* pan_;

@@ -26,6 +26,7 @@ void StripConsole::ApplyLevel(int index, bool storeInRecord)
     if (storeInRecord)
         Record()[static_cast<size_t>(cell->recordOffset)] = code;
     Assign(index, look.levelText, FaderCodeToText(code));
+    Assign(index, look.levelTextWrites, look.levelTextWrites + 1);
     Assign(index, look.knobTop, kKnobTopHigh + kKnobTravel * position / faderRange_);
     if (map_.family == 0)
         host_.OverviewRedrawAll();
@@ -60,6 +61,7 @@ void StripConsole::SetLevelPosition(int index, int code)
     StripLook& look = At(index);
     Assign(index, look.sliderPosition, faderRange_ - code);
     Assign(index, look.levelText, FaderCodeToText(static_cast<uint8_t>(code)));
+    Assign(index, look.levelTextWrites, look.levelTextWrites + 1);
     Assign(index, look.knobTop, kKnobTopHigh + kKnobTravel * look.sliderPosition / faderRange_);
 }
 

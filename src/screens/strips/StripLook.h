@@ -29,6 +29,8 @@ struct StripLook {
     int sliderPosition = kMainFaderRange;
     double knobTop = kKnobTopHigh + kKnobTravel;
     std::string levelText = "-00";
+    // Counts the rewrites of the level box, so a rewrite also replaces text typed without Enter.
+    int levelTextWrites = 0;
 
     int panPosition = kPanCentre;
     double panKnobLeft = kPanKnobLeft + kPanTravel / 2;
