@@ -98,7 +98,7 @@ void FrmSplash::paintEvent(QPaintEvent*)
 
     // A band of meter bars across the lower half, drawn in the console's meter colours.
     const int bars = 28;
-    const double barWidth = area.width() / (bars * 1.5);
+    const double barWidth = area.width() / (bars * 1.5 + 1.0);
     for (int i = 0; i < bars; ++i) {
         const double level = 0.35 + 0.6 * std::abs(std::sin(i * 0.55));
         const double height = area.height() * 0.35 * level;
@@ -123,7 +123,7 @@ void FrmSplash::paintEvent(QPaintEvent*)
     painter.setFont(sub);
     painter.setPen(QColor(250, 160, 28));
     painter.drawText(QRectF(0, area.height() * 0.12 + 80, area.width(), 30), Qt::AlignCenter,
-                     QString::fromLatin1(kProgramTitle));
+                     QStringLiteral("v0.9.2"));
 }
 
 } // namespace qz

@@ -56,7 +56,17 @@ TEST_F(SplashTest, TimerOpensTheMainWindowAndEndsTheKeys)
     EXPECT_FALSE(ctx.Connect.ResetMemoryRequest);
 }
 
-using MainWindowTest = ShellFixture;
+class MainWindowTest : public ShellFixture {
+protected:
+    // Pictures go beside the test, not into its temporary start folder.
+    QString PicturePath(const char* name)
+    {
+        std::filesystem::current_path(OriginalFolder());
+        const QString path = ScreenshotPath(QString::fromLatin1(name));
+        std::filesystem::current_path(Folder());
+        return path;
+    }
+};
 
 TEST_F(MainWindowTest, LargeScreenHoldsTheWindowAtNormalSize)
 {
@@ -83,16 +93,14 @@ TEST_F(MainWindowTest, SmallScreenLeavesTheWindowMaximised)
 }
 
 // The console as it comes up, for looking at: both families' screens in their places, the
-// 28-channel family in front.
+// 28-channel family in front; and the splash.
 TEST_F(MainWindowTest, StartedWindowRendersToAPicture)
 {
     ASSERT_TRUE(Start());
     Main().show();
-    // The picture goes beside the test, not into its temporary start folder.
-    std::filesystem::current_path(OriginalFolder());
-    const QString path = ScreenshotPath(QStringLiteral("shell_main_window"));
-    std::filesystem::current_path(Folder());
-    EXPECT_TRUE(SaveScreenshot(&Main(), path));
+    EXPECT_TRUE(SaveScreenshot(&Main(), PicturePath("shell_main_window")));
+    FrmSplash splash(Ctx(), Main());
+    EXPECT_TRUE(SaveScreenshot(&splash, PicturePath("shell_splash")));
 }
 
 // Screens stand in for the real ones by their sizes; the placement table decides where they go.
