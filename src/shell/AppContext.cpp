@@ -40,6 +40,23 @@ void AppContext::SetMainCaption(const std::string& caption)
     }
 }
 
+void AppContext::BringPanelToFront(MixerFamily family, ConsolePanel panel)
+{
+    const bool is16 = family == MixerFamily::Family16;
+    QWidget* screen = nullptr;
+    switch (panel) {
+    case ConsolePanel::EditButton: screen = is16 ? Screens.FrmEditButton : Screens.FrmEditButton28; break;
+    case ConsolePanel::BusButton: screen = is16 ? Screens.FrmBusButton : Screens.FrmBusButton28; break;
+    case ConsolePanel::FaderMonitor: screen = is16 ? Screens.FrmFaderMonitor : Screens.FrmFaderMonitor28; break;
+    case ConsolePanel::InputMix:
+        screen = is16 ? static_cast<QWidget*>(Screens.FrmInputMix) : static_cast<QWidget*>(Screens.FrmInputMix28);
+        break;
+    case ConsolePanel::BusEfx: screen = is16 ? Screens.FrmBusEfx : Screens.FrmBusEfx28; break;
+    case ConsolePanel::FaderSelect: screen = is16 ? Screens.FrmFaderSelect : Screens.FrmFaderSelect28; break;
+    }
+    MDIFrmMain::BringScreenToFront(screen);
+}
+
 void AppContext::InitFrmInputMix(MixerFamily family)
 {
     if (family == MixerFamily::Family16 && Screens.FrmInputMix != nullptr) {

@@ -102,6 +102,7 @@ public:
     void MaximizeMainWindow() override;
     void SetMainCaption(const std::string& caption) override;
     void SetDefaultCursor() override;
+    void BringPanelToFront(MixerFamily family, ConsolePanel panel) override;
 
     // Re-initialisations after a memory image was unpacked.
     void InitFrmInputMix(MixerFamily family) override;

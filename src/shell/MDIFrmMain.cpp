@@ -105,7 +105,10 @@ MDIFrmMain::MDIFrmMain(AppContext& ctx, QWidget* parent) : QMdiArea(parent), ctx
 
 MDIFrmMain::~MDIFrmMain()
 {
+    // The screens and windows go with the main window; the context outlives them.
     ctx_.MainWindow = nullptr;
+    ctx_.Screens = {};
+    ctx_.Link.SetRetryWindow(nullptr);
     TimerVuMeter.stop();
     TimerUdpSync.stop();
 }
@@ -353,10 +356,15 @@ void MDIFrmMain::BringFamily1ToFront()
              s.FrmEditButton28, s.FrmBusButton28, s.FrmInputMix28, s.FrmInfoMain28, s.FrmBusEfx28,
              s.FrmFaderSelect28, s.FrmFaderMonitor28, s.FrmOutput28, s.FrmEditfeeback28, s.FrmDucker28,
              s.FrmInputPar28}) {
-        SetShown(screen, true);
-        if (QWidget* f = Frame(screen)) {
-            f->raise();
-        }
+        BringScreenToFront(screen);
+    }
+}
+
+void MDIFrmMain::BringScreenToFront(QWidget* screen)
+{
+    SetShown(screen, true);
+    if (QWidget* f = Frame(screen)) {
+        f->raise();
     }
 }
 

@@ -46,6 +46,8 @@ public:
     // skipped. Family 0 is left visible, family 1 hidden.
     void PlaceFamily0Screens();
     void PlaceFamily1Screens();
+    // Shows a screen (if it exists) and puts it in front of the others.
+    static void BringScreenToFront(QWidget* screen);
 
 signals:
     // A menu item was chosen; each forwards only its index.

@@ -1,12 +1,15 @@
 #include "ShellFixture.h"
 
 #include "platform/ui/PromptService.h"
+#include "screens/strips/FrmInputMix.h"
+#include "screens/strips/FrmInputMix28.h"
 #include "setup/FrmSetup.h"
 #include "state/PresetFiles.h"
 #include "state/DeviceTable.h"
 
 #include "link/CommandFrame.h"
 
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QTableWidget>
 #include <QTest>
@@ -179,6 +182,19 @@ TEST_F(StartupTest, AnnouncedMixerJoinsTheDeviceTable)
         return std::any_of(table.begin(), table.end(), [](const DeviceEntry& e) { return e.Host == "127.0.0.5"; });
     };
     EXPECT_TRUE(QTest::qWaitFor(joined, 10000));
+}
+
+// Connecting a 16-channel mixer brings its screens before the 28-channel ones.
+TEST_F(StartupTest, FamilyPanelComesToTheFront)
+{
+    ASSERT_TRUE(Start());
+    const auto frontScreen = [this] {
+        return Main().subWindowList(QMdiArea::StackingOrder).last()->widget();
+    };
+    EXPECT_EQ(frontScreen(), Ctx().Screens.FrmInputMix28);
+    Ctx().BringPanelToFront(MixerFamily::Family16, ConsolePanel::InputMix);
+    EXPECT_EQ(frontScreen(), Ctx().Screens.FrmInputMix);
+    EXPECT_TRUE(Ctx().Screens.FrmInputMix->isVisibleTo(&Main()));
 }
 
 // The link reports a slot given up; the device grid and the setup window show it off line.
