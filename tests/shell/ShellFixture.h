@@ -8,7 +8,9 @@
 #include "shell/AppContext.h"
 #include "shell/MDIFrmMain.h"
 
+#include <QHostAddress>
 #include <QTemporaryDir>
+#include <QUdpSocket>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,8 +27,10 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         savedFolder_ = std::filesystem::current_path();
         std::filesystem::current_path(Folder());
-        // Keep the listener off the program's real port.
-        net::SetListenPort(47611);
+        // Keep the listener off the program's real port, on one no other test holds.
+        QUdpSocket probe;
+        ASSERT_TRUE(probe.bind(QHostAddress::LocalHost, 0));
+        net::SetListenPort(probe.localPort());
     }
 
     void TearDown() override
