@@ -4,6 +4,7 @@
 #include "platform/ui/LedShape.h"
 #include "platform/ui/MeterColumn.h"
 #include "platform/ui/MeterWrites.h"
+#include "platform/ui/PromptService.h"
 #include "shell/MeterPaint.h"
 #include "shell/MeterScales.h"
 
@@ -190,6 +191,30 @@ TEST_F(MeterPollTest, PausedPollSendsAndPaintsNothing)
     Main().Meters().Tick();
     EXPECT_EQ(painted, 1);
     EXPECT_EQ(retryTx.text(), "12");
+}
+
+// The mixer goes away during the poll: the send routine gives the link up, and that tick paints
+// nothing and leaves the counters alone; the device grid shows the slot off line.
+TEST_F(MeterPollTest, LostLinkPaintsNothing)
+{
+    StartWithMixer(Families[0]);
+    int painted = 0;
+    Main().Meters().AddPainter(K::Monitor, [&](const MeterValues&, int, int) { ++painted; });
+    QLabel retry, retryTx;
+    Main().Meters().SetRetryLabels(&retry, &retryTx);
+    Ctx().Connect.Grid.SetCell(1, connect::ColStatus, connect::kOnLine);
+    Sim().SetRefuseConnections(true);
+    Sim().SetFault(CmdMeterPoll, qzsim::Fault{qzsim::FaultKind::CloseConnection});
+    ui::ScopedPromptAnswers answers([](const ui::PromptRecord&) { return ui::PromptAnswer::Ok; });
+
+    Main().Meters().Tick();
+    EXPECT_EQ(painted, 0);
+    EXPECT_TRUE(retry.text().isEmpty());
+    EXPECT_EQ(Ctx().Image.DeviceTable[0].Connected, 0);
+    EXPECT_EQ(Ctx().Connect.Grid.Cell(1, connect::ColStatus), connect::kOffLine);
+    const auto& history = ui::PromptService::instance().history();
+    ASSERT_FALSE(history.empty());
+    EXPECT_EQ(history.back().text, QStringLiteral("Connection lost."));
 }
 
 // Which painters a tick runs, and in which order, for the page flags and the strip view.
