@@ -106,6 +106,8 @@ public:
 
     // Re-initialisations after a memory image was unpacked.
     void InitFrmInputMix(MixerFamily family) override;
+    // Strip captions come with the strips' fill.
+    void ShowNameLabels(MixerFamily family) override { InitFrmInputMix(family); }
 
     // What a lost link changes on the bus panel's status and the device grid.
     void PrintRemoteInfo(int slot) override;

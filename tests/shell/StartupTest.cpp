@@ -197,6 +197,15 @@ TEST_F(StartupTest, FamilyPanelComesToTheFront)
     EXPECT_TRUE(Ctx().Screens.FrmInputMix->isVisibleTo(&Main()));
 }
 
+// A renamed channel shows on its strip.
+TEST_F(StartupTest, NameLabelsFollowTheNameTables)
+{
+    ASSERT_TRUE(Start());
+    Ctx().Image.InputNames16[2] = "Kick";
+    Ctx().ShowNameLabels(MixerFamily::Family16);
+    EXPECT_EQ(Ctx().Screens.FrmInputMix->Console().Look(2).caption, "Kick");
+}
+
 // The link reports a slot given up; the device grid and the setup window show it off line.
 TEST_F(StartupTest, LostSlotShowsOffLineInTheGrid)
 {
