@@ -3,6 +3,7 @@
 #include "link/connect/BusPanelStatus.h"
 #include "link/connect/FrmAddDevice.h"
 #include "link/connect/FrmIPSearch.h"
+#include "link/connect/NameEdits.h"
 #include "platform/net/AnnounceListener.h"
 #include "platform/net/LinkClient.h"
 #include "screens/strips/FrmInputMix.h"
@@ -63,6 +64,15 @@ void AppContext::InitFrmInputMix(MixerFamily family)
         Screens.FrmInputMix->InitFrmInputMix();
     } else if (family == MixerFamily::Family28 && Screens.FrmInputMix28 != nullptr) {
         Screens.FrmInputMix28->InitFrmInputMix();
+    }
+}
+
+void AppContext::ApplyNames(MixerFamily family, int slot)
+{
+    if (family == MixerFamily::Family28) {
+        ApplyNames28(Connect, slot);
+    } else {
+        ApplyNames16(Connect, slot);
     }
 }
 

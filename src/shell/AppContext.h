@@ -108,6 +108,8 @@ public:
     void InitFrmInputMix(MixerFamily family) override;
     // Strip captions come with the strips' fill.
     void ShowNameLabels(MixerFamily family) override { InitFrmInputMix(family); }
+    // The family's name tables onto the screens and, for a connected slot, the device name.
+    void ApplyNames(MixerFamily family, int slot) override;
 
     // What a lost link changes on the bus panel's status and the device grid.
     void PrintRemoteInfo(int slot) override;

@@ -51,9 +51,11 @@ protected:
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
+    // Context may be a test's AppContext that answers some screens itself.
+    template <typename Context = AppContext>
     bool Start()
     {
-        ctx_ = std::make_unique<AppContext>();
+        ctx_ = std::make_unique<Context>();
         main_ = std::make_unique<MDIFrmMain>(*ctx_);
         return main_->MDIForm_Load();
     }
