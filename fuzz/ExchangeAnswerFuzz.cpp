@@ -1,5 +1,6 @@
-// Answers of any content through the whole send routine on a loopback link: memory reads
-// (image, preset names, sync window), the firmware gate, the meter poll and image writes, each
+// Answers of any content through the whole send routines on a loopback link: memory reads
+// (image, preset names, sync window), the firmware gate, the meter poll, image writes and the
+// USB commands with their two-part answers, each
 // answer of the length the routine waits for. A read that does not complete leaves the image as
 // it was, and the flags raised for an exchange are down again afterwards.
 
@@ -9,6 +10,8 @@
 #include "link/LinkContext.h"
 #include "link/MemoryTransfer.h"
 #include "link/SendCommand.h"
+#include "link/UsbFrames.h"
+#include "link/UsbSendCommand.h"
 #include "link/connect/ConnectContext.h"
 #include "link/connect/ConnectScreens.h"
 #include "link/connect/FirmwareGate.h"
@@ -34,7 +37,15 @@
 namespace {
 
 constexpr int kSlot = 1;
-constexpr int kOperations = 8;
+constexpr int kOperations = 9;
+constexpr int kUsbCodes[] = {qz::CmdUsbBrowse, qz::CmdUsbTransport, qz::CmdUsbStatus, qz::CmdUsbSource,
+                             qz::CmdUsbFileSpan, qz::CmdUsbPlaylistRead, qz::CmdUsbPlaylistWrite};
+
+// Bytes of the input an operation takes for its own arguments.
+std::size_t ArgumentBytes(int operation)
+{
+    return operation == 4 ? 3 : operation == 8 ? 9 : 0;
+}
 
 // A mixer on 127.0.0.1 that answers each frame with the next bytes of a script, sized as the
 // client waits for them. Lives for the whole process on a thread of its own.
@@ -111,12 +122,29 @@ private:
                 ackExpected = false;
                 if (item->kind != qzsim::FrameReader::ItemKind::Frame)
                     continue;
-                const auto answer = NextAnswer(qzsim::CommandProcessor::AnswerLength(family, item->bytes));
+                auto answer = NextAnswer(qzsim::CommandProcessor::AnswerLength(family, item->bytes));
+                AppendUsbRest(item->bytes, answer);
                 if (::send(connection, answer.data(), answer.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(answer.size()))
                     return;
                 ackExpected = true;
             }
         }
+    }
+
+    // A USB answer whose first part announces more bytes gets them, as many as it announces.
+    void AppendUsbRest(const std::vector<uint8_t>& frame, std::vector<uint8_t>& answer)
+    {
+        const int code = frame[3];
+        if (code < qz::CmdUsbBrowse || code > qz::CmdUsbPlaylistWrite || answer.size() < qz::kUsbRestOffset)
+            return;
+        qz::LinkBuffer first{};
+        std::copy(answer.begin(), answer.end(), first.begin());
+        const qz::CommandArgs args{frame[4], 0, 0, 0, 0, 0, 0, 0};
+        const std::size_t rest = qz::UsbRestLength(code, args, first);
+        if (rest == 0)
+            return;
+        const auto more = NextAnswer(static_cast<int>(rest));
+        answer.insert(answer.end(), more.begin(), more.end());
     }
 
     // The script's next bytes, padded with end bytes. An answer of only zeros is what a link
@@ -190,6 +218,14 @@ void Operate(qz::ConnectContext& ctx, int operation, qz::fuzz::FuzzInput& input)
         }
         break;
     }
+    case 8: {
+        const int code = kUsbCodes[input.Byte() % std::size(kUsbCodes)];
+        CommandArgs args{};
+        for (uint8_t& b : args)
+            b = input.Byte();
+        UsbSendCommand(link, kSlot, code, args);
+        break;
+    }
     default:
         image.SelectedFamily == MixerFamily::Family28 ? WriteImage28(link, kSlot) : WriteImage16(link, kSlot);
         break;
@@ -200,8 +236,8 @@ void Operate(qz::ConnectContext& ctx, int operation, qz::fuzz::FuzzInput& input)
 
 namespace qz::fuzz {
 
-// Input: a family flag, up to three operation bytes (each with its own arguments), a zero byte,
-// then the answers.
+// Input: a family flag, up to three operation bytes ended by a zero byte, the operations'
+// arguments, then the answers.
 std::vector<std::vector<uint8_t>> Seeds()
 {
     std::vector<uint8_t> identify{0xF0, 0x16, 4, 0, 0x16, 0, 0x00, 0x51, 0x5A, 0, 0, 1, 16};
@@ -222,7 +258,10 @@ std::vector<std::vector<uint8_t>> Seeds()
     garbled.resize(garbled.size() + 3 * 37, 0x42);
     std::vector<uint8_t> meters{1, 6, 7, 0, 0xF0, 0x16, 4, 26};
     meters.resize(meters.size() + MeterReplyLength28 - 4, 0x85);
-    return {gate, names, garbled, meters, {0, 0, 0}};
+    // A browse answer whose first part announces a name of 200 bytes.
+    std::vector<uint8_t> usb{0, 8, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0xF0, 0x16, 4, CmdUsbBrowse, 0x10, 2, 200};
+    usb.resize(usb.size() + 6 + 207, 'n');
+    return {gate, names, garbled, meters, usb, {0, 0, 0}};
 }
 
 }  // namespace qz::fuzz
@@ -262,7 +301,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     qz::fuzz::FuzzInput operationInput(data + argumentStart, size - argumentStart);
     std::size_t argumentBytes = 0;
     for (int op : operations)
-        argumentBytes += op == 4 ? 3 : 0;
+        argumentBytes += ArgumentBytes(op);
     const auto script = std::span(data, size).subspan(std::min(size, argumentStart + argumentBytes));
     peer.Arm(script, family28 ? 28 : 16);
     if (client.OpenLink(kSlot, QStringLiteral("127.0.0.1"), peer.Port(), 2000) != 0)
