@@ -95,6 +95,9 @@ public:
 
     // Created by the main window's load; null before.
     std::unique_ptr<net::LinkClient> TcpLink;
+    // Links the load asks the networking layer to prepare: one per device slot. Tests ask for
+    // a count the layer refuses to see the start-up fail.
+    int TcpLinkSlots = kSlotCount;
     std::unique_ptr<net::AnnounceListener> UDP;
 
     // The main window's part of the connect procedure.

@@ -162,7 +162,7 @@ bool MDIFrmMain::MDIForm_Load()
     c.Tables = BuildLookupTables();
 
     c.TcpLink = std::make_unique<net::LinkClient>();
-    if (c.TcpLink->InitSlots(kSlots) != 0) {
+    if (c.TcpLink->InitSlots(c.TcpLinkSlots) != 0) {
         ui::PromptService::instance().tell(QStringLiteral("Wrong TCP initialization!"),
                                            QStringLiteral("TCPLibDemo"), ui::PromptIcon::Critical);
         return false;

@@ -84,6 +84,37 @@ TEST_F(StartupTest, StartsInEmptyFolderWithEverySlotDefault)
     EXPECT_EQ(std::count(bytes, bytes + sizeof(rec), 0), static_cast<long>(sizeof(rec) - 16));
 }
 
+// A context whose networking layer cannot prepare its links.
+class NoLinksContext : public AppContext {
+public:
+    NoLinksContext() { TcpLinkSlots = 0; }
+};
+
+// The user is told and the load reports the end of the program before any screen, file or
+// further start-up step.
+TEST_F(StartupTest, FailedNetworkStartTellsTheUserAndEndsTheLoad)
+{
+    ui::ScopedPromptAnswers answers([](const PromptRecord&) { return PromptAnswer::Ok; });
+
+    EXPECT_FALSE(Start<NoLinksContext>());
+
+    const auto& history = ui::PromptService::instance().history();
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0].text, QStringLiteral("Wrong TCP initialization!"));
+    EXPECT_EQ(history[0].title, QStringLiteral("TCPLibDemo"));
+    EXPECT_EQ(history[0].icon, ui::PromptIcon::Critical);
+    EXPECT_EQ(history[0].buttons, ui::PromptButtons::Ok);
+    AppContext& c = Ctx();
+    EXPECT_EQ(c.Link.Link, nullptr);
+    EXPECT_EQ(c.Screens.FrmInputMix, nullptr);
+    EXPECT_EQ(c.Screens.FrmInputMix28, nullptr);
+    EXPECT_EQ(c.Screens.FrmSetup, nullptr);
+    EXPECT_NE(Main().windowTitle(), QStringLiteral("Default - Mixer QZ Series v0.9.2"));
+    for (const char* name : {kFactoryPresetFile16, kFactoryPresetFile28}) {
+        EXPECT_FALSE(std::filesystem::exists(Folder() / name)) << name;
+    }
+}
+
 TEST_F(StartupTest, PopupMenusHoldTheirItems)
 {
     ASSERT_TRUE(Start());
