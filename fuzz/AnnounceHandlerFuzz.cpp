@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         msg.assign(part.begin(), part.end());
         if ((flags & 0x10) && msg.size() == connect::kAnnounceLength)
             msg.back() = static_cast<uint8_t>(std::accumulate(msg.begin(), msg.end() - 1, 0u));
-        const QString host = QStringLiteral("192.0.2.%1").arg((flags >> 1) & 7);
+        const QString host = QStringLiteral("127.0.0.%1").arg(20 + ((flags >> 1) & 7));
         UDP_DeviceAnnounce(ctx, host, QByteArray(reinterpret_cast<const char*>(msg.data()), static_cast<qsizetype>(msg.size())),
                            (flags & 1) != 0);
     }
