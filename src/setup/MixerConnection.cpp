@@ -11,7 +11,6 @@
 #include "link/connect/ConnectScreens.h"
 #include "link/connect/FamilyForms.h"
 #include "link/connect/FirmwareGate.h"
-#include "link/connect/FirmwareRules.h"
 #include "link/connect/NameEdits.h"
 #include "platform/net/LinkClient.h"
 #include "platform/ui/PromptService.h"
@@ -19,7 +18,6 @@
 #include "state/DeviceImage.h"
 #include "state/SetupPacking.h"
 #include "state/StatePacking.h"
-#include "state/Windows1252.h"
 
 #include <QString>
 #include <span>
@@ -39,20 +37,6 @@ constexpr const char* kDefaultMask = "255.255.255.0";
 constexpr const char* kDefaultGateway = "192.168.0.1";
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-std::string DottedQuad(const std::array<uint8_t, 4>& b)
-{
-    return std::to_string(b[0]) + "." + std::to_string(b[1]) + "." + std::to_string(b[2]) + "." +
-           std::to_string(b[3]);
-}
-
-std::string TrimBlanks(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // The model name a setup block's model code stands for.
 std::string ModelNameOf(MixerFamily family, uint8_t code)
@@ -81,8 +65,6 @@ private:
     bool AcceptUniqueId();
     bool Synchronise(MixerFamily family, bool write);
     void RefreshRow(MixerFamily family);
-    void ShowCaption(MixerFamily family);
-    void InitScreens(MixerFamily family, bool withMonitor);
     void OnlineStart(MixerFamily family, bool write);
     void OfflineStart();
     // The link did not open, the identify failed, or a read or write of the synchronisation
@@ -133,26 +115,9 @@ void MixerConnection::Disconnect()
     Finish();
 }
 
-void MixerConnection::InitScreens(MixerFamily family, bool withMonitor)
-{
-    ConnectScreens& s = ctx_.Screens;
-    s.InitFrmEditFeeback(family);
-    s.InitFrmInputMix(family);
-    s.InitFrmBusEfx(family);
-    s.InitFrmFaderSelect(family);
-    if (withMonitor)
-        s.InitFrmFaderMonitor(family);
-    s.InitFrmOutput(family);
-    s.InitStatusInfo(family);
-    s.InitInputParPageInputMix(family);
-    s.InitFrmMaster(family);
-    s.InitFrmAux(family);
-    s.InitFrmEditEFX(family);
-}
-
 void MixerConnection::OfflineStart()
 {
-    InitScreens(ctx_.Image.SelectedFamily, false);
+    InitScreens(ctx_.Screens, ctx_.Image.SelectedFamily, false);
     InitFamilyForms(ctx_, static_cast<int>(ctx_.Image.SelectedFamily));
 }
 
@@ -160,7 +125,7 @@ void MixerConnection::OnlineStart(MixerFamily family, bool write)
 {
     if (write)
         ctx_.Screens.SetDefaultCursor();
-    InitScreens(family, !write);
+    InitScreens(ctx_.Screens, family, !write);
     ShowFamilyForms(ctx_, static_cast<int>(family));
     if (write)
         ctx_.Screens.SetDefaultCursor();
@@ -199,14 +164,8 @@ bool MixerConnection::OpenAndIdentify()
         return false;
     }
     if (verdict == FirmwareVerdict::Refused) {
-        // The gate has closed the link; the version it read lies in the record of the family
-        // the mixer reported.
-        const MixerFamily family = ctx_.Image.SelectedFamily;
-        const auto& fw = family == MixerFamily::Family28 ? ctx_.Image.DeviceSetup28[index_].FwVersion
-                                                         : ctx_.Image.DeviceSetup16[index_].FwVersion;
-        PromptService::instance().tell(
-            Q(connect::FirmwareRefusalText(static_cast<int16_t>(family), fw[0], fw[1], fw[2])),
-            QString::fromLatin1(connect::kFirmwareRefusalTitle), PromptIcon::Warning);
+        // The gate has closed the link.
+        TellFirmwareRefused(ctx_, slot_);
         MarkSlotOffLine(ctx_.Image, slot_);
         ctx_.Image.SelectedDevice = slot_;
         OfflineStart();
@@ -246,27 +205,13 @@ bool MixerConnection::AcceptUniqueId()
     return false;
 }
 
-void MixerConnection::ShowCaption(MixerFamily family)
-{
-    const uint8_t number = family == MixerFamily::Family28 ? ctx_.Image.DeviceSetup28[index_].PresetNumber
-                                                           : ctx_.Image.DeviceSetup16[index_].PresetNumber;
-    ShowPresetCaption(ctx_, ctx_.Image.PresetNames[index_].Current, PresetNumberOf(number));
-}
-
 void MixerConnection::RefreshRow(MixerFamily family)
 {
-    const auto refresh = [&](const auto& setup) {
-        // The mode the mixer reports now decides which interface's settings describe it.
-        const bool lan = mode_ == "LAN";
-        entry_.Mask = DottedQuad(lan ? setup.LanMask : setup.WlanMask);
-        entry_.Gateway = DottedQuad(lan ? setup.LanGateway : setup.WlanGateway);
-        entry_.Name = TrimBlanks(Windows1252ToUtf8(std::span<const uint8_t>(setup.DevName)));
-        entry_.ModelName = ModelNameOf(family, setup.ModelCode);
-    };
-    if (family == MixerFamily::Family28)
-        refresh(ctx_.Image.DeviceSetup28[index_]);
-    else
-        refresh(ctx_.Image.DeviceSetup16[index_]);
+    // The mode the mixer reports now decides which interface's settings describe it.
+    FillEntryTexts(entry_, ctx_.Image, slot_, family, mode_);
+    entry_.ModelName = ModelNameOf(family, family == MixerFamily::Family28
+                                               ? ctx_.Image.DeviceSetup28[index_].ModelCode
+                                               : ctx_.Image.DeviceSetup16[index_].ModelCode);
     entry_.UniqueId = uniqueId_;
     entry_.Mode = mode_;
     entry_.Family = static_cast<int16_t>(family);
@@ -296,7 +241,7 @@ bool MixerConnection::Synchronise(MixerFamily family, bool write)
     }
     if (!(is28 ? ReadPresetNames28(link_, slot_) : ReadPresetNames16(link_, slot_)))
         return false;
-    ShowCaption(family);
+    ShowCurrentPresetCaption(ctx_, slot_, family);
     RefreshRow(family);
     if (!write)
         return true;

@@ -66,14 +66,6 @@ void TellFileStatus(PresetFileStatus status)
                                        PromptIcon::Warning);
 }
 
-void ShowCurrentPresetCaption(SetupContext& ctx)
-{
-    DeviceImage& image = ctx.Connect.Image;
-    const uint8_t number =
-        Is28(ctx) ? image.DeviceSetup28[Index(ctx)].PresetNumber : image.DeviceSetup16[Index(ctx)].PresetNumber;
-    ShowPresetCaption(ctx.Connect, image.PresetNames[Index(ctx)].Current, PresetNumberOf(number));
-}
-
 void InitFactoryScreens(ConnectScreens& s, MixerFamily f)
 {
     s.InitFrmEditFeeback(f);
@@ -178,7 +170,7 @@ void SetDefaultClick(SetupContext& ctx)
             return;
         InitFactoryScreens(c.Screens, Family(ctx));
     }
-    ShowCurrentPresetCaption(ctx);
+    ShowCurrentPresetCaption(ctx.Connect, Slot(ctx), Family(ctx));
 }
 
 void RecallClick(SetupContext& ctx, QWidget* parent)

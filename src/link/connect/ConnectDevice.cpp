@@ -10,7 +10,6 @@
 #include "link/connect/ConnectScreens.h"
 #include "link/connect/FamilyForms.h"
 #include "link/connect/FirmwareGate.h"
-#include "link/connect/FirmwareRules.h"
 #include "link/connect/NameEdits.h"
 #include "platform/net/LinkClient.h"
 #include "platform/ui/PromptService.h"
@@ -65,10 +64,7 @@ private:
     // here, and the user is told unless the send routine already did.
     void EndAfterFailedExchange();
 
-    void FillEntryTexts(MixerFamily family);
     void FillGridRowAndEntry(MixerFamily family);
-    void ShowCaption(MixerFamily family);
-    void InitScreens(MixerFamily family, bool withMonitor);
 
     ConnectContext& ctx_;
     const int row_;
@@ -122,12 +118,7 @@ bool Connection::OpenAndCheck()
     ctx_.FirmwareOk[index_] = verdict == FirmwareVerdict::Accepted ? -1 : 0;
     if (verdict == FirmwareVerdict::Refused) {
         MarkSlotOffLine(ctx_.Image, slot_);
-        const auto family = static_cast<int16_t>(ctx_.Image.SelectedFamily);
-        const auto& fw = family == 1 ? ctx_.Image.DeviceSetup28[index_].FwVersion
-                                     : ctx_.Image.DeviceSetup16[index_].FwVersion;
-        PromptService::instance().tell(Q(connect::FirmwareRefusalText(family, fw[0], fw[1], fw[2])),
-                                       QString::fromLatin1(connect::kFirmwareRefusalTitle),
-                                       PromptIcon::Warning);
+        TellFirmwareRefused(ctx_, slot_);
         return false;
     }
     if (verdict == FirmwareVerdict::Failed) {
@@ -177,27 +168,6 @@ bool Connection::OpenAndCheck()
     return true;
 }
 
-void Connection::FillEntryTexts(MixerFamily family)
-{
-    const auto dotted = [](const std::array<uint8_t, 4>& b) {
-        return std::to_string(b[0]) + "." + std::to_string(b[1]) + "." + std::to_string(b[2]) + "." +
-               std::to_string(b[3]);
-    };
-    const auto fill = [&](const auto& setup) {
-        const bool lan = mode_ == "LAN";
-        entry_.Mask = dotted(lan ? setup.LanMask : setup.WlanMask);
-        entry_.Gateway = dotted(lan ? setup.LanGateway : setup.WlanGateway);
-        std::string name = Windows1252ToUtf8(std::span<const uint8_t>(setup.DevName));
-        const auto first = name.find_first_not_of(' ');
-        const auto last = name.find_last_not_of(' ');
-        entry_.Name = first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
-    };
-    if (family == MixerFamily::Family28)
-        fill(ctx_.Image.DeviceSetup28[index_]);
-    else
-        fill(ctx_.Image.DeviceSetup16[index_]);
-}
-
 std::string ModelNameOf(MixerFamily family, uint8_t code)
 {
     if (family == MixerFamily::Family16)
@@ -225,30 +195,6 @@ void Connection::FillGridRowAndEntry(MixerFamily family)
     ctx_.Screens.GridChanged();
 }
 
-void Connection::ShowCaption(MixerFamily family)
-{
-    const uint8_t number = family == MixerFamily::Family28 ? ctx_.Image.DeviceSetup28[index_].PresetNumber
-                                                           : ctx_.Image.DeviceSetup16[index_].PresetNumber;
-    ShowPresetCaption(ctx_, ctx_.Image.PresetNames[index_].Current, PresetNumberOf(number));
-}
-
-void Connection::InitScreens(MixerFamily family, bool withMonitor)
-{
-    ConnectScreens& s = ctx_.Screens;
-    s.InitFrmEditFeeback(family);
-    s.InitFrmInputMix(family);
-    s.InitFrmBusEfx(family);
-    s.InitFrmFaderSelect(family);
-    if (withMonitor)
-        s.InitFrmFaderMonitor(family);
-    s.InitFrmOutput(family);
-    s.InitStatusInfo(family);
-    s.InitInputParPageInputMix(family);
-    s.InitFrmMaster(family);
-    s.InitFrmAux(family);
-    s.InitFrmEditEFX(family);
-}
-
 void Connection::ReadDirection(MixerFamily family)
 {
     const bool is28 = family == MixerFamily::Family28;
@@ -260,7 +206,7 @@ void Connection::ReadDirection(MixerFamily family)
         UnpackSetup28(ctx_.Image, slot_, ctx_.Screens);
     else
         UnpackSetup16(ctx_.Image, slot_, ctx_.Screens);
-    FillEntryTexts(family);
+    FillEntryTexts(entry_, ctx_.Image, slot_, family, mode_);
     if (is28)
         UnpackState28(ctx_.Image, slot_, ctx_.Screens);
     else
@@ -269,9 +215,9 @@ void Connection::ReadDirection(MixerFamily family)
         ReadPresetNames28(ctx_.Link, slot_);
     else
         ReadPresetNames16(ctx_.Link, slot_);
-    ShowCaption(family);
+    ShowCurrentPresetCaption(ctx_, slot_, family);
     FillGridRowAndEntry(family);
-    InitScreens(family, true);
+    InitScreens(ctx_.Screens, family, true);
 
     PrintRemoteInfo(ctx_.Bus, ctx_.Image, ctx_.Image.SelectedDevice);
     ShowFamilyForms(ctx_, static_cast<int>(ctx_.Image.SelectedFamily));
@@ -294,8 +240,8 @@ void Connection::WriteDirection(MixerFamily family)
         UnpackSetup28(ctx_.Image, slot_, ctx_.Screens);
     else
         UnpackSetup16(ctx_.Image, slot_, ctx_.Screens);
-    ShowCaption(family);
-    FillEntryTexts(family);
+    ShowCurrentPresetCaption(ctx_, slot_, family);
+    FillEntryTexts(entry_, ctx_.Image, slot_, family, mode_);
     FillGridRowAndEntry(family);
 
     if (is28)
@@ -312,7 +258,7 @@ void Connection::WriteDirection(MixerFamily family)
         return;
     }
     ctx_.Screens.SetDefaultCursor();
-    InitScreens(family, false);
+    InitScreens(ctx_.Screens, family, false);
     ShowFamilyForms(ctx_, static_cast<int>(ctx_.Image.SelectedFamily));
     ctx_.Screens.SetDefaultCursor();
     PrintRemoteInfo(ctx_.Bus, ctx_.Image, ctx_.Image.SelectedDevice);
@@ -342,6 +288,45 @@ void Connection::Run()
 }
 
 }  // namespace
+
+void FillEntryTexts(DeviceEntry& entry, const DeviceImage& image, int slot, MixerFamily family,
+                    const std::string& mode)
+{
+    const auto dotted = [](const std::array<uint8_t, 4>& b) {
+        return std::to_string(b[0]) + "." + std::to_string(b[1]) + "." + std::to_string(b[2]) + "." +
+               std::to_string(b[3]);
+    };
+    const auto fill = [&](const auto& setup) {
+        const bool lan = mode == "LAN";
+        entry.Mask = dotted(lan ? setup.LanMask : setup.WlanMask);
+        entry.Gateway = dotted(lan ? setup.LanGateway : setup.WlanGateway);
+        std::string name = Windows1252ToUtf8(std::span<const uint8_t>(setup.DevName));
+        const auto first = name.find_first_not_of(' ');
+        const auto last = name.find_last_not_of(' ');
+        entry.Name = first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
+    };
+    const auto index = static_cast<std::size_t>(slot);
+    if (family == MixerFamily::Family28)
+        fill(image.DeviceSetup28[index]);
+    else
+        fill(image.DeviceSetup16[index]);
+}
+
+void InitScreens(ConnectScreens& screens, MixerFamily family, bool withMonitor)
+{
+    screens.InitFrmEditFeeback(family);
+    screens.InitFrmInputMix(family);
+    screens.InitFrmBusEfx(family);
+    screens.InitFrmFaderSelect(family);
+    if (withMonitor)
+        screens.InitFrmFaderMonitor(family);
+    screens.InitFrmOutput(family);
+    screens.InitStatusInfo(family);
+    screens.InitInputParPageInputMix(family);
+    screens.InitFrmMaster(family);
+    screens.InitFrmAux(family);
+    screens.InitFrmEditEFX(family);
+}
 
 void ConnectDevice(ConnectContext& ctx, int row)
 {

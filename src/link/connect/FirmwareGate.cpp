@@ -6,6 +6,7 @@
 #include "link/connect/ConnectContext.h"
 #include "link/connect/FirmwareRules.h"
 #include "platform/net/LinkClient.h"
+#include "platform/ui/PromptService.h"
 #include "state/DeviceImage.h"
 
 #include <span>
@@ -57,6 +58,17 @@ FirmwareVerdict CheckFirmware(ConnectContext& ctx, int slot)
 int16_t CheckFirmwareVersion(ConnectContext& ctx, int slot)
 {
     return CheckFirmware(ctx, slot) == FirmwareVerdict::Accepted ? -1 : 0;
+}
+
+void TellFirmwareRefused(const ConnectContext& ctx, int slot)
+{
+    const auto index = static_cast<std::size_t>(slot);
+    const MixerFamily family = ctx.Image.SelectedFamily;
+    const auto& fw = family == MixerFamily::Family28 ? ctx.Image.DeviceSetup28[index].FwVersion
+                                                     : ctx.Image.DeviceSetup16[index].FwVersion;
+    ui::PromptService::instance().tell(
+        QString::fromStdString(connect::FirmwareRefusalText(static_cast<int16_t>(family), fw[0], fw[1], fw[2])),
+        QString::fromLatin1(connect::kFirmwareRefusalTitle), ui::PromptIcon::Warning);
 }
 
 }  // namespace qz

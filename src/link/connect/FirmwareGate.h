@@ -21,4 +21,8 @@ FirmwareVerdict CheckFirmware(ConnectContext& ctx, int slot);
 // -1 when accepted, 0 when refused or when no version could be read.
 int16_t CheckFirmwareVersion(ConnectContext& ctx, int slot);
 
+// Tells the user the refused version, read into the slot's setup block of the selected family,
+// and the family's minimum.
+void TellFirmwareRefused(const ConnectContext& ctx, int slot);
+
 }  // namespace qz

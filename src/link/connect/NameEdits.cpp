@@ -210,4 +210,13 @@ void ShowPresetCaption(ConnectContext& ctx, const std::string& name, int number)
     ctx.Screens.SetMainCaption(PresetCaption(ctx.ProgramTitle, name, number));
 }
 
+void ShowCurrentPresetCaption(ConnectContext& ctx, int slot, MixerFamily family)
+{
+    const auto index = static_cast<std::size_t>(slot);
+    const DeviceImage& image = ctx.Image;
+    const uint8_t number = family == MixerFamily::Family28 ? image.DeviceSetup28[index].PresetNumber
+                                                           : image.DeviceSetup16[index].PresetNumber;
+    ShowPresetCaption(ctx, image.PresetNames[index].Current, PresetNumberOf(number));
+}
+
 }  // namespace qz

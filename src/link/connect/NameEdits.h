@@ -3,6 +3,7 @@
 // lives with the records). Texts are UTF-8; the records keep Windows-1252 bytes.
 
 #include "link/SendResult.h"
+#include "state/MixerFamily.h"
 
 #include <cstdint>
 #include <string>
@@ -77,5 +78,8 @@ void ApplyNames28(ConnectContext& ctx, int slot);
 // "<title> - P0<n+1>:<name>".
 std::string PresetCaption(std::string_view programTitle, std::string_view name, int number);
 void ShowPresetCaption(ConnectContext& ctx, const std::string& name, int number);
+// The caption of the slot's current preset: its name from the table, its number from the
+// family's setup block.
+void ShowCurrentPresetCaption(ConnectContext& ctx, int slot, MixerFamily family);
 
 }  // namespace qz
