@@ -4,7 +4,6 @@
 #include "platform/ui/Twips.h"
 
 #include <QLinearGradient>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -12,9 +11,8 @@
 namespace qz::ui {
 
 PictureSwitch::PictureSwitch(Picture picture, const QString& caption, QWidget* parent)
-    : QWidget(parent), picture_(picture), caption_(caption), onColor_(kActiveOrange)
+    : CaptionSwitch(caption, 7.0, parent), picture_(picture), onColor_(kActiveOrange)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
     ResizeTwips(this, 570, 285);
 }
 
@@ -23,14 +21,6 @@ void PictureSwitch::setOn(bool on)
     if (on == on_)
         return;
     on_ = on;
-    update();
-}
-
-void PictureSwitch::setCaption(const QString& caption)
-{
-    if (caption == caption_)
-        return;
-    caption_ = caption;
     update();
 }
 
@@ -43,12 +33,6 @@ void PictureSwitch::setPicture(Picture picture)
 void PictureSwitch::setOnColor(const QColor& color)
 {
     onColor_ = color;
-    update();
-}
-
-void PictureSwitch::setCaptionPointSize(double points)
-{
-    captionPoints_ = points;
     update();
 }
 
@@ -79,13 +63,13 @@ void PictureSwitch::paintKey(QPainter& painter, const QRectF& box)
     painter.setPen(QPen(QColor(14, 14, 16), 1.0));
     painter.setBrush(body);
     painter.drawRoundedRect(box, radius, radius);
-    if (pressed_) {
+    if (isPressed()) {
         painter.setBrush(QColor(0, 0, 0, 60));
         painter.drawRoundedRect(box, radius, radius);
     }
     painter.setPen(on_ ? QColor(20, 20, 20) : QColor(210, 210, 212));
-    painter.setFont(KitFont(captionPoints_, true));
-    painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, caption_);
+    painter.setFont(KitFont(captionPointSize(), true));
+    painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, caption());
 }
 
 void PictureSwitch::paintLamp(QPainter& painter, const QRectF& box)
@@ -95,11 +79,11 @@ void PictureSwitch::paintLamp(QPainter& painter, const QRectF& box)
     painter.setPen(QPen(QColor(14, 14, 16), 1.0));
     painter.setBrush(on_ ? onColor_ : QColor(70, 72, 77));
     painter.drawEllipse(disc.adjusted(1, 1, -1, -1));
-    if (!caption_.isEmpty()) {
+    if (!caption().isEmpty()) {
         painter.setPen(QColor(kCaptionText));
-        painter.setFont(KitFont(captionPoints_));
+        painter.setFont(KitFont(captionPointSize()));
         painter.drawText(box.adjusted(side + 3, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-                         caption_);
+                         caption());
     }
 }
 
@@ -123,24 +107,6 @@ void PictureSwitch::paintLinkHalf(QPainter& painter, const QRectF& box, bool lef
         path.lineTo(box.left(), ring.bottom());
     }
     painter.drawPath(path);
-}
-
-void PictureSwitch::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    pressed_ = true;
-    update();
-}
-
-void PictureSwitch::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton || !pressed_)
-        return;
-    pressed_ = false;
-    update();
-    if (rect().contains(event->position().toPoint()))
-        emit clicked();
 }
 
 } // namespace qz::ui

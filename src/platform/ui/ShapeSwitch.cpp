@@ -3,25 +3,15 @@
 #include "platform/ui/KitStyle.h"
 #include "platform/ui/Twips.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
 namespace qz::ui {
 
 ShapeSwitch::ShapeSwitch(const QString& caption, QWidget* parent)
-    : QWidget(parent), caption_(caption)
+    : CaptionSwitch(caption, 8.0, parent)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
     ResizeTwips(this, 615, 255);
-}
-
-void ShapeSwitch::setCaption(const QString& caption)
-{
-    if (caption == caption_)
-        return;
-    caption_ = caption;
-    update();
 }
 
 void ShapeSwitch::setActive(bool active)
@@ -35,12 +25,6 @@ void ShapeSwitch::setActive(bool active)
 void ShapeSwitch::setShape(Shape shape)
 {
     shape_ = shape;
-    update();
-}
-
-void ShapeSwitch::setCaptionPointSize(double points)
-{
-    captionPoints_ = points;
     update();
 }
 
@@ -69,29 +53,11 @@ void ShapeSwitch::paintEvent(QPaintEvent*)
     }
     }
 
-    if (pressed_)
+    if (isPressed())
         painter.fillRect(box, QColor(0, 0, 0, 50));
     painter.setPen(active_ ? QColor(20, 20, 20) : QColor(kCaptionText));
-    painter.setFont(KitFont(captionPoints_, true));
-    painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, caption_);
-}
-
-void ShapeSwitch::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    pressed_ = true;
-    update();
-}
-
-void ShapeSwitch::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton || !pressed_)
-        return;
-    pressed_ = false;
-    update();
-    if (rect().contains(event->position().toPoint()))
-        emit clicked();
+    painter.setFont(KitFont(captionPointSize(), true));
+    painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, caption());
 }
 
 } // namespace qz::ui
