@@ -4,6 +4,7 @@
 
 #include "platform/net/LinkClient.h"
 #include "qzsim/Simulator.h"
+#include "support/LoopbackSim.h"
 
 #include <array>
 #include <cstdint>
@@ -13,13 +14,7 @@ namespace simtest {
 
 inline qzsim::SimConfig Config(int family, const char* host = "127.0.0.2")
 {
-    qzsim::SimConfig config;
-    config.family = family;
-    config.modelCode = family == 28 ? 16 : 0;
-    config.host = QString::fromLatin1(host);
-    config.port = 0;
-    config.announceIntervalMs = 0;
-    return config;
+    return testsupport::SimAt(host, family);
 }
 
 class SimLink {
@@ -48,7 +43,7 @@ public:
 
     std::vector<uint8_t> Command(uint8_t code, std::array<uint8_t, 8> args, int length = 13)
     {
-        return Exchange(Frame(id, code, args), length);
+        return Exchange(testsupport::Frame(id, code, args), length);
     }
 
     std::vector<uint8_t> Read(int address, int count)
@@ -57,14 +52,6 @@ public:
                                          uint8_t(count)},
                                     count + 5);
         return {answer.begin() + 4, answer.end() - 1};
-    }
-
-    static std::vector<uint8_t> Frame(uint8_t id, uint8_t code, std::array<uint8_t, 8> args)
-    {
-        std::vector<uint8_t> frame{0xF0, 0x16, id, code};
-        frame.insert(frame.end(), args.begin(), args.end());
-        frame.push_back(0xF7);
-        return frame;
     }
 
     qz::net::LinkClient link;

@@ -95,7 +95,7 @@ TEST(SimulatorProtocol, EachFaultModeBehavesAsConfigured)
         sim.SetFault(15, c.fault);
         SimLink link(sim);
         const int timeout = c.fault.kind == FaultKind::Delay ? 4000 : 300;
-        const auto answer = link.Exchange(SimLink::Frame(1, 15, {}), 13, timeout);
+        const auto answer = link.Exchange(testsupport::Frame(1, 15, {}), 13, timeout);
         EXPECT_EQ(link.result == 0, c.received);
         EXPECT_TRUE(c.check(answer));
         EXPECT_TRUE(sim.WaitFor([&] { return link.link.IsLinkOpen(0) == c.linkStays; }));
