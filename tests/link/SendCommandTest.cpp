@@ -107,11 +107,7 @@ TEST_F(SendCommandTest, IdentifyAnswerWithoutItsMarkerIsNotTakenAsIdentity)
     answer[29] = 0xF7;
     ScriptedPeer peer({answer});
     ASSERT_NE(peer.Port(), 0);
-    net::SetCommandPort(peer.Port());
-    ASSERT_EQ(client.InitSlots(12), 0);
-    ASSERT_EQ(client.OpenLink(kSlot, "127.0.0.3", 1001, 2000), 0);
-    image.DeviceTable[kSlot].Host = "127.0.0.3";
-    image.DeviceTable[kSlot].Connected = -1;
+    ASSERT_NO_FATAL_FAILURE(OpenSlot("127.0.0.3", peer.Port()));
 
     EXPECT_EQ(SendCommand(link, kSlot, 0, {0, 0, 0, 0, 0, 0, 0, 1}), -1);
     EXPECT_EQ(link.ClientId, 255);

@@ -66,16 +66,22 @@ protected:
     {
         sim = std::make_unique<qzsim::Simulator>(SimFor(family));
         ASSERT_TRUE(sim->Start());
-        net::SetCommandPort(sim->Port());
-        ASSERT_EQ(client.InitSlots(12), 0);
-        ASSERT_EQ(client.OpenLink(kSlot, "127.0.0.2", 1001, 2000), 0);
+        ASSERT_NO_FATAL_FAILURE(OpenSlot("127.0.0.2", sim->Port()));
         image.SelectedDevice = kSlot;
         image.SelectedFamily = family == 28 ? MixerFamily::Family28 : MixerFamily::Family16;
-        image.DeviceTable[kSlot].Host = "127.0.0.2";
-        image.DeviceTable[kSlot].Connected = -1;
         link.ReceiveTimeout = 1000;
         link.SetRetryWindow(&retryWindow);
         link.IsAltKeyDown = [this] { return altDown; };
+    }
+
+    // The slot's link open, and marked connected, to whatever listens at host:port.
+    void OpenSlot(const char* host, int port)
+    {
+        net::SetCommandPort(port);
+        ASSERT_EQ(client.InitSlots(12), 0);
+        ASSERT_EQ(client.OpenLink(kSlot, host, 1001, 2000), 0);
+        image.DeviceTable[kSlot].Host = host;
+        image.DeviceTable[kSlot].Connected = -1;
     }
 
     void Identify()

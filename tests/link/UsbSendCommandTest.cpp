@@ -87,11 +87,7 @@ TEST_F(UsbSendCommandTest, TwoPartAnswersAreReadWholeSoTheNextAnswerStaysInStep)
     ScriptedPeer peer({status, entry, plain});
     ASSERT_NE(peer.Port(), 0);
 
-    net::SetCommandPort(peer.Port());
-    ASSERT_EQ(client.InitSlots(12), 0);
-    ASSERT_EQ(client.OpenLink(kSlot, "127.0.0.3", 1001, 2000), 0);
-    image.DeviceTable[kSlot].Host = "127.0.0.3";
-    image.DeviceTable[kSlot].Connected = -1;
+    ASSERT_NO_FATAL_FAILURE(OpenSlot("127.0.0.3", peer.Port()));
     link.ClientId = 1;
     link.ReceiveTimeout = 2000;
 
