@@ -55,12 +55,17 @@ function(qz_test_dir dir)
   set_tests_properties(${exe} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
 endfunction()
 
-# qz_bench_dir(dir LIBS l...): one benchmark executable per folder under bench/.
+# qz_bench_dir(dir LIBS l... [QT_MAIN]): one benchmark executable per folder under bench/;
+# QT_MAIN gives it the shared main that runs the benchmarks inside an offscreen QApplication.
 function(qz_bench_dir dir)
-  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(A "QT_MAIN" "" "LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   if(NOT srcs)
     return()
+  endif()
+  if(A_QT_MAIN)
+    list(APPEND srcs ${CMAKE_CURRENT_SOURCE_DIR}/support/QtBenchMain.cpp)
+    list(APPEND A_LIBS Qt6::Widgets)
   endif()
   add_executable(bench_${dir} ${srcs})
   target_link_libraries(bench_${dir} PRIVATE benchmark::benchmark ${A_LIBS})

@@ -11,9 +11,7 @@
 #include "qzsim/Simulator.h"
 #include "state/DeviceImage.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -72,13 +70,3 @@ void BM_ReadDirectionConnect(benchmark::State& state)
 BENCHMARK(BM_ReadDirectionConnect)->Arg(16)->Arg(28)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -8,9 +8,7 @@
 #include "qzsim/Simulator.h"
 #include "state/DeviceImage.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -90,15 +88,3 @@ BENCHMARK_CAPTURE(ReadImage, family28, 28)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RawRoundTrips, family28, 28)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

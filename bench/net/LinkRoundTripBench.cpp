@@ -3,7 +3,6 @@
 #include "platform/net/LinkClient.h"
 #include "qzsim/Simulator.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -71,15 +70,3 @@ void BM_MemoryBlockRead(benchmark::State& state)
 BENCHMARK(BM_MemoryBlockRead)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
