@@ -12,6 +12,7 @@
 #include "support/Screenshot.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -153,12 +154,98 @@ TEST(StripScreens, ViewTableShowsTheControlsOfEachView)
         EXPECT_EQ(Shown(strip, "ImageSoloPFL"), c.content && c.main);
         EXPECT_EQ(Shown(strip, "ShapeLedNG"), c.content && c.main);
         EXPECT_EQ(Shown(strip, "FrameAuxPafl"), c.content && !c.main);
+        EXPECT_EQ(Shown(strip, "LabelInMicLine"), c.content);
+        // Out of sight in every view, and never hidden.
+        for (const char* name : {"ImagePhase", "ImagePhantom", "FrameEnableDCA_PFL", "ImageEnableDCA_PFL4"})
+            EXPECT_TRUE(Shown(strip, name)) << name;
         if (c.content) {
             const auto* meter = strip->findChild<const QWidget*>(QStringLiteral("FrameMeter"));
             EXPECT_NEAR(qz::ui::PixelsToTwips(meter->height()), c.main ? 1510.0 : 2220.0, 15.0);
             EXPECT_EQ(screen->Strip(c.strip)->Fader()->steps(), c.main ? 191 : 131);
         }
     }
+}
+
+QString SourceCaption(const QWidget* strip)
+{
+    const auto* label = strip->findChild<const QLabel*>(QStringLiteral("LabelInMicLine"));
+    return label != nullptr ? label->text() : QStringLiteral("<none>");
+}
+
+TEST(StripScreens, ShowChannelfaderHidesTheSourceCaptionWithTheStripsContents)
+{
+    FakeStripHost host;
+    FrmInputMix28 screen(host);
+    screen.Form_Load();
+    const QWidget* strip = screen.Strip(17);
+    screen.ShowChannelfader(0, 17);
+    EXPECT_FALSE(Shown(strip, "LabelInMicLine"));
+    EXPECT_FALSE(Shown(strip, "LabelInChn"));
+    for (const char* name : {"ImagePhase", "ImagePhantom", "FrameEnableDCA_PFL"})
+        EXPECT_TRUE(Shown(strip, name)) << name;
+    screen.ShowChannelfader(1, 17);
+    EXPECT_TRUE(Shown(strip, "LabelInMicLine"));
+    EXPECT_EQ(SourceCaption(strip), QStringLiteral("LINE"));
+}
+
+TEST(StripScreens, OutOfSightControlsLieBeyondTheStrip)
+{
+    FakeStripHost host;
+    FrmInputMix screen(host);
+    screen.Form_Load();
+    const QWidget* strip = screen.Strip(2);
+    for (const char* name : {"ImagePhase", "ImagePhantom"}) {
+        const auto* indicator = strip->findChild<const QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(indicator, nullptr) << name;
+        EXPECT_GE(indicator->x(), strip->width()) << name;
+    }
+    const auto* frame = strip->findChild<const QWidget*>(QStringLiteral("FrameEnableDCA_PFL"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_GE(frame->y(), strip->height());
+    int buttons = 0;
+    bool captioned = false;
+    for (const QObject* child : frame->children()) {
+        buttons += child->objectName().startsWith(QStringLiteral("ImageEnableDCA_PFL")) ? 1 : 0;
+        if (const auto* label = qobject_cast<const QLabel*>(child))
+            captioned = captioned || label->text() == QStringLiteral("DCA PFL");
+    }
+    EXPECT_EQ(buttons, 4);
+    EXPECT_TRUE(captioned);
+}
+
+// Strips start with the source their channel's inputs are designed for; a caption set from
+// outside outlives every fill, also while its strip is hidden.
+TEST(StripScreens, SourceCaptionsStartAsDesignedAndKeepWhatIsSet)
+{
+    struct Case {
+        int family;
+        int channel;
+        const char* caption;
+    };
+    const Case designed[] = {{0, 0, "MIC"},   {0, 7, "MIC"},   {0, 8, "LINE"},  {0, 11, "LINE"},
+                             {0, 12, "DANTE"}, {0, 15, "DANTE"}, {1, 15, "MIC"},  {1, 16, "LINE"},
+                             {1, 23, "LINE"},  {1, 24, "DANTE"}, {1, 29, "DANTE"}};
+    FakeStripHost host;
+    FrmInputMix screen16(host);
+    FrmInputMix28 screen28(host);
+    screen16.Form_Load();
+    screen28.Form_Load();
+    for (const Case& c : designed) {
+        const InputStripScreen& screen = c.family == 1 ? static_cast<InputStripScreen&>(screen28) : screen16;
+        EXPECT_EQ(SourceCaption(screen.Strip(c.channel)), QString::fromLatin1(c.caption))
+            << c.family << " " << c.channel;
+    }
+
+    host.views[0] = 13; // FX7: strips 0..15 hidden
+    screen28.InitFrmInputMix();
+    screen28.SetInMicLineCaption(3, "USB");
+    screen28.SetInMicLineCaption(30, "LINE"); // no such strip
+    host.views[0] = 0;
+    screen28.InitFrmInputMix();
+    EXPECT_TRUE(Shown(screen28.Strip(3), "LabelInMicLine"));
+    EXPECT_EQ(SourceCaption(screen28.Strip(3)), QStringLiteral("USB"));
+    EXPECT_EQ(screen28.Console().Look(3).sourceCaption, "USB");
+    EXPECT_TRUE(host.sent.empty());
 }
 
 TEST(StripScreens, DragOnTheKnobStopsAtBothEnds)

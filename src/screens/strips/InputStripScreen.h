@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <string>
 #include <vector>
 
 namespace qz::strips {
@@ -21,6 +22,7 @@ public:
     int FaderRange() const { return console_.FaderRange(); }
 
     void InitFrmInputMix();
+    void SetInMicLineCaption(int index, const std::string& caption);
     void UpdateInGainsFader(int index, int tmpModeView);
     void UpdateLinkInGainsFader(int idx, int tmpModeView);
     void LoadInGainsFader(int index);

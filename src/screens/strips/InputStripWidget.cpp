@@ -60,6 +60,23 @@ InputStripWidget::InputStripWidget(int channel, QWidget* parent) : QWidget(paren
     SetTwipsGeometry(caption_, {60, 60, 615, 255});
     connect(caption_, &ui::ShapeSwitch::clicked, this, &InputStripWidget::captionClicked);
 
+    sourceCaption_ = new QLabel(this);
+    sourceCaption_->setTextFormat(Qt::PlainText);
+    sourceCaption_->setAlignment(Qt::AlignCenter);
+    sourceCaption_->setFont(ui::KitFont(6));
+    sourceCaption_->setStyleSheet(QStringLiteral("color: #ececec;"));
+    SetTwipsGeometry(sourceCaption_, {60, 390, 615, 195});
+
+    // Indicators only: the channel editor paints them, nothing clicks them.
+    auto* phase = new PictureSwitch(PictureSwitch::Picture::Lamp, QStringLiteral("INV"), this);
+    auto* phantom = new PictureSwitch(PictureSwitch::Picture::Lamp, QStringLiteral("+48V"), this);
+    SetTwipsGeometry(phase, {kStripPitch + 30, 390, 600, 180});
+    SetTwipsGeometry(phantom, {kStripPitch + 30, 620, 600, 180});
+    for (auto* indicator : {phase, phantom}) {
+        indicator->setCaptionPointSize(5.0);
+        indicator->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
     panFrame_ = new QWidget(this);
     SetTwipsGeometry(panFrame_, {30, 620, 675, 305});
     pan_ = new ui::PanKnob(panFrame_);
@@ -127,6 +144,20 @@ InputStripWidget::InputStripWidget(int channel, QWidget* parent) : QWidget(paren
         connect(soloGroups_[static_cast<size_t>(g)], &PictureSwitch::clicked, this, [this, g] { emit soloGroupClicked(g); });
         connect(dcas_[static_cast<size_t>(g)], &PictureSwitch::clicked, this, [this, g] { emit dcaClicked(g); });
     }
+    // Kept out of sight below the strip; no operation uses these buttons.
+    auto* dcaPflFrame = new QWidget(this);
+    SetTwipsGeometry(dcaPflFrame, {0, kStripHeight + 100, kStripPitch, 420});
+    auto* dcaPflCaption = new QLabel(QStringLiteral("DCA PFL"), dcaPflFrame);
+    dcaPflCaption->setTextFormat(Qt::PlainText);
+    dcaPflCaption->setFont(ui::KitFont(6));
+    dcaPflCaption->setStyleSheet(QStringLiteral("color: #ececec;"));
+    SetTwipsGeometry(dcaPflCaption, {40, 0, 655, 165});
+    for (int g = 0; g < 4; ++g) {
+        PictureSwitch* key = Key(QString::number(g + 1), dcaPflFrame, {40 + 167.5 * g, 190, 160, 200});
+        key->setCaptionPointSize(5.5);
+        key->setObjectName(QStringLiteral("ImageEnableDCA_PFL") + QString::number(g + 1));
+    }
+
     for (auto* key : {mute_, solo_, sendPfl_, sendAfl_})
         key->setCaptionPointSize(5.0);
     for (auto* key : {soloPfl_, soloAfl_})
@@ -137,7 +168,9 @@ InputStripWidget::InputStripWidget(int channel, QWidget* parent) : QWidget(paren
         dcas_[static_cast<size_t>(g)]->setCaptionPointSize(5.5);
     }
     const std::pair<QWidget*, const char*> names[] = {
-        {caption_, "LabelInChn"},        {panFrame_, "FramePanPot"},   {pan_, "ImgInPan"},
+        {caption_, "LabelInChn"},        {sourceCaption_, "LabelInMicLine"},
+        {phase, "ImagePhase"},            {phantom, "ImagePhantom"},   {dcaPflFrame, "FrameEnableDCA_PFL"},
+        {panFrame_, "FramePanPot"},       {pan_, "ImgInPan"},
         {sendPickFrame_, "FrameAuxPafl"}, {sendPfl_, "ImageAuxPFL"},   {sendAfl_, "ImageAuxAFL"},
         {levelBox_, "TextInGain"},        {scale_, "ImageFader"},      {fader_, "ImgSlInGain"},
         {meterFrame_, "FrameMeter"},      {meterL_, "LabelinMeterL"},  {meterR_, "LabelinMeterR"},
@@ -194,6 +227,9 @@ void InputStripWidget::ShowLook(const StripLook& look)
         caption_->setCaption(QString::fromStdString(look.caption));
     caption_->setActive(look.captionSelected);
     SetShown(caption_, content);
+    if (sourceCaption_->text() != QString::fromStdString(look.sourceCaption))
+        sourceCaption_->setText(QString::fromStdString(look.sourceCaption));
+    SetShown(sourceCaption_, content);
 
     SetShown(sendPickFrame_, content && !main);
     SetShown(panFrame_, content && main);

@@ -1,7 +1,9 @@
 #pragma once
-// One input strip on screen: caption, pan pot or send pick, level box, fader with its scale,
-// meter frame with clip and gate LEDs, MUTE with the mute groups, SOLO with its pick and the
-// solo groups, the DCA buttons and the link half. It shows a StripLook and reports clicks.
+// One input strip on screen: caption, source caption, pan pot or send pick, level box, fader
+// with its scale, meter frame with clip and gate LEDs, MUTE with the mute groups, SOLO with its
+// pick and the solo groups, the DCA buttons and the link half. The polarity and phantom
+// indicators lie beyond its width and the DCA PFL buttons below its height, out of sight. It
+// shows a StripLook and reports clicks.
 
 #include "screens/strips/StripLook.h"
 
@@ -66,6 +68,7 @@ private:
     double shownLeft_ = -1.0;
     int shownLevelTextWrites_ = -1;
     ui::ShapeSwitch* caption_;
+    QLabel* sourceCaption_;
     QWidget* panFrame_;
     ui::PanKnob* pan_;
     QWidget* sendPickFrame_;

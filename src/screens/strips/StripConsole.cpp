@@ -10,12 +10,29 @@
 
 namespace qz::strips {
 
+namespace {
+
+// The source caption a strip is designed with, by its channel's inputs: the mic inputs, the
+// line inputs, then the network and USB inputs.
+std::string DesignSourceCaption(int family, int channel)
+{
+    if (channel < (family == 1 ? 16 : 8))
+        return "MIC";
+    if (channel < (family == 1 ? 24 : 12))
+        return "LINE";
+    return "DANTE";
+}
+
+} // namespace
+
 StripConsole::StripConsole(StripHost& host, int family)
     : host_(host), map_(RecordMapFor(family)), looks_(static_cast<size_t>(map_.strips)),
       changed_(static_cast<size_t>(map_.strips), true)
 {
-    for (int i = 0; i < map_.strips; ++i)
+    for (int i = 0; i < map_.strips; ++i) {
         At(i).left = kStripPitch * i + (family == 1 ? 10.0 : 0.0);
+        At(i).sourceCaption = DesignSourceCaption(family, i);
+    }
 }
 
 std::vector<int> StripConsole::TakeChangedStrips()
@@ -162,6 +179,12 @@ void StripConsole::LabelInChn_Click(int index)
     for (int i = 0; i < map_.strips; ++i)
         Assign(i, At(i).captionSelected, i == index);
     host_.LoadChannelEditor(map_.family);
+}
+
+void StripConsole::SetInMicLineCaption(int index, const std::string& caption)
+{
+    if (index >= 0 && index < map_.strips)
+        Assign(index, At(index).sourceCaption, caption);
 }
 
 // ---------------------------------------------------------------- order and paging (family 1)

@@ -44,6 +44,9 @@ public:
     // Filling and selection.
     void InitFrmInputMix();
     void LabelInChn_Click(int index);
+    // The strip's source caption, for the channel editor and received source changes; filling
+    // leaves it as it is.
+    void SetInMicLineCaption(int index, const std::string& caption);
 
     // Level fader and typed level.
     void LoadInGainsFader(int index);

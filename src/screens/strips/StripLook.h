@@ -21,6 +21,8 @@ inline constexpr int kPanRange = 60;
 struct StripLook {
     std::string caption;
     bool captionSelected = false;
+    // The channel's source ("MIC", "LINE", ...), under the caption box.
+    std::string sourceCaption;
     // Family 1 hides the contents of strips a view does not feed; the frame stays.
     bool contentShown = true;
     StripLayout layout = StripLayout::Main;
