@@ -36,6 +36,9 @@ enum CommandCode : int {
     CmdPresetStore = 56,
 };
 
+// The arguments of the identify sent when a connect takes a mixer over.
+inline constexpr CommandArgs kIdentifyArgs{0, 0, 0, 0, 0, 0, 0, 1};
+
 // Builds the frame of `code` for client `id` (the caller passes 0 for identify). The long forms
 // (17, 40, 51 in family 1) take their payload from `sendBuffer`. Empty when a memory write names
 // more data than the send buffer holds.

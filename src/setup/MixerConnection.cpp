@@ -32,10 +32,6 @@ using ui::PromptButtons;
 using ui::PromptIcon;
 using ui::PromptService;
 
-constexpr CommandArgs kIdentifyArgs{0, 0, 0, 0, 0, 0, 0, 1};
-constexpr const char* kDefaultMask = "255.255.255.0";
-constexpr const char* kDefaultGateway = "192.168.0.1";
-
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // The model name a setup block's model code stands for.

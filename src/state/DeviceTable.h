@@ -31,6 +31,10 @@ struct DeviceEntry {
 
 using DeviceEntries = std::array<DeviceEntry, kSlotCount>;
 
+// A new entry's mask and gateway, kept until a connect reads the mixer's own.
+inline constexpr const char* kDefaultMask = "255.255.255.0";
+inline constexpr const char* kDefaultGateway = "192.168.0.1";
+
 inline constexpr const char* kDeviceListFileName = "StartPrj.lst";
 
 // File form: the 12 entries back to back, each its 11 fields in declaration order; an int16 as

@@ -31,8 +31,6 @@ using ui::PromptButtons;
 using ui::PromptIcon;
 using ui::PromptService;
 
-constexpr CommandArgs kIdentifyArgs{0, 0, 0, 0, 0, 0, 0, 1};
-
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 void ShowConnectionFailed()

@@ -48,8 +48,8 @@ void FillEntry(ConnectContext& ctx, int slot, const Announced& a)
     e.Reserved = 0;
     e.Host = a.host;
     e.Name = a.name;
-    e.Mask = "255.255.255.0";
-    e.Gateway = "192.168.0.1";
+    e.Mask = kDefaultMask;
+    e.Gateway = kDefaultGateway;
     e.UniqueId = a.uniqueId;
     e.Mode = a.mode;
     e.ModelName = a.model;

@@ -15,7 +15,6 @@ namespace qz {
 
 namespace {
 
-constexpr CommandArgs kIdentifyArgs{0, 0, 0, 0, 0, 0, 0, 1};
 constexpr CommandArgs kVersionReadArgs{0, 0, 0, 8, 0, 0, 0, 0};  // 8 bytes from address 0
 
 }  // namespace

@@ -115,8 +115,8 @@ void FrmAddDevice::Accept()
         entry.InUse = -1;
         entry.Host = address;
         entry.Name = family;
-        entry.Mask = "255.255.255.0";
-        entry.Gateway = "192.168.0.1";
+        entry.Mask = kDefaultMask;
+        entry.Gateway = kDefaultGateway;
         entry.Family = static_cast<int16_t>(mixerType_->value());
         ctx_.Screens.GridChanged();
     }

@@ -226,8 +226,8 @@ void FrmIPSearch::FillResult(int index, const QString& host)
     entry.Connected = -1;
     entry.Reserved = 0;
     entry.Host = host.toStdString();
-    entry.Mask = "255.255.255.0";
-    entry.Gateway = "192.168.0.1";
+    entry.Mask = kDefaultMask;
+    entry.Gateway = kDefaultGateway;
     entry.Mode = answer_[5] == 0 ? "LAN" : "WLAN";
     entry.UniqueId = connect::UniqueIdText(std::span(answer_).subspan(6, 6));
     const uint8_t code = answer_[12];
