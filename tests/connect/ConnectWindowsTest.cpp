@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace qz;
@@ -43,6 +44,24 @@ TEST(FrmSycronize, ChoiceSetsTheDirectionAndTitleDragsTheWindow)
     dialog.LabelTitleMouseUp();
     dialog.LabelTitleMouseMove({200, 200});
     EXPECT_EQ(dialog.pos() - start, QPoint(65, 45));
+}
+
+TEST(FrmSycronize, ShownDialogTakesOnlyMouseEventsOfItsTitleAsDrags)
+{
+    int16_t direction = 0;
+    FrmSycronize dialog(direction);
+    dialog.move(100, 100);
+    dialog.show();
+    QCoreApplication::processEvents(); // show, layout and paint events pass the title's filter
+    const QPoint start = dialog.pos();
+    QLabel* title = dialog.LabelTitle();
+    QTest::mousePress(title, Qt::LeftButton, {}, QPoint(10, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(30, 15), title->mapToGlobal(QPointF(30, 15)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(title, &move);
+    QTest::mouseRelease(title, Qt::LeftButton, {}, QPoint(30, 15));
+    EXPECT_EQ(dialog.pos() - start, QPoint(20, 10));
+    dialog.close();
 }
 
 TEST(FrmResetMemory, NoKeepsTheDialogOpenAndSendsNothing)

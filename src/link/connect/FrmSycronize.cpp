@@ -95,10 +95,11 @@ void FrmSycronize::LabelTitleMouseUp()
 bool FrmSycronize::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == labelTitle_) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
+        // Only mouse events may be taken as such: the label sees paint and layout events too.
+        const auto mousePoint = [event] { return static_cast<QMouseEvent*>(event)->position().toPoint(); };
         switch (event->type()) {
-        case QEvent::MouseButtonPress: LabelTitleMouseDown(mouse->position().toPoint()); return true;
-        case QEvent::MouseMove: LabelTitleMouseMove(mouse->position().toPoint()); return true;
+        case QEvent::MouseButtonPress: LabelTitleMouseDown(mousePoint()); return true;
+        case QEvent::MouseMove: LabelTitleMouseMove(mousePoint()); return true;
         case QEvent::MouseButtonRelease: LabelTitleMouseUp(); return true;
         default: break;
         }
