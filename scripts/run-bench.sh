@@ -6,6 +6,6 @@ bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/build.sh" build/bench -DCMAKE_BUILD_TYPE=Release -DQZ_BUILD_TESTS=OFF
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 for b in "$root"/build/bench/bench/bench_*; do
-  [ -x "$b" ] || continue
+  [ -f "$b" ] && [ -x "$b" ] || continue
   "$b" --benchmark_filter="${1:-.}"
 done
