@@ -186,15 +186,19 @@ void FrmSetup::LabelScanClick()
     c.SearchFound = false;
     // Only what this search finds is merged: earlier results are forgotten first.
     c.SearchResults = DeviceEntries{};
+    int dropped = 0;
     {
         const ScopedFlag syncPaused(c.Link.SyncPaused);
         ctx_.Host.ShowFrmIPSearch();
-        // A found mixer that finds no empty row is left out without a message.
         if (c.SearchFound)
-            MergeSearchResults(c.SearchResults, c.Image.DeviceTable, c.Grid);
+            dropped = MergeSearchResults(c.SearchResults, c.Image.DeviceTable, c.Grid);
     }
     ShowGrid();
     c.Screens.GridChanged();
+    if (dropped > 0)
+        ui::PromptService::instance().tell(
+            QStringLiteral("The device list is full: %1 device(s) found could not be added.").arg(dropped),
+            QStringLiteral("Warning"), ui::PromptIcon::Warning);
     labelScan_->setActive(false);
 }
 

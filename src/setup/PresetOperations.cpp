@@ -101,16 +101,6 @@ void InitLoadedScreens(ConnectScreens& s, MixerFamily f)
     s.InitFrmBus(f);
 }
 
-// A 16-channel file of fewer than 10 bytes is ignored without a message; a longer one that is
-// still too short for the record is refused with one.
-bool TooShortToBeLooked(const std::filesystem::path& file)
-{
-    constexpr std::uintmax_t kLeastLooked = 10;
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    return !error && size < kLeastLooked;
-}
-
 QString PresetFolder(const SetupContext& ctx)
 {
     return QString::fromStdString((ctx.Connect.StartFolder / "PresetMixer").string());
@@ -247,8 +237,6 @@ bool LoadPresetFromFile(SetupContext& ctx, const std::filesystem::path& file)
         }
     }
     if (status != PresetFileStatus::Ok) {
-        if (!is28 && status == PresetFileStatus::FormatWrong && TooShortToBeLooked(file))
-            return false;
         TellFileStatus(status);
         return false;
     }

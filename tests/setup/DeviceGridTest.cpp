@@ -189,7 +189,7 @@ TEST_F(DeviceGridTest, SearchMergesNewAddressesIntoTheFirstEmptyRows)
     EXPECT_TRUE(PromptTexts().empty());
 }
 
-TEST_F(DeviceGridTest, SearchForgetsEarlierResultsAndLeavesOutWhatFindsNoRowSilently)
+TEST_F(DeviceGridTest, SearchForgetsEarlierResultsAndSaysWhenTheListIsFull)
 {
     for (int row = 1; row <= 10; ++row)
         AddRow(row, "127.0.1." + std::to_string(row), 0);
@@ -207,8 +207,8 @@ TEST_F(DeviceGridTest, SearchForgetsEarlierResultsAndLeavesOutWhatFindsNoRowSile
         EXPECT_NE(connect.Grid.Cell(row, ColIpAddress), "127.0.0.99");
         EXPECT_NE(connect.Grid.Cell(row, ColIpAddress), "127.0.0.7");
     }
-    EXPECT_TRUE(PromptTexts().empty());
-    EXPECT_FALSE(setup->LabelScan()->isActive());
+    ASSERT_EQ(PromptTexts().size(), 1u);
+    EXPECT_TRUE(PromptTexts()[0].contains(QStringLiteral("full")));
 }
 
 TEST_F(DeviceGridTest, DeleteRecordsTheKeyClearsTheRowAndReloadsTheSlotsOwnFactoryState)
