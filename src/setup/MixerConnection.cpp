@@ -14,6 +14,7 @@
 #include "link/connect/NameEdits.h"
 #include "platform/net/LinkClient.h"
 #include "platform/ui/PromptService.h"
+#include "platform/ui/QtText.h"
 #include "setup/SetupContext.h"
 #include "state/DeviceImage.h"
 #include "state/SetupPacking.h"
@@ -31,8 +32,6 @@ using ui::PromptAnswer;
 using ui::PromptButtons;
 using ui::PromptIcon;
 using ui::PromptService;
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // The model name a setup block's model code stands for.
 std::string ModelNameOf(MixerFamily family, uint8_t code)

@@ -3,6 +3,7 @@
 #include "link/LinkContext.h"
 #include "link/connect/ConnectContext.h"
 #include "link/connect/NameEdits.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/ShapeSwitch.h"
 #include "setup/SetupContext.h"
 #include "state/DeviceImage.h"
@@ -35,8 +36,6 @@ constexpr std::array<GroupLook, NameEditor::kGroupCount> kGroups{{
 
 // The order the boxes are filled in when the dialog opens.
 constexpr std::array<int, NameEditor::kGroupCount> kFillOrder{GroupAux, GroupFx, GroupInput, GroupDevice, GroupDca};
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "link/connect/NameEdits.h"
 #include "platform/net/LinkClient.h"
 #include "platform/ui/PromptService.h"
+#include "platform/ui/QtText.h"
 #include "state/DeviceImage.h"
 #include "state/SetupPacking.h"
 #include "state/StatePacking.h"
@@ -30,8 +31,6 @@ using ui::PromptAnswer;
 using ui::PromptButtons;
 using ui::PromptIcon;
 using ui::PromptService;
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 void ShowConnectionFailed()
 {

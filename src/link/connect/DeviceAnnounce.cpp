@@ -7,6 +7,7 @@
 #include "link/connect/ConnectDevice.h"
 #include "link/connect/ConnectScreens.h"
 #include "platform/ui/PromptService.h"
+#include "platform/ui/QtText.h"
 #include "state/DeviceImage.h"
 #include "state/Windows1252.h"
 
@@ -30,8 +31,6 @@ struct Announced {
     std::string name;
     DeviceKey key() const { return {uniqueId, mode}; }
 };
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 std::string FoundLine(const Announced& a)
 {
