@@ -65,9 +65,7 @@ TEST_F(SimStripTest, FillingAnyViewSendsNothing)
         EXPECT_EQ(sim->CountOf(Kind::Frame), 0);
         EXPECT_FALSE(ctx.Link.SendingSuppressed);
         screen.reset();
-        ctx.Link.Link = nullptr;
-        ctx.TcpLink.reset();
-        sim.reset();
+        StopMixer();
     }
 }
 
@@ -138,9 +136,7 @@ TEST_F(SimStripTest, GroupTableWriteHeaders)
         WaitForAcks(1);
         EXPECT_EQ(MixerMixBlock(), RecordInDeviceOrder());
         screen.reset();
-        ctx.Link.Link = nullptr;
-        ctx.TcpLink.reset();
-        sim.reset();
+        StopMixer();
     }
 }
 
@@ -221,8 +217,6 @@ TEST_F(SimStripTest, EveryStripCommandLandsAtItsDeviceAddress)
             EXPECT_EQ(mixer[i] & keep, record[i] & keep) << "device address " << address;
         }
         screen.reset();
-        ctx.Link.Link = nullptr;
-        ctx.TcpLink.reset();
-        sim.reset();
+        StopMixer();
     }
 }

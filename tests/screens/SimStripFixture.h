@@ -46,6 +46,14 @@ protected:
         sim->ClearLog();
     }
 
+    // Ends the mixer of one family's pass, so the next pass starts a fresh one.
+    void StopMixer()
+    {
+        ctx.Link.Link = nullptr;
+        ctx.TcpLink.reset();
+        sim.reset();
+    }
+
     // The slot's record takes what the mixer holds, so both start alike.
     void AdoptMixerMemory()
     {

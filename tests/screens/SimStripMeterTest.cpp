@@ -81,8 +81,6 @@ TEST_F(SimStripTest, MeterSceneGivesCoversAndLedsInEachView)
         EXPECT_EQ(sim->FramesWithCode(26).size(), 2u);
 
         screen.reset();
-        ctx.Link.Link = nullptr;
-        ctx.TcpLink.reset();
-        sim.reset();
+        StopMixer();
     }
 }
