@@ -52,7 +52,7 @@ function(qz_test_dir dir)
   endif()
   target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   add_test(NAME ${exe} COMMAND ${exe})
-  set_tests_properties(${exe} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+  set_tests_properties(${exe} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 180)
 endfunction()
 
 # qz_bench_dir(dir LIBS l... [QT_MAIN]): one benchmark executable per folder under bench/;

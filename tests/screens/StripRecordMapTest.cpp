@@ -4,6 +4,7 @@
 
 #include <vector>
 
+using namespace qz;
 using namespace qz::strips;
 
 namespace {
@@ -13,22 +14,22 @@ TEST(StripRecordMap, MasksReadAndWriteHighByteFirst)
     std::vector<uint8_t> record(3104, 0);
     const auto& map28 = RecordMapFor(1);
     // Channel 29 of the large family lies in the first (high) byte, at offset 300.
-    uint32_t mute = ToggleChannelBit(ReadMask(record, InMuteMaskRef(map28)), 29);
+    uint32_t mute = ToggleMaskBit(ReadMask(record, InMuteMaskRef(map28)), 29);
     WriteMask(record, InMuteMaskRef(map28), mute);
     EXPECT_EQ(record[300], 0x20);
     EXPECT_EQ(record[303], 0x00);
 
-    // A stored top bit is dropped on reading and never written back.
+    // Bits the strips do not own, the top bit included, are written back as the mixer holds them.
     record[300] = 0xFF;
     mute = ReadMask(record, InMuteMaskRef(map28));
-    EXPECT_EQ(mute, 0x7F000000u);
-    WriteMask(record, InMuteMaskRef(map28), ToggleChannelBit(mute, 0));
-    EXPECT_EQ(record[300], 0x7F);
+    EXPECT_EQ(mute, 0xFF000000u);
+    WriteMask(record, InMuteMaskRef(map28), ToggleMaskBit(mute, 0));
+    EXPECT_EQ(record[300], 0xFF);
     EXPECT_EQ(record[303], 0x01);
 
     // Group-interleaved tables: DCA 1, low byte of the small family at 1464.
     const auto& map16 = RecordMapFor(0);
-    WriteMask(record, DcaMaskRef(map16, 1), ToggleChannelBit(0, 3));
+    WriteMask(record, DcaMaskRef(map16, 1), ToggleMaskBit(0, 3));
     EXPECT_EQ(record[1464], 0x08);
     EXPECT_EQ(record[1460], 0x00);
     // Mute group 2 of the small family: high 1424, low 1428.
@@ -37,16 +38,8 @@ TEST(StripRecordMap, MasksReadAndWriteHighByteFirst)
     EXPECT_EQ(record[1428], 0x20);
 }
 
-TEST(StripRecordMap, ToggleAndCopyBits)
+TEST(StripRecordMap, PartnerOfAPairMember)
 {
-    EXPECT_EQ(ToggleChannelBit(0, 5), 0x20u);
-    EXPECT_EQ(ToggleChannelBit(0x20, 5), 0u);
-    EXPECT_EQ(ToggleChannelBit(0x80000020u, 5), 0u); // clearing also clears bit 31
-    EXPECT_EQ(ToggleChannelBit(7, 31), 7u);          // bit 31 is never set
-    // The partner copies, it is not flipped.
-    EXPECT_EQ(CopyChannelBit(0b110000, 4, 5), 0b110000u);
-    EXPECT_EQ(CopyChannelBit(0b100000, 4, 5), 0b000000u);
-    EXPECT_EQ(CopyChannelBit(0b010000, 4, 5), 0b110000u);
     EXPECT_EQ(PartnerOf(4), 5);
     EXPECT_EQ(PartnerOf(5), 4);
 }

@@ -1,4 +1,8 @@
 // Runs every GoogleTest case inside one QApplication, offscreen unless a platform was chosen.
+// A box that no test expected fails the running test and is answered with its default button,
+// so a fault that raises a message costs one failed test, never a box left waiting.
+#include "platform/ui/PromptService.h"
+
 #include <QApplication>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -8,5 +12,10 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    qz::ui::PromptService::instance().setDefaultAnswerer([](const qz::ui::PromptRecord& box) {
+        ADD_FAILURE() << "Unexpected message box \"" << box.title.toStdString() << "\": \""
+                      << box.text.toStdString() << "\"";
+        return qz::ui::DefaultAnswer(box.buttons);
+    });
     return RUN_ALL_TESTS();
 }

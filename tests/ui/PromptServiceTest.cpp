@@ -18,3 +18,19 @@ TEST(PromptService, AnswererRepliesAndEveryPromptIsRecorded)
     EXPECT_EQ(prompts.history()[0].text, "               Are you sure ? ");
     EXPECT_EQ(prompts.history()[1].title, "Communication Error");
 }
+
+#include <gtest/gtest-spi.h>
+
+TEST(PromptService, AnUnexpectedBoxFailsTheTestAndIsAnsweredWithItsDefault)
+{
+    PromptAnswer answer = PromptAnswer::No;
+    EXPECT_NONFATAL_FAILURE(
+        answer = PromptService::instance().ask("Overwrite?", "Save", PromptIcon::Question,
+                                               PromptButtons::YesNo),
+        "Unexpected message box \"Save\": \"Overwrite?\"");
+    EXPECT_EQ(answer, PromptAnswer::Yes);
+    EXPECT_NONFATAL_FAILURE(
+        answer = PromptService::instance().ask("Go on?", "Q", PromptIcon::None, PromptButtons::OkCancel),
+        "Go on?");
+    EXPECT_EQ(answer, PromptAnswer::Ok);
+}

@@ -40,6 +40,8 @@ PromptAnswer PromptService::ask(const QString& text, const QString& title, Promp
     history_.push_back(record);
     if (answerer_)
         return answerer_(record);
+    if (defaultAnswerer_)
+        return defaultAnswerer_(record);
 
     QMessageBox box(toQtIcon(icon), title, text, toQtButtons(buttons), parent);
     box.setTextFormat(Qt::PlainText);
@@ -59,6 +61,22 @@ void PromptService::tell(const QString& text, const QString& title, PromptIcon i
 void PromptService::setAnswerer(Answerer answerer)
 {
     answerer_ = std::move(answerer);
+}
+
+void PromptService::setDefaultAnswerer(Answerer answerer)
+{
+    defaultAnswerer_ = std::move(answerer);
+}
+
+PromptAnswer DefaultAnswer(PromptButtons buttons)
+{
+    switch (buttons) {
+    case PromptButtons::YesNo:
+    case PromptButtons::YesNoCancel: return PromptAnswer::Yes;
+    case PromptButtons::Ok:
+    case PromptButtons::OkCancel: break;
+    }
+    return PromptAnswer::Ok;
 }
 
 ScopedPromptAnswers::ScopedPromptAnswers(PromptService::Answerer answerer)

@@ -34,18 +34,25 @@ public:
     void tell(const QString& text, const QString& title, PromptIcon icon = PromptIcon::None,
               QWidget* parent = nullptr);
 
-    // For tests: answer prompts without showing them. An empty answerer restores real boxes.
+    // For tests: answer prompts without showing them. An empty answerer restores the default.
     void setAnswerer(Answerer answerer);
+    // Answers every prompt no answerer is installed for; empty (the program's case) shows real
+    // boxes. A test program installs one that fails the running test instead of waiting.
+    void setDefaultAnswerer(Answerer answerer);
     const std::vector<PromptRecord>& history() const { return history_; }
     void clearHistory() { history_.clear(); }
 
 private:
     Answerer answerer_;
+    Answerer defaultAnswerer_;
     std::vector<PromptRecord> history_;
 };
 
-// Test helper: installs an answerer (and clears the history) while in scope, and restores real
-// boxes when it leaves.
+// The button a box's Enter key gives: OK, or Yes where the box has no OK.
+PromptAnswer DefaultAnswer(PromptButtons buttons);
+
+// Test helper: installs an answerer (and clears the history) while in scope, and restores the
+// default when it leaves.
 class ScopedPromptAnswers {
 public:
     explicit ScopedPromptAnswers(PromptService::Answerer answerer);

@@ -55,7 +55,7 @@ void StripConsole::ImageInMute_Click(int index)
         return;
     auto record = Record();
     const MaskRef ref = InMuteMaskRef(map_);
-    const uint32_t mask = ToggleChannelBit(ReadMask(record, ref), index);
+    const uint32_t mask = ToggleMaskBit(ReadMask(record, ref), index);
     WriteMask(record, ref, mask);
     if (map_.family == 0)
         host_.OverviewRedrawAll();
@@ -71,7 +71,7 @@ void StripConsole::LinkMuteToPartner(int ch)
     const int q = PartnerOf(ch);
     auto record = Record();
     const MaskRef ref = InMuteMaskRef(map_);
-    const uint32_t mask = CopyChannelBit(ReadMask(record, ref), ch, q);
+    const uint32_t mask = CopyMaskBit(ReadMask(record, ref), ch, q);
     WriteMask(record, ref, mask);
     if (map_.family == 0)
         host_.OverviewRedrawAll();
@@ -85,7 +85,7 @@ void StripConsole::ImageInSolo_Click(int index)
         return;
     auto record = Record();
     const MaskRef ref = InSoloMaskRef(map_);
-    const uint32_t mask = ToggleChannelBit(ReadMask(record, ref), index);
+    const uint32_t mask = ToggleMaskBit(ReadMask(record, ref), index);
     WriteMask(record, ref, mask);
     LoadInSolo(mask, index);
     if (host_.SendCommand(kCmdSwitch, CommandArgs(kSwitchInSolo, Bit(mask, index), static_cast<uint8_t>(index), 0)) == 0)
@@ -99,7 +99,7 @@ void StripConsole::LinkSoloToPartner(int ch)
     const int q = PartnerOf(ch);
     auto record = Record();
     const MaskRef ref = InSoloMaskRef(map_);
-    const uint32_t mask = CopyChannelBit(ReadMask(record, ref), ch, q);
+    const uint32_t mask = CopyMaskBit(ReadMask(record, ref), ch, q);
     WriteMask(record, ref, mask);
     LoadInSolo(mask, q);
     host_.SendCommand(kCmdSwitch, CommandArgs(kSwitchInSolo, Bit(mask, q), static_cast<uint8_t>(q), 0));
@@ -114,7 +114,7 @@ void StripConsole::SoloPick_Click(int index, bool afl)
     uint32_t mask = ReadMask(record, ref);
     if (MaskBit(mask, index) == afl)
         return; // that pick is already chosen
-    mask = ToggleChannelBit(mask, index);
+    mask = ToggleMaskBit(mask, index);
     WriteMask(record, ref, mask);
     LoadInpSoloPafl(mask, index);
     if (host_.SendCommand(kCmdPafl, CommandArgs(kPaflSolo, Bit(mask, index), static_cast<uint8_t>(index), 0)) == 0)
@@ -128,7 +128,7 @@ void StripConsole::LinkSoloPickToPartner(int ch)
     const int q = PartnerOf(ch);
     auto record = Record();
     const MaskRef ref = InSoloPaflMaskRef(map_);
-    const uint32_t mask = CopyChannelBit(ReadMask(record, ref), ch, q);
+    const uint32_t mask = CopyMaskBit(ReadMask(record, ref), ch, q);
     WriteMask(record, ref, mask);
     LoadInpSoloPafl(mask, q);
     host_.SendCommand(kCmdPafl, CommandArgs(kPaflSolo, Bit(mask, q), static_cast<uint8_t>(q), 0));
@@ -143,7 +143,7 @@ void StripConsole::SendPick_Click(int index, bool afl)
     uint32_t mask = ReadMask(record, pick->mask);
     if (MaskBit(mask, pick->bit) == afl)
         return;
-    mask = ToggleChannelBit(mask, pick->bit);
+    mask = ToggleMaskBit(mask, pick->bit);
     WriteMask(record, pick->mask, mask);
     LoadInAuxPaflVal(mask, index);
     if (host_.SendCommand(kCmdPafl, CommandArgs(pick->subCode, Bit(mask, pick->bit), pick->channelByte, pick->bus)) == 0)
@@ -160,7 +160,7 @@ void StripConsole::LinkSendPickToPartner(int ch)
     if (!own || !pick)
         return;
     auto record = Record();
-    const uint32_t mask = CopyChannelBit(ReadMask(record, pick->mask), own->bit, pick->bit);
+    const uint32_t mask = CopyMaskBit(ReadMask(record, pick->mask), own->bit, pick->bit);
     WriteMask(record, pick->mask, mask);
     LoadInAuxPaflVal(mask, q);
     host_.SendCommand(kCmdPafl, CommandArgs(pick->subCode, Bit(mask, pick->bit), pick->channelByte, pick->bus));
@@ -201,7 +201,7 @@ void StripConsole::ToggleGroupMember(GroupKind kind, int idx, int g)
         return;
     auto record = Record();
     const MaskRef ref = mute ? MuteGroupMaskRef(map_, g) : SoloGroupMaskRef(map_, g);
-    const uint32_t mask = ToggleChannelBit(ReadMask(record, ref), idx);
+    const uint32_t mask = ToggleMaskBit(ReadMask(record, ref), idx);
     WriteMask(record, ref, mask);
     if (mute) {
         LoadInMuteGroupVal(mask, idx, g);
@@ -220,7 +220,7 @@ void StripConsole::LinkGroupToPartner(GroupKind kind, int idx, int g)
     const int q = PartnerOf(idx);
     auto record = Record();
     const MaskRef ref = mute ? MuteGroupMaskRef(map_, g) : SoloGroupMaskRef(map_, g);
-    const uint32_t mask = CopyChannelBit(ReadMask(record, ref), idx, q);
+    const uint32_t mask = CopyMaskBit(ReadMask(record, ref), idx, q);
     WriteMask(record, ref, mask);
     if (mute) {
         LoadInMuteGroupVal(mask, q, g);
@@ -269,7 +269,7 @@ void StripConsole::ToggleDcaMember(int idx, int d)
 {
     auto record = Record();
     const MaskRef ref = DcaMaskRef(map_, d);
-    const uint32_t mask = ToggleChannelBit(ReadMask(record, ref), idx);
+    const uint32_t mask = ToggleMaskBit(ReadMask(record, ref), idx);
     WriteMask(record, ref, mask);
     const int x = Bit(mask, idx);
     LoadImgDCAAFL(x, idx, d);
@@ -285,7 +285,7 @@ void StripConsole::LinkLoadImageEnableDCA_AFL(int idx, int tipo)
     const int q = PartnerOf(idx);
     auto record = Record();
     const MaskRef ref = DcaMaskRef(map_, tipo);
-    const uint32_t mask = CopyChannelBit(ReadMask(record, ref), idx, q);
+    const uint32_t mask = CopyMaskBit(ReadMask(record, ref), idx, q);
     WriteMask(record, ref, mask);
     const int x = Bit(mask, q);
     LoadImgDCAAFL(x, q, tipo);

@@ -82,44 +82,4 @@ MaskRef DcaMaskRef(const StripRecordMap& map, int dca)
     return {map.dcaMask + dca, 4, map.maskBytes};
 }
 
-uint32_t ReadMask(std::span<const uint8_t> record, const MaskRef& ref)
-{
-    auto at = [&](int j) -> uint32_t { return record[static_cast<size_t>(ref.first + ref.step * j)]; };
-    if (ref.bytes == 2)
-        return (at(0) << 8) | at(1);
-    return ((at(0) & 0x7Fu) << 24) | (at(1) << 16) | (at(2) << 8) | at(3);
-}
-
-void WriteMask(std::span<uint8_t> record, const MaskRef& ref, uint32_t mask)
-{
-    for (int j = 0; j < ref.bytes; ++j) {
-        const int shift = 8 * (ref.bytes - 1 - j);
-        record[static_cast<size_t>(ref.first + ref.step * j)] = static_cast<uint8_t>(mask >> shift);
-    }
-}
-
-bool MaskBit(uint32_t mask, int bit)
-{
-    return bit >= 0 && bit < 31 && (mask & (1u << bit)) != 0;
-}
-
-uint32_t ToggleChannelBit(uint32_t mask, int bit)
-{
-    if (bit < 0 || bit > 30)
-        return mask;
-    if (MaskBit(mask, bit))
-        return mask & (0x7FFFFFFFu & ~(1u << bit));
-    return mask | (1u << bit);
-}
-
-uint32_t CopyChannelBit(uint32_t mask, int from, int to)
-{
-    if (to < 0 || to > 30)
-        return mask;
-    mask &= ~(1u << to);
-    if (MaskBit(mask, from))
-        mask |= 1u << to;
-    return mask;
-}
-
 } // namespace qz::strips

@@ -2,17 +2,11 @@
 // Where the input strips find their fields in a slot's mix record, per family, and the
 // channel-mask arithmetic they share. Record offsets are offsets into StateRecord16/28.
 
+#include "state/ChannelMask.h"
+
 #include <cstdint>
-#include <span>
 
 namespace qz::strips {
-
-// A channel mask whose byte j (0 = high) lies at record offset first + step * j.
-struct MaskRef {
-    int first = 0;
-    int step = 1;
-    int bytes = 2; // 2 or 4
-};
 
 struct StripRecordMap {
     int family = 0;
@@ -54,17 +48,6 @@ MaskRef EfxSendPaflMaskRef(const StripRecordMap& map, int effect);
 MaskRef MuteGroupMaskRef(const StripRecordMap& map, int group);
 MaskRef SoloGroupMaskRef(const StripRecordMap& map, int group);
 MaskRef DcaMaskRef(const StripRecordMap& map, int dca);
-
-// A 2-byte mask reads as high * 256 + low; a 4-byte mask high byte first with the top bit of
-// the first byte dropped, so bit 31 is never set.
-uint32_t ReadMask(std::span<const uint8_t> record, const MaskRef& ref);
-void WriteMask(std::span<uint8_t> record, const MaskRef& ref, uint32_t mask);
-
-bool MaskBit(uint32_t mask, int bit);
-// Flips one channel bit; bit 31 never becomes set and clearing any bit also clears bit 31.
-uint32_t ToggleChannelBit(uint32_t mask, int bit);
-// The partner copies the channel's bit (not flipped).
-uint32_t CopyChannelBit(uint32_t mask, int from, int to);
 
 // The partner of a channel in its linked pair.
 inline int PartnerOf(int channel) { return (channel % 2 == 0) ? channel + 1 : channel - 1; }
