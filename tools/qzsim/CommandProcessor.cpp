@@ -1,5 +1,7 @@
 #include "qzsim/CommandProcessor.h"
 
+#include "qzsim/params/ParameterCommands.h"
+
 #include <algorithm>
 
 namespace qzsim {
@@ -118,6 +120,7 @@ CommandProcessor::Outcome CommandProcessor::Handle(const std::vector<uint8_t>& f
         memory_.StorePreset(frame[4]);
         break;
     default:
+        ApplyParameterCommand(memory_, frame);
         break;
     }
     return out;

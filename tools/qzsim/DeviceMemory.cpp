@@ -141,6 +141,13 @@ uint8_t DeviceMemory::At(int address) const
     return address >= 0 && address < TotalSize() ? bytes_[static_cast<size_t>(address)] : 0;
 }
 
+void DeviceMemory::WriteByte(int address, uint8_t value)
+{
+    if (address >= 0 && address < TotalSize()) {
+        bytes_[static_cast<size_t>(address)] = value;
+    }
+}
+
 std::array<uint8_t, 16> DeviceMemory::Name() const
 {
     std::array<uint8_t, 16> name{};
@@ -160,26 +167,26 @@ void DeviceMemory::ApplyLevel(int sub, int value, int index, int second)
 void DeviceMemory::ApplySwitch(int sub, int value, int index, int second)
 {
     if (const auto target = SwitchTarget(family_, sub, index, second)) {
-        applyMask(*target, value);
+        ApplyMask(*target, value);
     }
 }
 
 void DeviceMemory::ApplyListen(int sub, int value, int index, int second)
 {
     if (const auto target = ListenTarget(family_, sub, index, second)) {
-        applyMask(*target, value);
+        ApplyMask(*target, value);
     }
 }
 
-void DeviceMemory::applyMask(const MaskTarget& target, int value)
+void DeviceMemory::ApplyMask(const MaskTarget& target, int value)
 {
     if (target.width == 0) {
-        bytes_[static_cast<size_t>(target.address)] = static_cast<uint8_t>(value);
+        WriteByte(target.address, static_cast<uint8_t>(value));
         return;
     }
     // Bit b of the big-endian mask lies in byte (width - 1 - b / 8), bit b % 8.
     const int byteIndex = target.width - 1 - target.bit / 8;
-    if (byteIndex < 0) {
+    if (byteIndex < 0 || target.address + byteIndex >= TotalSize()) {
         return;
     }
     uint8_t& byte = bytes_[static_cast<size_t>(target.address + byteIndex)];

@@ -30,6 +30,11 @@ public:
     // Writes nothing and returns false when any byte would fall outside the memory.
     bool Write(int address, const uint8_t* data, size_t count);
     uint8_t At(int address) const;
+    // One byte; nothing outside the memory.
+    void WriteByte(int address, uint8_t value);
+    // Sets (value 1) or clears (any other value) one bit of a mask, or with width 0 replaces the
+    // byte; the parameter commands of every area use it.
+    void ApplyMask(const MaskTarget& target, int value);
 
     // The setup block's fields that the identify answer and the announcement report.
     std::array<uint8_t, 16> Name() const;
@@ -48,7 +53,6 @@ public:
     bool RecallPreset(int n);
 
 private:
-    void applyMask(const MaskTarget& target, int value);
     int mixSize() const { return ImageSize() - kMixStart; }
 
     int family_;

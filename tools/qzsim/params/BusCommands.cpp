@@ -1,0 +1,7 @@
+#include "qzsim/params/ParameterCommands.h"
+
+namespace qzsim {
+
+void ApplyBusCommand(DeviceMemory& /*memory*/, const Frame& /*frame*/) {}
+
+}  // namespace qzsim
