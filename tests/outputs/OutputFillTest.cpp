@@ -5,6 +5,7 @@
 #include "platform/ui/PictureSwitch.h"
 #include "platform/ui/Twips.h"
 #include "state/RecordField.h"
+#include "state/StatePacking.h"
 
 #include <QLabel>
 
@@ -143,4 +144,24 @@ TEST_F(SimOutputTest, ReceivedChangesAreShownWithoutSendingOrStoring)
     EXPECT_FALSE(ctx.Link.ControlsBeingSet);
     EXPECT_TRUE(std::ranges::equal(qz::RecordBytes(before), qz::RecordBytes(ctx.Image.DeviceState16[kSlot])));
     EXPECT_EQ(sim->CountOf(Kind::Frame), 0);
+}
+
+// Unpacking a memory image re-fills both screens through the context, whichever is shown.
+TEST(OutputScreens, UnpackedMemoryFillsBothScreens)
+{
+    qz::AppContext ctx;
+    MirrorRecordingHost host(ctx);
+    FrmMaster master(host);
+    FrmAux aux(host);
+    ctx.Screens.FrmMaster = &master;
+    ctx.Screens.FrmAux = &aux;
+    ctx.Connect.SelectedAux[0] = 3;
+    auto& memory = ctx.Image.MemoryBuffer;
+    memory[1376] = 12;  // main delay: 12 ms and 7 twentieths
+    memory[1377] = 7;
+    memory[1637 + 3] = 88; // aux 4 compressor threshold: -12.4 dBfs
+    qz::UnpackState16(ctx.Image, 0, ctx);
+    EXPECT_EQ(SimOutputTest::Text(master.TextInDly()), "12.35");
+    EXPECT_EQ(SimOutputTest::Text(aux.TextInCmp(0)), "-12.4");
+    ctx.Screens = {};
 }

@@ -89,15 +89,6 @@ void OutputConsole::Send(int code, const std::array<uint8_t, 8>& args)
     host_.SendCommand(code, args);
 }
 
-template <typename T>
-void OutputConsole::Assign(T& field, const T& value)
-{
-    if (field == value)
-        return;
-    field = value;
-    changed_ = true;
-}
-
 void OutputConsole::SetCode(FieldLook& field, int code)
 {
     Assign(field.code, std::clamp(code, 0, field.maximum));

@@ -115,4 +115,14 @@ private:
     bool changed_ = true;
 };
 
+// Writes a look property only when it changes, and remembers that the look changed.
+template <typename T>
+void OutputConsole::Assign(T& field, const T& value)
+{
+    if (field == value)
+        return;
+    field = value;
+    changed_ = true;
+}
+
 } // namespace qz::outputs
