@@ -70,7 +70,8 @@ TEST_F(SimOutputTest, AuxScreenShowsTheSelectedBusByNameAndLimitsItsDelayByFamil
 
     // The same screen later fills for a mixer of the other family.
     ctx.Image.SelectedFamily = qz::MixerFamily::Family16;
-    ctx.Image.AuxNames16 = {"AUX 1", "Floor", "AUX 3", "AUX 4"};
+    // A name field the mixer filled with 0 bytes shows what stands before the first of them.
+    ctx.Image.AuxNames16 = {"AUX 1", std::string("Floor\0\0\0", 8), "AUX 3", "AUX 4"};
     SelectAux(1);
     ctx.Image.DeviceState16[kSlot].AuxDlyMsLo[1] = 12;
     ctx.Image.DeviceState16[kSlot].AuxDlyFrac[1] = 7;

@@ -3,6 +3,7 @@
 #include "link/ScopedFlag.h"
 #include "state/ChannelMask.h"
 #include "state/DeviceImage.h"
+#include "state/NameTables.h"
 #include "state/RecordField.h"
 
 #include <algorithm>
@@ -124,8 +125,8 @@ void OutputConsole::InitAux()
     const BusFields f = FieldsOf(n);
     const DeviceImage& image = host_.Image();
     Assign(look_.delay.maximum, bus_.DelayMaximum(family));
-    Assign(look_.busName, family == 1 ? image.AuxNames28[static_cast<size_t>(n)]
-                                      : image.AuxNames16[static_cast<size_t>(n)]);
+    Assign(look_.busName, NameForDisplay(family == 1 ? image.AuxNames28[static_cast<size_t>(n)]
+                                                     : image.AuxNames16[static_cast<size_t>(n)]));
     LoadInPhase(At(f.phase), n);
     FillDelay(f);
     FillFeedback(f);
