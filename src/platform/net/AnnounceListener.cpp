@@ -43,6 +43,8 @@ void AnnounceListener::StopListen()
 
 bool AnnounceListener::IsListening() const { return socket_ != nullptr; }
 
+int AnnounceListener::LocalPort() const { return socket_ != nullptr ? socket_->localPort() : 0; }
+
 void AnnounceListener::readPending()
 {
     while (socket_ != nullptr && socket_->hasPendingDatagrams()) {

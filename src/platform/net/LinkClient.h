@@ -34,6 +34,8 @@ public:
     void CloseLink(int slot);
     // True while the slot's link is open and the peer has not closed it.
     bool IsLinkOpen(int slot);
+    // True when bytes arrived on the slot's link that nobody has read yet.
+    bool HasUnreadBytes(int slot);
     // This computer's IPv4 addresses; "127.0.0.1" alone when there is no other network.
     QStringList GetLocalAddresses();
     // Pauses the calling thread without running the event loop.
@@ -41,6 +43,9 @@ public:
     // Probes each host (identify, then disconnect) and emits ScanResponse exactly once, with
     // the hosts that answered in list order (a single empty entry when none did). 0 = started.
     int Scan(const QStringList& hosts, int port, int timeoutMs, bool flag);
+    // Blocks until the running scan has done probing; its ScanResponse is then on its way to this
+    // object's thread.
+    void WaitForScan();
 
 signals:
     void ScanResponse(QStringList hostFound);
