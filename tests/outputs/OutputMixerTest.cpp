@@ -1,7 +1,7 @@
 // Edits of both screens land at the mixer's own addresses of every field, and the mixer passes
 // each one on to its other clients.
 #include "OutputSimFixture.h"
-#include "net/NetTestSupport.h"
+#include "support/LoopbackSim.h"
 #include "platform/net/AnnounceListener.h"
 #include "platform/net/NetSettings.h"
 #include "platform/ui/PictureSwitch.h"
@@ -49,10 +49,11 @@ TEST_F(SimOutputTest, TheMixerHoldsEveryEditWhereTheRecordMapsIt)
 
 TEST_F(SimOutputTest, AnotherClientHearsTheEdit)
 {
-    forwardPort = nettest::FreeUdpPort();
-    qz::net::SetListenPort(forwardPort);
+    qz::net::SetListenPort(0);
     qz::net::AnnounceListener listener;
     listener.StartListen();
+    forwardPort = listener.LocalPort();
+    ASSERT_GT(forwardPort, 0);
     QSignalSpy messages(&listener, &qz::net::AnnounceListener::MsgReceived);
     StartOutputs(0);
 
@@ -72,5 +73,4 @@ TEST_F(SimOutputTest, AnotherClientHearsTheEdit)
     const Bytes frame(msg.begin() + 5, msg.end());
     const auto off = static_cast<uint8_t>((ctx.Image.DeviceState16[kSlot].AuxFbkOffMask >> 3) & 1);
     EXPECT_EQ(frame, Expected(42, {2, 3, 0, off, 2, 0, 0, 0}));
-    qz::net::SetListenPort(qz::net::kDefaultListenPort);
 }

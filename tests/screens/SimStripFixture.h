@@ -10,6 +10,7 @@
 #include "screens/strips/AppStripHost.h"
 #include "shell/AppContext.h"
 #include "state/StatePacking.h"
+#include "support/SavedNetPorts.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,7 @@ protected:
     }
 
     qz::ui::ScopedPromptAnswers answers{[](const qz::ui::PromptRecord&) { return qz::ui::PromptAnswer::Ok; }};
+    qz::test::SavedNetPorts savedPorts;
     // Where the mixer forwards one client's changes to the others; 0 = nowhere.
     int forwardPort = 0;
     std::unique_ptr<qzsim::Simulator> sim;
