@@ -6,6 +6,7 @@
 #include "link/connect/NameEdits.h"
 #include "platform/net/AnnounceListener.h"
 #include "platform/net/LinkClient.h"
+#include "screens/channel/FrmInputPar.h"
 #include "screens/strips/FrmInputMix.h"
 #include "screens/strips/FrmInputMix28.h"
 #include "setup/FrmSetup.h"
@@ -15,7 +16,7 @@
 
 namespace qz {
 
-AppContext::AppContext() : Link(nullptr, &Image), Connect(Link, Image, *this), Setup(Connect, *this), Strips(*this)
+AppContext::AppContext() : Link(nullptr, &Image), Connect(Link, Image, *this), Setup(Connect, *this), Strips(*this), Channel(*this)
 {
     Link.Screens = this;
 }
@@ -65,6 +66,23 @@ void AppContext::InitFrmInputMix(MixerFamily family)
     } else if (family == MixerFamily::Family28 && Screens.FrmInputMix28 != nullptr) {
         Screens.FrmInputMix28->InitFrmInputMix();
     }
+}
+
+channel::FrmInputPar* AppContext::InputParOf(MixerFamily family) const
+{
+    return family == MixerFamily::Family28 ? Screens.FrmInputPar28 : Screens.FrmInputPar;
+}
+
+void AppContext::InitInputParPageInputMix(MixerFamily family)
+{
+    if (channel::FrmInputPar* editor = InputParOf(family))
+        editor->InitInputParPageInputMix();
+}
+
+void AppContext::InitFrmInputPar(MixerFamily family)
+{
+    if (channel::FrmInputPar* editor = InputParOf(family))
+        editor->InitFrmInputPar();
 }
 
 void AppContext::ApplyNames(MixerFamily family, int slot)

@@ -7,6 +7,7 @@
 #include "link/LinkScreens.h"
 #include "link/connect/ConnectContext.h"
 #include "link/connect/ConnectScreens.h"
+#include "screens/channel/AppChannelHost.h"
 #include "screens/strips/AppStripHost.h"
 #include "shell/LookupTables.h"
 #include "setup/SetupContext.h"
@@ -29,6 +30,10 @@ class FrmInputMix;
 class FrmInputMix28;
 } // namespace strips
 
+namespace channel {
+class FrmInputPar;
+} // namespace channel
+
 class FrmSetup;
 class FrmTestCmd;
 class FrmshowInfo;
@@ -44,7 +49,7 @@ struct ShellScreens {
     QWidget* FrmBusEfx = nullptr;
     QWidget* FrmFaderSelect = nullptr;
     QWidget* FrmFaderMonitor = nullptr;
-    QWidget* FrmInputPar = nullptr;
+    channel::FrmInputPar* FrmInputPar = nullptr;
     QWidget* FrmDucker = nullptr;
     QWidget* FrmEditEfx = nullptr;
     QWidget* FrmEditFeeback = nullptr;
@@ -59,7 +64,7 @@ struct ShellScreens {
     // Family 1.
     QWidget* FrmEditButton28 = nullptr;
     QWidget* FrmBusButton28 = nullptr;
-    QWidget* FrmInputPar28 = nullptr;
+    channel::FrmInputPar* FrmInputPar28 = nullptr;
     QWidget* FrmInfoMain28 = nullptr;
     strips::FrmInputMix28* FrmInputMix28 = nullptr;
     QWidget* FrmBusEfx28 = nullptr;
@@ -88,6 +93,7 @@ public:
     ConnectContext Connect;
     SetupContext Setup;
     AppStripHost Strips;
+    AppChannelHost Channel;
     ShellState Shell;
     LookupTables Tables;
     ShellScreens Screens;
@@ -117,6 +123,11 @@ public:
     // What a lost link changes on the bus panel's status and the device grid.
     void PrintRemoteInfo(int slot) override;
     void ShowSlotOffLine(int slot) override;
+
+    // The channel editor of the family: the walk over every channel, and the selected channel.
+    void InitInputParPageInputMix(MixerFamily family) override;
+    void InitFrmInputPar(MixerFamily family) override;
+    channel::FrmInputPar* InputParOf(MixerFamily family) const;
 
     // The setup window's part.
     void InitSetupPar() override;

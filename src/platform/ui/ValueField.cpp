@@ -221,6 +221,11 @@ void ValueField::applyTypedText()
     QString typed = textBox_->text().trimmed();
     if (typedCharacterLimit_ > 0)
         typed = typed.left(typedCharacterLimit_);
+    if (typedTextEnd_) {
+        const qsizetype end = typed.indexOf(*typedTextEnd_);
+        if (end >= 0)
+            typed = typed.left(end).trimmed();
+    }
     std::optional<double> value = ParseTypedNumber(typed);
     if (!value) {
         rejectKey(QString());

@@ -69,6 +69,8 @@ public:
     void setTypedEntryEnabled(bool enabled) { typedEntryEnabled_ = enabled; }
     // Read only the first n characters of the trimmed text on Enter (0: all of it).
     void setTypedCharacterLimit(int characters) { typedCharacterLimit_ = characters; }
+    // Read the trimmed text on Enter only up to the first `end` character ("4:1" reads 4).
+    void setTypedTextEnd(QChar end) { typedTextEnd_ = end; }
 
     void setErrorText(const QString& text) { errorText_ = text; }
     // Key typed after the warning; no replacement types the rejected key itself.
@@ -123,6 +125,7 @@ private:
     std::function<int(double)> codeForValue_;
     bool typedEntryEnabled_ = true;
     int typedCharacterLimit_ = 0;
+    std::optional<QChar> typedTextEnd_;
     QString errorText_ = QStringLiteral("  Incorrect value");
     std::optional<QChar> replacementKey_ = QChar(u'?');
 };
