@@ -1,6 +1,6 @@
 // The channel editor: the walk over the 28-channel family's 30 channels (no equaliser page yet,
-// strips painted), and one gain drag step against the simulated mixer next to a bare exchange
-// of the same frame.
+// strips painted), and one gain drag step against the simulated mixer next to the same frame
+// exchanged bare on the socket and through the send routine alone.
 #include "link/SendCommand.h"
 #include "platform/net/LinkClient.h"
 #include "platform/net/NetSettings.h"
@@ -140,5 +140,22 @@ void BM_GainFrameBareExchange(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GainFrameBareExchange)->UseRealTime();
+
+// The same frame through the send routine alone: the exchange every editor edit ends in.
+void BM_GainFrameSendRoutine(benchmark::State& state)
+{
+    LiveEditor rig;
+    if (!rig.ok) {
+        state.SkipWithError("simulator or link did not start");
+        return;
+    }
+    for (auto _ : state) {
+        if (qz::ExchangeCommand(rig.ctx.Link, 0, 1, {0, 36, 4, 0, 0, 0, 0, 0}) != qz::SendResult::Done) {
+            state.SkipWithError("exchange failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_GainFrameSendRoutine)->UseRealTime();
 
 } // namespace
