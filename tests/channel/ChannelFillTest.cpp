@@ -8,7 +8,7 @@ TEST_F(ChannelTest, WalkPutsTheSelectionBackAndRebuildsThePairsFromTheLinkMask)
 {
     auto& editor = Console(0);
     R16().InLinkMask = 5;
-    host.image->InputNames16[5] = "Vox";
+    host.image->InputNames16[5] = std::string("Vox\0ab", 6); // shown up to its 0 byte
     host.selectedInput[0] = 5;
     host.pairLinked[0][0][1] = 1; // stale: the mask says otherwise
     editor.InitInputParPageInputMix();

@@ -4,6 +4,7 @@
 #include "screens/channel/ChannelTexts.h"
 #include "screens/channel/SourceChoices.h"
 #include "state/DeviceImage.h"
+#include "state/NameTables.h"
 #include "state/RecordField.h"
 
 #include <algorithm>
@@ -81,7 +82,7 @@ void ChannelConsole::ShowHeader(int channel)
     const DeviceImage& image = host_.Image();
     const auto c = static_cast<size_t>(channel);
     Assign(look_.headerNumber, "Input " + std::to_string(channel + 1));
-    Assign(look_.headerName, f_.family == 1 ? image.InputNames28[c] : image.InputNames16[c]);
+    Assign(look_.headerName, NameForDisplay(f_.family == 1 ? image.InputNames28[c] : image.InputNames16[c]));
 }
 
 void ChannelConsole::SetUpSource(int channel)
