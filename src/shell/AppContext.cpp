@@ -8,6 +8,7 @@
 #include "platform/net/LinkClient.h"
 #include "screens/outputs/FrmAux.h"
 #include "screens/outputs/FrmMaster.h"
+#include "screens/channel/FrmInputPar.h"
 #include "screens/strips/FrmInputMix.h"
 #include "screens/strips/FrmInputMix28.h"
 #include "setup/FrmSetup.h"
@@ -18,7 +19,8 @@
 namespace qz {
 
 AppContext::AppContext()
-    : Link(nullptr, &Image), Connect(Link, Image, *this), Setup(Connect, *this), Strips(*this), Outputs(*this)
+    : Link(nullptr, &Image), Connect(Link, Image, *this), Setup(Connect, *this), Strips(*this), Outputs(*this),
+      Channel(*this)
 {
     Link.Screens = this;
 }
@@ -80,6 +82,23 @@ void AppContext::InitFrmAux(MixerFamily)
 {
     if (Screens.FrmAux != nullptr)
         Screens.FrmAux->InitFrmAux();
+}
+
+channel::FrmInputPar* AppContext::InputParOf(MixerFamily family) const
+{
+    return family == MixerFamily::Family28 ? Screens.FrmInputPar28 : Screens.FrmInputPar;
+}
+
+void AppContext::InitInputParPageInputMix(MixerFamily family)
+{
+    if (channel::FrmInputPar* editor = InputParOf(family))
+        editor->InitInputParPageInputMix();
+}
+
+void AppContext::InitFrmInputPar(MixerFamily family)
+{
+    if (channel::FrmInputPar* editor = InputParOf(family))
+        editor->InitFrmInputPar();
 }
 
 void AppContext::ApplyNames(MixerFamily family, int slot)

@@ -7,6 +7,7 @@
 #include "link/LinkScreens.h"
 #include "link/connect/ConnectContext.h"
 #include "link/connect/ConnectScreens.h"
+#include "screens/channel/AppChannelHost.h"
 #include "screens/outputs/AppOutputHost.h"
 #include "screens/strips/AppStripHost.h"
 #include "shell/LookupTables.h"
@@ -34,6 +35,9 @@ namespace outputs {
 class FrmAux;
 class FrmMaster;
 } // namespace outputs
+namespace channel {
+class FrmInputPar;
+} // namespace channel
 
 class FrmSetup;
 class FrmTestCmd;
@@ -50,7 +54,7 @@ struct ShellScreens {
     QWidget* FrmBusEfx = nullptr;
     QWidget* FrmFaderSelect = nullptr;
     QWidget* FrmFaderMonitor = nullptr;
-    QWidget* FrmInputPar = nullptr;
+    channel::FrmInputPar* FrmInputPar = nullptr;
     QWidget* FrmDucker = nullptr;
     QWidget* FrmEditEfx = nullptr;
     QWidget* FrmEditFeeback = nullptr;
@@ -65,7 +69,7 @@ struct ShellScreens {
     // Family 1.
     QWidget* FrmEditButton28 = nullptr;
     QWidget* FrmBusButton28 = nullptr;
-    QWidget* FrmInputPar28 = nullptr;
+    channel::FrmInputPar* FrmInputPar28 = nullptr;
     QWidget* FrmInfoMain28 = nullptr;
     strips::FrmInputMix28* FrmInputMix28 = nullptr;
     QWidget* FrmBusEfx28 = nullptr;
@@ -95,6 +99,7 @@ public:
     SetupContext Setup;
     AppStripHost Strips;
     AppOutputHost Outputs;
+    AppChannelHost Channel;
     ShellState Shell;
     LookupTables Tables;
     ShellScreens Screens;
@@ -127,6 +132,11 @@ public:
     // What a lost link changes on the bus panel's status and the device grid.
     void PrintRemoteInfo(int slot) override;
     void ShowSlotOffLine(int slot) override;
+
+    // The channel editor of the family: the walk over every channel, and the selected channel.
+    void InitInputParPageInputMix(MixerFamily family) override;
+    void InitFrmInputPar(MixerFamily family) override;
+    channel::FrmInputPar* InputParOf(MixerFamily family) const;
 
     // The setup window's part.
     void InitSetupPar() override;

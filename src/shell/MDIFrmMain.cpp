@@ -13,6 +13,8 @@
 #include "platform/net/LinkClient.h"
 #include "platform/ui/PromptService.h"
 #include "platform/ui/Twips.h"
+#include "screens/channel/ChannelMeterPainters.h"
+#include "screens/channel/FrmInputPar.h"
 #include "screens/outputs/FrmAux.h"
 #include "screens/outputs/FrmMaster.h"
 #include "screens/outputs/OutputMeterPainters.h"
@@ -267,6 +269,17 @@ void MDIFrmMain::CreateFamily0Screens()
     AddScreen(strips);
     strips::AddStripMeterPainters(meters_, *strips);
     ctx_.Screens.FrmInputMix = strips;
+    ctx_.Screens.FrmInputPar = CreateChannelEditor(0);
+}
+
+channel::FrmInputPar* MDIFrmMain::CreateChannelEditor(int family)
+{
+    // After the strips, so that its walk paints their marks.
+    auto* editor = new channel::FrmInputPar(ctx_.Channel, family);
+    editor->Form_Load();
+    AddScreen(editor);
+    channel::AddChannelMeterPainters(meters_, *editor);
+    return editor;
 }
 
 void MDIFrmMain::CreateFamily1Screens()
@@ -276,6 +289,7 @@ void MDIFrmMain::CreateFamily1Screens()
     AddScreen(strips);
     strips::AddStripMeterPainters(meters_, *strips);
     ctx_.Screens.FrmInputMix28 = strips;
+    ctx_.Screens.FrmInputPar28 = CreateChannelEditor(1);
 }
 
 void MDIFrmMain::BuildPopupMenus()
@@ -364,7 +378,7 @@ void MDIFrmMain::PlaceFamily1Screens()
     placeHidden(s.FrmFaderSelect28, stripTop, RightOf(s.FrmBusGroup, kStripGap));
     const ui::TwipsRect info = Geometry(s.FrmInfoMain28);
     placeHidden(s.FrmFaderMonitor28, info.top, RightOf(s.FrmInfoMain28, kMonitorGap));
-    for (QWidget* page : {s.FrmInputPar28, s.FrmDucker28, s.FrmEditfeeback28}) {
+    for (QWidget* page : std::initializer_list<QWidget*>{s.FrmInputPar28, s.FrmDucker28, s.FrmEditfeeback28}) {
         placeHidden(page, info.top, info.left);
     }
 }

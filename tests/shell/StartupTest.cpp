@@ -2,6 +2,7 @@
 
 #include "platform/net/AnnounceListener.h"
 #include "platform/ui/PromptService.h"
+#include "screens/channel/FrmInputPar.h"
 #include "screens/strips/FrmInputMix.h"
 #include "screens/strips/FrmInputMix28.h"
 #include "setup/FrmSetup.h"
@@ -224,7 +225,8 @@ TEST_F(StartupTest, FamilyPanelComesToTheFront)
     const auto frontScreen = [this] {
         return Main().subWindowList(QMdiArea::StackingOrder).last()->widget();
     };
-    EXPECT_EQ(frontScreen(), Ctx().Screens.FrmInputMix28);
+    // Start-up brings the 28-channel screens forward, the channel editor last.
+    EXPECT_EQ(frontScreen(), Ctx().Screens.FrmInputPar28);
     Ctx().BringPanelToFront(MixerFamily::Family16, ConsolePanel::InputMix);
     EXPECT_EQ(frontScreen(), Ctx().Screens.FrmInputMix);
     EXPECT_TRUE(Ctx().Screens.FrmInputMix->isVisibleTo(&Main()));

@@ -108,11 +108,6 @@ void ValueField::setCodeForValue(std::function<int(double)> codeForValue)
     codeForValue_ = std::move(codeForValue);
 }
 
-void ValueField::setTypedTextReader(std::function<std::optional<double>(const QString&)> reader)
-{
-    typedTextReader_ = std::move(reader);
-}
-
 void ValueField::stepUp()
 {
     arrowStep(1);
@@ -228,7 +223,12 @@ void ValueField::applyTypedText()
     QString typed = textBox_->text().trimmed();
     if (typedCharacterLimit_ > 0)
         typed = typed.left(typedCharacterLimit_);
-    std::optional<double> value = typedTextReader_ ? typedTextReader_(typed) : ParseTypedNumber(typed);
+    if (typedTextEnd_) {
+        const qsizetype end = typed.indexOf(*typedTextEnd_);
+        if (end >= 0)
+            typed = typed.left(end).trimmed();
+    }
+    std::optional<double> value = ParseTypedNumber(typed);
     if (!value) {
         rejectKey(QString());
         return;
