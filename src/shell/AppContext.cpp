@@ -6,6 +6,7 @@
 #include "link/connect/NameEdits.h"
 #include "platform/net/AnnounceListener.h"
 #include "platform/net/LinkClient.h"
+#include "screens/effects/FrmEditEfx.h"
 #include "screens/strips/FrmInputMix.h"
 #include "screens/strips/FrmInputMix28.h"
 #include "setup/FrmSetup.h"
@@ -15,7 +16,7 @@
 
 namespace qz {
 
-AppContext::AppContext() : Link(nullptr, &Image), Connect(Link, Image, *this), Setup(Connect, *this), Strips(*this)
+AppContext::AppContext() : Link(nullptr, &Image), Connect(Link, Image, *this), Setup(Connect, *this), Strips(*this), Efx(*this)
 {
     Link.Screens = this;
 }
@@ -64,6 +65,21 @@ void AppContext::InitFrmInputMix(MixerFamily family)
         Screens.FrmInputMix->InitFrmInputMix();
     } else if (family == MixerFamily::Family28 && Screens.FrmInputMix28 != nullptr) {
         Screens.FrmInputMix28->InitFrmInputMix();
+    }
+}
+
+void AppContext::InitFrmEditEFX(MixerFamily)
+{
+    if (Screens.FrmEditEfx != nullptr) {
+        Screens.FrmEditEfx->InitFrmEditEFX();
+    }
+}
+
+void AppContext::ShowFrmEditEfx()
+{
+    if (Screens.FrmEditEfx != nullptr) {
+        Screens.FrmEditEfx->InitFrmEditEFX();
+        MDIFrmMain::BringScreenToFront(Screens.FrmEditEfx);
     }
 }
 

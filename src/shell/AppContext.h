@@ -7,6 +7,7 @@
 #include "link/LinkScreens.h"
 #include "link/connect/ConnectContext.h"
 #include "link/connect/ConnectScreens.h"
+#include "screens/effects/AppEfxHost.h"
 #include "screens/strips/AppStripHost.h"
 #include "shell/LookupTables.h"
 #include "setup/SetupContext.h"
@@ -29,6 +30,10 @@ class FrmInputMix;
 class FrmInputMix28;
 } // namespace strips
 
+namespace effects {
+class FrmEditEfx;
+} // namespace effects
+
 class FrmSetup;
 class FrmTestCmd;
 class FrmshowInfo;
@@ -46,10 +51,10 @@ struct ShellScreens {
     QWidget* FrmFaderMonitor = nullptr;
     QWidget* FrmInputPar = nullptr;
     QWidget* FrmDucker = nullptr;
-    QWidget* FrmEditEfx = nullptr;
     QWidget* FrmEditFeeback = nullptr;
     qz::FrmSetup* FrmSetup = nullptr;
     // Both families.
+    effects::FrmEditEfx* FrmEditEfx = nullptr;
     QWidget* FrmBusGroup = nullptr;
     QWidget* FrmMainOut = nullptr;
     QWidget* FrmBus = nullptr;
@@ -88,6 +93,7 @@ public:
     ConnectContext Connect;
     SetupContext Setup;
     AppStripHost Strips;
+    AppEfxHost Efx;
     ShellState Shell;
     LookupTables Tables;
     ShellScreens Screens;
@@ -117,6 +123,11 @@ public:
     // What a lost link changes on the bus panel's status and the device grid.
     void PrintRemoteInfo(int slot) override;
     void ShowSlotOffLine(int slot) override;
+
+    // The effects editor: refilled after a memory image was unpacked, and shown by the EDIT
+    // panel's FX button (filled afresh and brought to the front).
+    void InitFrmEditEFX(MixerFamily family) override;
+    void ShowFrmEditEfx();
 
     // The setup window's part.
     void InitSetupPar() override;

@@ -13,6 +13,7 @@
 #include "platform/net/LinkClient.h"
 #include "platform/ui/PromptService.h"
 #include "platform/ui/Twips.h"
+#include "screens/effects/FrmEditEfx.h"
 #include "screens/strips/FrmInputMix.h"
 #include "screens/strips/FrmInputMix28.h"
 #include "screens/strips/StripMeterPainters.h"
@@ -247,6 +248,12 @@ void MDIFrmMain::CreateFamily0Screens()
     AddScreen(strips);
     strips::AddStripMeterPainters(meters_, *strips);
     ctx_.Screens.FrmInputMix = strips;
+
+    // One effects editor serves both families; its load leaves it hidden.
+    auto* editor = new effects::FrmEditEfx(ctx_.Efx);
+    AddScreen(editor);
+    editor->Form_Load();
+    ctx_.Screens.FrmEditEfx = editor;
 }
 
 void MDIFrmMain::CreateFamily1Screens()
@@ -321,7 +328,7 @@ void MDIFrmMain::PlaceFamily0Screens()
     }
     for (QWidget* screen : std::initializer_list<QWidget*>{
              s.FrmEditButton, s.FrmInfoMain, s.FrmOutput28, s.FrmInputPar, s.FrmAux, s.FrmMaster, s.FrmSetup,
-             s.FrmDucker, s.FrmEditEfx, s.FrmFaderMonitor, s.FrmBus, s.FrmInputMix, s.FrmBusEfx,
+             s.FrmDucker, s.FrmFaderMonitor, s.FrmBus, s.FrmInputMix, s.FrmBusEfx,
              s.FrmBusGroup, s.FrmFaderSelect, s.FrmMainOut, s.FrmEditFeeback, s.FrmBusButton}) {
         SetShown(screen, true);
     }
