@@ -268,3 +268,105 @@ TEST_F(EfxEditorRig, NoToTheLinkQuestionChangesNothing)
     EXPECT_EQ(FrameCount(), 0);
     EXPECT_TRUE(efxHost.busButtons.empty());
 }
+
+// Every edit lands where the record keeps it: after edits of every control, of both members and
+// of linked pairs, the mixer's memory (written by its own address table) equals the record.
+TEST_F(EfxEditorRig, EveryEffectCommandLandsAtItsDeviceAddress)
+{
+    for (int family : {0, 1}) {
+        SCOPED_TRACE(family);
+        StartMixer(family);
+        editor.reset();
+        Editor();
+        PushRecordToMixer();
+        qz::ui::ScopedPromptAnswers yes([](const qz::ui::PromptRecord&) { return qz::ui::PromptAnswer::Yes; });
+
+        const auto editAll = [this](int seed) {
+            EfxEditorConsole& c = Console();
+            c.ComboEfx3_Click(seed % 7);
+            c.Combo3_Click(seed % 2);
+            c.ComboEfx4_Click(seed % 3);
+            for (int i = 0; i < kEfxParCount; ++i)
+                c.UpDownEfxPar_Change(i, (seed * 37 + i * 11) % (kEfxParMax[static_cast<size_t>(i)] + 1));
+            for (int i = 0; i < kEfxFilterCount; ++i) {
+                c.SetTxtHpF(i, QString::number(100 * seed + 37 * i));
+                c.Combo1_Click(i, (seed + i) % 3);
+            }
+            for (int i = 0; i < kEfxEqBandCount; ++i) {
+                c.UDEqGain_Change(i, (seed + 3 * i) % 49);
+                c.UDEqQ_Change(i, (seed * 5 + i) % 198);
+                c.SetTxtEqFreq(i, QString::number(50 * seed + 301 * i));
+                c.TxtEqFreq_Applied(i);
+                if ((seed + i) % 2 == 0)
+                    c.ImageCheckEqSByp_Click(i);
+            }
+            c.LabelCheckEqByp_Click();
+        };
+        editAll(3);
+        if (family == 1) {
+            for (int label = 0; label < 4; ++label)
+                Console().LabelEfxEfx28_Click(label); // the second members
+            editAll(8);
+            for (int pair = 0; pair < 4; ++pair)
+                Console().ImageEfxLink_Click(pair);
+            editAll(13);
+            Console().ImageEfxLink_Click(2); // unlinked again
+            editAll(21);
+        }
+        ASSERT_TRUE(sim->WaitFor([&] {
+            return sim->CountOf(qzsim::LogEntry::Kind::Ack) == FrameCount();
+        }));
+        EXPECT_GT(FrameCount(), family == 1 ? 150 : 35);
+        const auto mixer = MixerMixBlock();
+        const auto record = RecordInDeviceOrder();
+        ASSERT_EQ(mixer.size(), record.size());
+        for (size_t i = 0; i < mixer.size(); ++i)
+            EXPECT_EQ(mixer[i], record[i]) << "device address " << i + qz::kSetupBlockSize;
+        editor.reset();
+        StopMixer();
+    }
+}
+
+TEST_F(EfxEditorRig, TypeChangeSendsOnlyTheTypeCommand)
+{
+    for (int family : {0, 1}) {
+        SCOPED_TRACE(family);
+        StartMixer(family);
+        if (family == 1)
+            Record28().EfxLinkMask = 0x04;
+        editor.reset();
+        Editor();
+        sim->ClearLog();
+        Console().ComboEfx3_Click(6);
+        const std::vector<Bytes> expected =
+            family == 1 ? std::vector<Bytes>{Frame13(0x25, {0, 0, 6, 0, 0, 0, 0, 0}), Frame13(0x25, {0, 1, 6, 0, 0, 0, 0, 0})}
+                        : std::vector<Bytes>{Frame13(0x25, {0, 2, 6, 0, 0, 0, 0, 0})};
+        EXPECT_EQ(FramesOf(37), expected);
+        EXPECT_EQ(FrameCount(), static_cast<int>(expected.size()));
+
+        // The LFO table of the tremolo stores nothing, and the block still goes out.
+        Console().ComboEfx3_Click(3);
+        sim->ClearLog();
+        const Bytes before = RecordBytes();
+        Console().Combo3_Click(1 - Look().lfoTable);
+        EXPECT_EQ(RecordBytes(), before);
+        EXPECT_EQ(FramesOf(40).size(), family == 1 ? 2u : 1u);
+        WaitForAcks(FrameCount());
+        editor.reset();
+        StopMixer();
+    }
+}
+
+TEST_F(EfxEditorRig, ARefillOfUnchangedValuesRewritesNoLook)
+{
+    SelectFamily(1);
+    Record28().EfxLinkMask = 0x09;
+    Record28().ModType = {5, 2};
+    Editor();
+    const long writes = Console().PropertyWrites();
+    Console().InitFrmEditEFX();
+    EXPECT_EQ(Console().PropertyWrites(), writes);
+    Console().LabelEfxEfx28_Click(2); // FX7, a phaser: the feedback frame goes
+    EXPECT_GT(Console().PropertyWrites(), writes);
+    EXPECT_FALSE(Look().par[kParModFeedback].shown);
+}

@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include "platform/ui/PromptService.h"
+#include "screens/effects/FrmEditEfx.h"
 #include "screens/strips/FrmInputMix.h"
 #include "screens/strips/FrmInputMix28.h"
 #include "setup/FrmSetup.h"
@@ -226,6 +227,21 @@ TEST_F(StartupTest, FamilyPanelComesToTheFront)
     Ctx().BringPanelToFront(MixerFamily::Family16, ConsolePanel::InputMix);
     EXPECT_EQ(frontScreen(), Ctx().Screens.FrmInputMix);
     EXPECT_TRUE(Ctx().Screens.FrmInputMix->isVisibleTo(&Main()));
+}
+
+// The one effects editor is created hidden; the EDIT panel's FX button shows it in front,
+// filled afresh from the selected slot.
+TEST_F(StartupTest, EffectsEditorStartsHiddenAndComesToTheFrontFilled)
+{
+    ASSERT_TRUE(Start());
+    effects::FrmEditEfx* editor = Ctx().Screens.FrmEditEfx;
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->isVisibleTo(&Main()));
+    Ctx().Image.DeviceState28[0].RevDensity[0] = 42;
+    Ctx().ShowFrmEditEfx();
+    EXPECT_TRUE(editor->isVisibleTo(&Main()));
+    EXPECT_EQ(Main().subWindowList(QMdiArea::StackingOrder).last()->widget(), editor);
+    EXPECT_EQ(editor->Console().Look().par[0].text, "42");
 }
 
 // A renamed channel shows on its strip.
