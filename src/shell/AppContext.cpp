@@ -6,9 +6,10 @@
 #include "link/connect/NameEdits.h"
 #include "platform/net/AnnounceListener.h"
 #include "platform/net/LinkClient.h"
+#include "screens/channel/FrmInputPar.h"
+#include "screens/effects/FrmEditEfx.h"
 #include "screens/outputs/FrmAux.h"
 #include "screens/outputs/FrmMaster.h"
-#include "screens/channel/FrmInputPar.h"
 #include "screens/strips/FrmInputMix.h"
 #include "screens/strips/FrmInputMix28.h"
 #include "setup/FrmSetup.h"
@@ -20,7 +21,7 @@ namespace qz {
 
 AppContext::AppContext()
     : Link(nullptr, &Image), Connect(Link, Image, *this), Setup(Connect, *this), Strips(*this), Outputs(*this),
-      Channel(*this)
+      Channel(*this), Efx(*this)
 {
     Link.Screens = this;
 }
@@ -99,6 +100,21 @@ void AppContext::InitFrmInputPar(MixerFamily family)
 {
     if (channel::FrmInputPar* editor = InputParOf(family))
         editor->InitFrmInputPar();
+}
+
+void AppContext::InitFrmEditEFX(MixerFamily)
+{
+    if (Screens.FrmEditEfx != nullptr) {
+        Screens.FrmEditEfx->InitFrmEditEFX();
+    }
+}
+
+void AppContext::ShowFrmEditEfx()
+{
+    if (Screens.FrmEditEfx != nullptr) {
+        Screens.FrmEditEfx->InitFrmEditEFX();
+        MDIFrmMain::BringScreenToFront(Screens.FrmEditEfx);
+    }
 }
 
 void AppContext::ApplyNames(MixerFamily family, int slot)

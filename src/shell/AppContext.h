@@ -8,6 +8,7 @@
 #include "link/connect/ConnectContext.h"
 #include "link/connect/ConnectScreens.h"
 #include "screens/channel/AppChannelHost.h"
+#include "screens/effects/AppEfxHost.h"
 #include "screens/outputs/AppOutputHost.h"
 #include "screens/strips/AppStripHost.h"
 #include "shell/LookupTables.h"
@@ -38,6 +39,9 @@ class FrmMaster;
 namespace channel {
 class FrmInputPar;
 } // namespace channel
+namespace effects {
+class FrmEditEfx;
+} // namespace effects
 
 class FrmSetup;
 class FrmTestCmd;
@@ -56,10 +60,10 @@ struct ShellScreens {
     QWidget* FrmFaderMonitor = nullptr;
     channel::FrmInputPar* FrmInputPar = nullptr;
     QWidget* FrmDucker = nullptr;
-    QWidget* FrmEditEfx = nullptr;
     QWidget* FrmEditFeeback = nullptr;
     qz::FrmSetup* FrmSetup = nullptr;
     // Both families.
+    effects::FrmEditEfx* FrmEditEfx = nullptr;
     QWidget* FrmBusGroup = nullptr;
     QWidget* FrmMainOut = nullptr;
     QWidget* FrmBus = nullptr;
@@ -100,6 +104,7 @@ public:
     AppStripHost Strips;
     AppOutputHost Outputs;
     AppChannelHost Channel;
+    AppEfxHost Efx;
     ShellState Shell;
     LookupTables Tables;
     ShellScreens Screens;
@@ -137,6 +142,10 @@ public:
     void InitInputParPageInputMix(MixerFamily family) override;
     void InitFrmInputPar(MixerFamily family) override;
     channel::FrmInputPar* InputParOf(MixerFamily family) const;
+    // The effects editor: refilled after a memory image was unpacked, and shown by the EDIT
+    // panel's FX button (filled afresh and brought to the front).
+    void InitFrmEditEFX(MixerFamily family) override;
+    void ShowFrmEditEfx();
 
     // The setup window's part.
     void InitSetupPar() override;

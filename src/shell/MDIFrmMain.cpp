@@ -15,6 +15,7 @@
 #include "platform/ui/Twips.h"
 #include "screens/channel/ChannelMeterPainters.h"
 #include "screens/channel/FrmInputPar.h"
+#include "screens/effects/FrmEditEfx.h"
 #include "screens/outputs/FrmAux.h"
 #include "screens/outputs/FrmMaster.h"
 #include "screens/outputs/OutputMeterPainters.h"
@@ -270,6 +271,12 @@ void MDIFrmMain::CreateFamily0Screens()
     strips::AddStripMeterPainters(meters_, *strips);
     ctx_.Screens.FrmInputMix = strips;
     ctx_.Screens.FrmInputPar = CreateChannelEditor(0);
+
+    // One effects editor serves both families; its load leaves it hidden.
+    auto* editor = new effects::FrmEditEfx(ctx_.Efx);
+    AddScreen(editor);
+    editor->Form_Load();
+    ctx_.Screens.FrmEditEfx = editor;
 }
 
 channel::FrmInputPar* MDIFrmMain::CreateChannelEditor(int family)
@@ -355,7 +362,7 @@ void MDIFrmMain::PlaceFamily0Screens()
     }
     for (QWidget* screen : std::initializer_list<QWidget*>{
              s.FrmEditButton, s.FrmInfoMain, s.FrmOutput28, s.FrmInputPar, s.FrmAux, s.FrmMaster, s.FrmSetup,
-             s.FrmDucker, s.FrmEditEfx, s.FrmFaderMonitor, s.FrmBus, s.FrmInputMix, s.FrmBusEfx,
+             s.FrmDucker, s.FrmFaderMonitor, s.FrmBus, s.FrmInputMix, s.FrmBusEfx,
              s.FrmBusGroup, s.FrmFaderSelect, s.FrmMainOut, s.FrmEditFeeback, s.FrmBusButton}) {
         SetShown(screen, true);
     }
