@@ -6,6 +6,11 @@
 #include "link/connect/NameEdits.h"
 #include "platform/net/AnnounceListener.h"
 #include "platform/net/LinkClient.h"
+#include "screens/buses/FrmBusButton.h"
+#include "screens/buses/FrmBusEfx.h"
+#include "screens/buses/FrmEditButton.h"
+#include "screens/buses/FrmFaderMonitor.h"
+#include "screens/buses/FrmFaderSelect.h"
 #include "screens/strips/FrmInputMix.h"
 #include "screens/strips/FrmInputMix28.h"
 #include "setup/FrmSetup.h"
@@ -15,7 +20,8 @@
 
 namespace qz {
 
-AppContext::AppContext() : Link(nullptr, &Image), Connect(Link, Image, *this), Setup(Connect, *this), Strips(*this)
+AppContext::AppContext()
+    : Link(nullptr, &Image), Connect(Link, Image, *this), Setup(Connect, *this), Strips(*this), Buses(*this)
 {
     Link.Screens = this;
 }
@@ -65,6 +71,12 @@ void AppContext::InitFrmInputMix(MixerFamily family)
     } else if (family == MixerFamily::Family28 && Screens.FrmInputMix28 != nullptr) {
         Screens.FrmInputMix28->InitFrmInputMix();
     }
+}
+
+void AppContext::ShowNameLabels(MixerFamily family)
+{
+    InitFrmInputMix(family);
+    Buses.ShowNameLabels(static_cast<int>(family));
 }
 
 void AppContext::ApplyNames(MixerFamily family, int slot)

@@ -7,6 +7,7 @@
 #include "link/LinkScreens.h"
 #include "link/connect/ConnectContext.h"
 #include "link/connect/ConnectScreens.h"
+#include "screens/buses/AppBusHost.h"
 #include "screens/strips/AppStripHost.h"
 #include "shell/LookupTables.h"
 #include "setup/SetupContext.h"
@@ -29,6 +30,18 @@ class FrmInputMix;
 class FrmInputMix28;
 } // namespace strips
 
+namespace buses {
+class FrmBus;
+class FrmBusButton;
+class FrmBusEfx;
+class FrmBusGroup;
+class FrmEditButton;
+class FrmFaderMonitor;
+class FrmFaderSelect;
+class FrmMainOut;
+class FrmOutput28;
+} // namespace buses
+
 class FrmSetup;
 class FrmTestCmd;
 class FrmshowInfo;
@@ -37,34 +50,34 @@ class MDIFrmMain;
 // Every child screen of the main window, by name. Null until the screen is created.
 struct ShellScreens {
     // Family 0.
-    QWidget* FrmEditButton = nullptr;
+    buses::FrmEditButton* FrmEditButton = nullptr;
     QWidget* FrmInfoMain = nullptr;
-    QWidget* FrmBusButton = nullptr;
+    buses::FrmBusButton* FrmBusButton = nullptr;
     strips::FrmInputMix* FrmInputMix = nullptr;
-    QWidget* FrmBusEfx = nullptr;
-    QWidget* FrmFaderSelect = nullptr;
-    QWidget* FrmFaderMonitor = nullptr;
+    buses::FrmBusEfx* FrmBusEfx = nullptr;
+    buses::FrmFaderSelect* FrmFaderSelect = nullptr;
+    buses::FrmFaderMonitor* FrmFaderMonitor = nullptr;
     QWidget* FrmInputPar = nullptr;
     QWidget* FrmDucker = nullptr;
     QWidget* FrmEditEfx = nullptr;
     QWidget* FrmEditFeeback = nullptr;
     qz::FrmSetup* FrmSetup = nullptr;
     // Both families.
-    QWidget* FrmBusGroup = nullptr;
-    QWidget* FrmMainOut = nullptr;
-    QWidget* FrmBus = nullptr;
-    QWidget* FrmOutput28 = nullptr;
+    buses::FrmBusGroup* FrmBusGroup = nullptr;
+    buses::FrmMainOut* FrmMainOut = nullptr;
+    buses::FrmBus* FrmBus = nullptr;
+    buses::FrmOutput28* FrmOutput28 = nullptr;
     QWidget* FrmAux = nullptr;
     QWidget* FrmMaster = nullptr;
     // Family 1.
-    QWidget* FrmEditButton28 = nullptr;
-    QWidget* FrmBusButton28 = nullptr;
+    buses::FrmEditButton* FrmEditButton28 = nullptr;
+    buses::FrmBusButton* FrmBusButton28 = nullptr;
     QWidget* FrmInputPar28 = nullptr;
     QWidget* FrmInfoMain28 = nullptr;
     strips::FrmInputMix28* FrmInputMix28 = nullptr;
-    QWidget* FrmBusEfx28 = nullptr;
-    QWidget* FrmFaderSelect28 = nullptr;
-    QWidget* FrmFaderMonitor28 = nullptr;
+    buses::FrmBusEfx* FrmBusEfx28 = nullptr;
+    buses::FrmFaderSelect* FrmFaderSelect28 = nullptr;
+    buses::FrmFaderMonitor* FrmFaderMonitor28 = nullptr;
     QWidget* FrmEditfeeback28 = nullptr;
     QWidget* FrmDucker28 = nullptr;
     // Windows created hidden at start-up.
@@ -88,6 +101,7 @@ public:
     ConnectContext Connect;
     SetupContext Setup;
     AppStripHost Strips;
+    buses::AppBusHost Buses;
     ShellState Shell;
     LookupTables Tables;
     ShellScreens Screens;
@@ -110,7 +124,20 @@ public:
     // Re-initialisations after a memory image was unpacked.
     void InitFrmInputMix(MixerFamily family) override;
     // Strip captions come with the strips' fill.
-    void ShowNameLabels(MixerFamily family) override { InitFrmInputMix(family); }
+    void ShowNameLabels(MixerFamily family) override;
+
+    // The console's panels, bus masters and effect returns.
+    void InitFrmBusEfx(MixerFamily family) override { Buses.InitFrmBusEfx(static_cast<int>(family)); }
+    void InitFrmBusGroup(MixerFamily) override { Buses.InitFrmBusGroup(); }
+    void InitFrmFaderSelect(MixerFamily family) override { Buses.InitFrmFaderSelect(static_cast<int>(family)); }
+    void InitFrmOutput(MixerFamily) override { Buses.InitFrmOutput(); }
+    void InitFrmMainOut(MixerFamily) override { Buses.InitFrmMainOut(); }
+    void InitFrmFaderMonitor(MixerFamily family) override { Buses.InitFrmFaderMonitor(static_cast<int>(family)); }
+    void InitFrmBus(MixerFamily) override { Buses.InitFrmBus(); }
+    void LoadBusButton(MixerFamily family, int index) override { Buses.LoadBusButton(static_cast<int>(family), index); }
+    void LoadEditButton(MixerFamily family, int index) override { Buses.LoadEditButton(static_cast<int>(family), index); }
+    void SetTraceButtonVisible(bool visible) override { Buses.SetTraceButtonVisible(visible); }
+    void BusStatusChanged() override { Buses.BusStatusChanged(); }
     // The family's name tables onto the screens and, for a connected slot, the device name.
     void ApplyNames(MixerFamily family, int slot) override;
 

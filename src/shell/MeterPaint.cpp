@@ -13,43 +13,34 @@ constexpr float kHiddenBelowTwips = 10.0f;
 constexpr float kDeepestReduction = -30.0f;
 } // namespace
 
-void UpdateMeterColumn(ui::MeterColumn& column, float db, MeterScale scale, float restTop,
-                       float restHeight)
+int UpdateMeterColumn(ui::MeterColumn& column, float db, MeterScale scale, float restTop,
+                      float restHeight)
 {
     if (db > kSilence) {
         const float h = scale(db);
-        column.setCoverHeight(h);
-        column.setCoverVisible(h >= kHiddenBelowTwips);
-    } else {
-        column.setCoverVisible(true);
-        column.setCoverTop(restTop);
-        column.setCoverHeight(restHeight);
+        return column.setCoverHeight(h) + column.setCoverVisible(h >= kHiddenBelowTwips);
     }
+    return column.setCoverVisible(true) + column.setCoverTop(restTop) + column.setCoverHeight(restHeight);
 }
 
-void UpdateClipLed(ui::LedShape& led, uint8_t clip)
+int UpdateClipLed(ui::LedShape& led, uint8_t clip)
 {
-    led.setFillColor(clip != 0 ? ui::kLedRed : ui::kLedGrey);
+    return led.setFillColor(clip != 0 ? ui::kLedRed : ui::kLedGrey);
 }
 
-void UpdateSignalLed(ui::LedShape& led, float db, uint8_t clip)
+int UpdateSignalLed(ui::LedShape& led, float db, uint8_t clip)
 {
-    if (db <= kSilence) {
-        led.setFillColor(ui::kLedGrey);
-    } else {
-        led.setFillColor(clip != 0 ? ui::kLedRed : ui::kLedGreen);
-    }
+    if (db <= kSilence)
+        return led.setFillColor(ui::kLedGrey);
+    return led.setFillColor(clip != 0 ? ui::kLedRed : ui::kLedGreen);
 }
 
-void UpdateGainReductionBar(ui::GainReductionBar& bar, float db, MeterScale scale)
+int UpdateGainReductionBar(ui::GainReductionBar& bar, float db, MeterScale scale)
 {
     const float x = db < kDeepestReduction ? kDeepestReduction : db;
-    if (x == 0.0f) {
-        bar.setBarVisible(false);
-        return;
-    }
-    bar.setBarVisible(true);
-    bar.setBarHeight(scale(x));
+    if (x == 0.0f)
+        return bar.setBarVisible(false);
+    return bar.setBarVisible(true) + bar.setBarHeight(scale(x));
 }
 
 } // namespace qz
