@@ -30,7 +30,7 @@ FrmFaderSelect::FrmFaderSelect(BusHost& host, int family, QWidget* parent)
     phase_->setCaptionPointSize(5.0);
     phase_->setAttribute(Qt::WA_TransparentForMouseEvents);
     ui::SetTwipsGeometry(phase_, {200, 390, 400, 180});
-    fader_ = MakeFader(this, console_.Faders(), 222, {60, 990, 615, 240}, {120, 1260, 102, 3075});
+    fader_ = MakeFader(this, console_.Faders(), 300, {60, 990, 615, 240}, {115, 1260, 185, 3075});
     WireFader(0, fader_);
     for (int i = 0; i < 2; ++i) {
         const double left = i == 0 ? 40.0 : 610.0;
