@@ -349,6 +349,20 @@ void AppBusHost::BusStatusChanged()
         ctx_.Screens.FrmBus->ShowStatus();
 }
 
+void AppBusHost::PaintUsbButtonIdle()
+{
+    const int family = ctx_.Image.SelectedFamily == MixerFamily::Family28 ? 1 : 0;
+    if (auto* panel = Of(family, ctx_.Screens.FrmEditButton, ctx_.Screens.FrmEditButton28))
+        panel->PaintUsbButton(false);
+}
+
+void AppBusHost::PaintRtaButtonIdle()
+{
+    const int family = ctx_.Image.SelectedFamily == MixerFamily::Family28 ? 1 : 0;
+    if (auto* panel = Of(family, ctx_.Screens.FrmEditButton, ctx_.Screens.FrmEditButton28))
+        panel->PaintRtaButton(false);
+}
+
 void AppBusHost::ShowNameLabels(int family)
 {
     const DeviceImage& image = ctx_.Image;

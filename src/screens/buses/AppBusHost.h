@@ -89,6 +89,9 @@ public:
     // The family's effect, aux and DCA names on the return strips, the aux output page and the
     // DCA masters (the last two only for the family shown).
     void ShowNameLabels(int family);
+    // The USB window and the analyser, when they close: the shown family's button goes idle.
+    void PaintUsbButtonIdle();
+    void PaintRtaButtonIdle();
 
 private:
     strips::InputStripScreen* InputStrips(int family) const;
