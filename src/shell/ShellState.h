@@ -28,6 +28,9 @@ struct ShellState {
     // The page the strip-order editor opens on: 1 the effect returns, any other value the inputs.
     int OrderEditorMode = 0;
 
+    // The device list could not be read at start-up; the run ends without writing it.
+    bool DeviceListUnreadable = false;
+
     bool UsbWindowOpen = false;
     bool RtaWindowOpen = false;
     bool RtaOn = false;

@@ -148,11 +148,34 @@ TEST_P(PresetFileTest, AFailedWriteStopsBeforeTheMixerTakesTheImageOver)
     ConnectMixer(GetParam());
     const fs::path file = File("live.preset");
     WriteBytes(file, Pattern(RecordSize(), 13));
-    sim->SetFault(17, {qzsim::FaultKind::NoEndByte, 1});
+    // The link is lost on the first block and cannot be opened again.
+    link.IsAltKeyDown = [] { return true; };
+    sim->SetRefuseConnections(true);
+    sim->SetFault(17, {qzsim::FaultKind::CloseConnection});
 
     EXPECT_FALSE(LoadPresetFromFile(ctx, file));
     EXPECT_EQ(FramesOf(17), 1);
     EXPECT_EQ(FramesOf(22), 0);
+    EXPECT_TRUE(Prompted(QStringLiteral("Connection lost.")));
+}
+
+// A write or apply answered without its end byte reached the mixer: the load goes on.
+TEST_P(PresetFileTest, AGarbledWriteOrApplyAnswerStillLoadsTheWholeFile)
+{
+    for (int code : {17, 22}) {
+        ConnectMixer(GetParam());
+        const fs::path file = File("live.preset");
+        WriteBytes(file, Pattern(RecordSize(), 13));
+        sim->SetFault(code, {qzsim::FaultKind::NoEndByte, 1});
+
+        EXPECT_TRUE(LoadPresetFromFile(ctx, file)) << code;
+        EXPECT_EQ(FramesOf(17), Is28() ? 13 : 7) << code;
+        EXPECT_EQ(FramesOf(22), 1) << code;
+        const auto memory = sim->MemorySnapshot();
+        EXPECT_TRUE(std::equal(memory.begin() + 256, memory.end(), image.MemoryBuffer.begin() + 256)) << code;
+        EXPECT_TRUE(PromptTexts().empty()) << code;
+        image.DeviceTable[0] = {};
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFamilies, PresetFileTest, testing::Values(16, 28));

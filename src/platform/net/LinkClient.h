@@ -38,8 +38,9 @@ public:
     QStringList GetLocalAddresses();
     // Pauses the calling thread without running the event loop.
     void WaitMs(int ms);
-    // Probes each host (identify, then disconnect) and emits ScanResponse exactly once, with
-    // the hosts that answered in list order (a single empty entry when none did). 0 = started.
+    // Tries to open a connection to each host on the port, closes it again, and emits
+    // ScanResponse exactly once with the hosts that accepted, in list order (a single empty
+    // entry when none did). Nothing is sent to a host. 0 = started.
     int Scan(const QStringList& hosts, int port, int timeoutMs, bool flag);
 
 signals:
