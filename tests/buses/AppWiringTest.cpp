@@ -107,13 +107,14 @@ TEST_F(AppWiringTest, FamilySelectorAndNames)
     QTest::mouseClick(c.Screens.FrmBus->FamilySelector(1), Qt::LeftButton);
     EXPECT_EQ(c.Image.SelectedFamily, MixerFamily::Family16);
 
-    // Names reach the captions, plain text; the family not shown leaves the shared screens alone.
-    c.Image.FxNames28[6] = "Plate";
+    // Names reach the captions as plain text up to a 0 byte, control bytes as blanks; the family
+    // not shown leaves the shared screens alone.
+    c.Image.FxNames28[6] = "Pl\tate";
     c.Image.AuxNames16[3] = "Wedge";
-    c.Image.DcaNames16[1] = "<b>Drums</b>";
+    c.Image.DcaNames16[1] = std::string("<b>Drums</b>\0\x01", 13);
     c.ShowNameLabels(MixerFamily::Family28);
     c.ShowNameLabels(MixerFamily::Family16);
-    EXPECT_EQ(c.Screens.FrmBusEfx28->Console().Look().strips[6].caption, "Plate");
+    EXPECT_EQ(c.Screens.FrmBusEfx28->Console().Look().strips[6].caption, "Pl ate");
     EXPECT_EQ(c.Screens.FrmOutput28->Console().Look().caption[3], "Wedge");
     EXPECT_EQ(c.Screens.FrmBusGroup->Console().Look().caption[1], "<b>Drums</b>");
     c.Image.DcaNames28[1] = "Keys";

@@ -278,8 +278,9 @@ TEST_F(StartupTest, FullFactoryFilesFillEverySlotButTheNameStaysDefault)
         EXPECT_TRUE(std::equal(expect16.begin(), expect16.end(), reinterpret_cast<const uint8_t*>(&r16)));
         // Slot 0 is the one the console shows: filling the effect returns copies each linked
         // pair's levels and pans onto its partner (the bus screens' tests cover that).
-        if (s != 0)
+        if (s != 0) {
             EXPECT_TRUE(std::equal(expect28.begin(), expect28.end(), reinterpret_cast<const uint8_t*>(&r28)));
+        }
     }
 }
 

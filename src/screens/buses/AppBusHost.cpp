@@ -19,6 +19,7 @@
 #include "setup/PresetOperations.h"
 #include "shell/AppContext.h"
 #include "shell/MDIFrmMain.h"
+#include "state/NameTables.h"
 
 #include <algorithm>
 
@@ -369,19 +370,20 @@ void AppBusHost::ShowNameLabels(int family)
     const bool big = family == 1;
     if (auto* returns = Of(family, ctx_.Screens.FrmBusEfx, ctx_.Screens.FrmBusEfx28)) {
         for (int k = 0; k < returns->Console().Strips(); ++k)
-            returns->SetCaption(k, big ? image.FxNames28[static_cast<size_t>(k)] : image.FxNames16[static_cast<size_t>(k)]);
+            returns->SetCaption(k, NameForDisplay(big ? image.FxNames28[static_cast<size_t>(k)]
+                                                      : image.FxNames16[static_cast<size_t>(k)]));
     }
     if (FamilyOf(family) != image.SelectedFamily)
         return;
     if (ctx_.Screens.FrmOutput28 != nullptr) {
         for (int a = 0; a < (big ? 6 : 4); ++a)
-            ctx_.Screens.FrmOutput28->SetCaption(a, big ? image.AuxNames28[static_cast<size_t>(a)]
-                                                           : image.AuxNames16[static_cast<size_t>(a)]);
+            ctx_.Screens.FrmOutput28->SetCaption(a, NameForDisplay(big ? image.AuxNames28[static_cast<size_t>(a)]
+                                                                          : image.AuxNames16[static_cast<size_t>(a)]));
     }
     if (ctx_.Screens.FrmBusGroup != nullptr) {
         for (int d = 0; d < kDcaCount; ++d)
-            ctx_.Screens.FrmBusGroup->SetCaption(d, big ? image.DcaNames28[static_cast<size_t>(d)]
-                                                         : image.DcaNames16[static_cast<size_t>(d)]);
+            ctx_.Screens.FrmBusGroup->SetCaption(d, NameForDisplay(big ? image.DcaNames28[static_cast<size_t>(d)]
+                                                                        : image.DcaNames16[static_cast<size_t>(d)]));
     }
 }
 

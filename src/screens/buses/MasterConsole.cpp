@@ -2,6 +2,7 @@
 
 #include "link/ScopedFlag.h"
 #include "state/DeviceImage.h"
+#include "state/NameTables.h"
 
 #include <vector>
 
@@ -74,7 +75,8 @@ void MasterConsole::InitFrmFaderSelect()
         look_.muteGroupsShown = false;
         break;
     case Bus::Aux:
-        look_.caption = f.family == 1 ? image.AuxNames28[static_cast<size_t>(i)] : image.AuxNames16[static_cast<size_t>(i)];
+        look_.caption = NameForDisplay(f.family == 1 ? image.AuxNames28[static_cast<size_t>(i)]
+                                                     : image.AuxNames16[static_cast<size_t>(i)]);
         fill(f.auxMaster + i);
         LoadInMuteVal(Byte(f.auxMasterMuteMask), i);
         look_.phaseShown = true;
@@ -84,7 +86,8 @@ void MasterConsole::InitFrmFaderSelect()
             LoadInMuteGroupVal(Byte(f.auxMasterMuteGroupMask + g), i, g);
         break;
     case Bus::Fx:
-        look_.caption = f.family == 1 ? image.FxNames28[static_cast<size_t>(i)] : image.FxNames16[static_cast<size_t>(i)];
+        look_.caption = NameForDisplay(f.family == 1 ? image.FxNames28[static_cast<size_t>(i)]
+                                                     : image.FxNames16[static_cast<size_t>(i)]);
         fill(f.efxMaster + i);
         LoadInMuteVal(Byte(f.efxMasterMuteMask), i);
         look_.phaseShown = false;
