@@ -74,6 +74,21 @@ void BM_InitFrmInputMix28Alone(benchmark::State& state)
 }
 BENCHMARK(BM_InitFrmInputMix28Alone)->Arg(2)->Arg(8)->Arg(12)->Unit(benchmark::kMicrosecond);
 
+// What a press adds to the strips' fill: the effect returns and the master strip, same views.
+void BM_ReturnsAndMaster28(benchmark::State& state)
+{
+    Console28 console;
+    const auto view = static_cast<int16_t>(state.range(0));
+    for (auto _ : state) {
+        for (int16_t shown : {view, int16_t{0}}) {
+            console.ctx.Connect.SelectedBus[0] = shown;
+            console.returns->InitFrmBusEfx();
+            console.master->InitFrmFaderSelect();
+        }
+    }
+}
+BENCHMARK(BM_ReturnsAndMaster28)->Arg(2)->Arg(8)->Arg(12)->Unit(benchmark::kMicrosecond);
+
 // A 28-channel mixer on loopback, its slot on line, every member of mute group 1 listed.
 struct Mixer28 {
     Mixer28()
