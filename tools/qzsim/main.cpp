@@ -1,5 +1,6 @@
 // qzsim: one simulated QZ mixer on a loopback (or other local) address, for the demo and for
 // trying the program without hardware. Options: see SimOptions.h.
+#include "qzsim/FirmwareImage.h"
 #include "qzsim/MeterScene.h"
 #include "qzsim/SimOptions.h"
 #include "qzsim/Simulator.h"
@@ -16,6 +17,14 @@ int main(int argc, char** argv)
     if (!options.error.isEmpty()) {
         err << "qzsim: " << options.error << "\n";
         return 2;
+    }
+    if (!options.writeImage.isEmpty()) {
+        if (!qzsim::WriteFirmwareImage(options.writeImage, options.config.family, options.config.firmware,
+                                       static_cast<size_t>(options.imageSize))) {
+            err << "qzsim: cannot write " << options.writeImage << "\n";
+            return 1;
+        }
+        return 0;
     }
     qzsim::Simulator sim(options.config);
     if (options.demoMeters) {
