@@ -88,13 +88,14 @@ void FirmwareUpload(benchmark::State& state)
 bool RoundTrip(QTcpSocket& socket, const std::vector<uint8_t>& request, qint64 answerLength)
 {
     socket.write(reinterpret_cast<const char*>(request.data()), static_cast<qint64>(request.size()));
+    socket.flush();
     while (socket.bytesToWrite() > 0)
         if (!socket.waitForBytesWritten(4000))
             return false;
-    while (socket.bytesAvailable() < answerLength)
+    char answer[64];
+    for (qint64 got = socket.read(answer, answerLength); got < answerLength; got += socket.read(answer, answerLength - got))
         if (!socket.waitForReadyRead(4000))
             return false;
-    socket.read(answerLength);
     return true;
 }
 

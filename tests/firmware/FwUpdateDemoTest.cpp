@@ -242,6 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FwUpdateDemoTest, MixerNotInItsBootLoaderGivesUpdateFailed)
 {
     StartMixer(16);
+    AddRow(1, kMixerHost, 0);  // listed at the address, but not on line: nothing to free
     OpenDialog();
     Choose(Image(16));
     TypeHost({"127", "0", "0", "2"});
@@ -250,6 +251,8 @@ TEST_F(FwUpdateDemoTest, MixerNotInItsBootLoaderGivesUpdateFailed)
     EXPECT_EQ(Prompts()[0].text, QStringLiteral("Firmware update failed."));
     EXPECT_EQ(Prompts()[0].title, kTitle);
     ExpectProgressReset();
+    EXPECT_TRUE(sim->FramesWithCode(15).empty());
+    EXPECT_EQ(sim->CountOf(qzsim::LogEntry::Kind::Frame), 1);  // the loader's identify alone
 }
 
 TEST_F(FwUpdateDemoTest, MixerOnLineAtTheAddressIsFreedBeforeTheLoaderConnects)

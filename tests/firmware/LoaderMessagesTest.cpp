@@ -21,6 +21,10 @@ TEST(LoaderMessagesTest, CrcIsTheIeeeCrc32)
 {
     constexpr std::string_view check = "123456789";
     EXPECT_EQ(Crc32({reinterpret_cast<const uint8_t*>(check.data()), check.size()}), 0xCBF43926u);
+    Bytes longer(1037);
+    for (std::size_t i = 0; i < longer.size(); ++i)
+        longer[i] = static_cast<uint8_t>(i * 7 % 256);
+    EXPECT_EQ(Crc32(longer), 0xE8F37990u);
 }
 
 TEST(LoaderMessagesTest, RequestsAsTheyGoOnTheWire)

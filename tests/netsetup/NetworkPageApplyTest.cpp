@@ -187,6 +187,31 @@ TEST_P(NetworkPageApplyTest, ChannelStepsStopAtOneAndEleven)
     EXPECT_EQ(SelectedEdit()[202], 1);
 }
 
+TEST_P(NetworkPageApplyTest, TypedOctetsAreCorrectedInTheBoxAndWrittenAsNumbers)
+{
+    OpenOnLine();
+    NetworkPage& lan = Page(NetworkPageKind::Lan);
+    Type(lan.Address(NetworkPage::RowIp, 0), QStringLiteral("0"));
+    EXPECT_EQ(lan.Address(NetworkPage::RowIp, 0)->text(), QStringLiteral("1"));
+    Type(lan.Address(NetworkPage::RowNet, 1), QStringLiteral("256"));
+    EXPECT_EQ(lan.Address(NetworkPage::RowNet, 1)->text(), QStringLiteral("255"));
+    Type(lan.Address(NetworkPage::RowGateway, 3), QStringLiteral("-1"));
+    EXPECT_EQ(lan.Address(NetworkPage::RowGateway, 3)->text(), QStringLiteral("1"));
+    QLineEdit* box = lan.Address(NetworkPage::RowIp, 2);
+    Type(box, QStringLiteral("19"));
+    box->end(false);
+    box->insert(QStringLiteral("x"));
+    EXPECT_EQ(box->text(), QString());
+    Type(box, QStringLiteral("007"));
+    EXPECT_EQ(box->text(), QStringLiteral("007"));
+    Apply(lan);
+    ASSERT_EQ(MemoryWrites().size(), 1u);
+    EXPECT_EQ(MemoryWrites()[0][8 + 1], 1);
+    EXPECT_EQ(MemoryWrites()[0][8 + 3], 7);
+    EXPECT_EQ(MemoryWrites()[0][8 + 6], 255);
+    EXPECT_EQ(MemoryWrites()[0][8 + 12], 1);
+}
+
 TEST_P(NetworkPageApplyTest, StoredZeroAddressIsShownAndWrittenBackAsZero)
 {
     OpenOnLine({{29, 0}, {30, 0}, {31, 0}, {32, 0}, {33, 255}, {34, 255}, {35, 255}, {36, 0}});

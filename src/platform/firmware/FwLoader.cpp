@@ -73,7 +73,7 @@ private:
         QFile file(path);
         if (!FwLoader::IsLoadableFile(path) || !file.open(QIODevice::ReadOnly))
             return false;
-        const QByteArray bytes = file.read(FwLoader::kMaxFileSize + 1);
+        const QByteArray bytes = file.readAll();
         if (bytes.isEmpty() || bytes.size() > FwLoader::kMaxFileSize)
             return false;
         file_.assign(bytes.begin(), bytes.end());
@@ -134,6 +134,7 @@ private:
         const auto size = static_cast<qint64>(bytes.size());
         if (socket_.write(reinterpret_cast<const char*>(bytes.data()), size) != size)
             return false;
+        socket_.flush();
         while (socket_.bytesToWrite() > 0)
             if (!socket_.waitForBytesWritten(loader_.answerTimeoutMs_))
                 return false;
@@ -145,17 +146,17 @@ private:
         out.assign(count, 0);
         const QDeadlineTimer deadline(timeoutMs);
         std::size_t filled = 0;
-        while (filled < count) {
-            if (socket_.bytesAvailable() == 0 &&
-                !socket_.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
-                return false;
+        while (true) {
             const qint64 got = socket_.read(reinterpret_cast<char*>(out.data() + filled),
                                             static_cast<qint64>(count - filled));
             if (got < 0)
                 return false;
             filled += static_cast<std::size_t>(got);
+            if (filled == count)
+                return true;
+            if (!socket_.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
+                return false;
         }
-        return true;
     }
 
     FwLoader& loader_;

@@ -39,10 +39,12 @@ enum LoaderEvent : int {
 inline constexpr std::size_t kLoaderHeadLength = 7;  // magic, type, length
 inline constexpr std::size_t kLoaderCrcLength = 4;
 inline constexpr std::size_t kDataChunk = 1024;
+inline constexpr std::size_t kMaxLoaderPayload = 0xFFFF;  // what the two length bytes can say
 inline constexpr std::size_t kAnswerLength = kLoaderHeadLength + 1 + kLoaderCrcLength;
 
 uint32_t Crc32(std::span<const uint8_t> bytes);
 
+// Empty for a payload longer than kMaxLoaderPayload.
 std::vector<uint8_t> BuildLoaderMessage(uint8_t type, std::span<const uint8_t> payload);
 std::vector<uint8_t> HelloPayload(uint32_t fileSize, uint32_t fileCrc);
 std::vector<uint8_t> DataPayload(uint32_t offset, std::span<const uint8_t> chunk);
