@@ -2,6 +2,7 @@
 
 #include "link/connect/FirmwareRules.h"
 #include "state/DeviceImage.h"
+#include "state/NameTables.h"
 #include "state/SetupPacking.h"
 
 namespace qz {
@@ -37,7 +38,7 @@ void PrintRemoteInfo(BusPanelStatus& status, DeviceImage& image, int slot)
     }
     status.LabelRemoteIp = entry.Host;
     status.LabelRemoteInfo = "On-line";
-    status.LabelRemoteName = entry.Name;
+    status.LabelRemoteName = NameForDisplay(entry.Name);
 
     const auto& fw = image.SelectedFamily == MixerFamily::Family28 ? image.DeviceSetup28[index].FwVersion
                                                                    : image.DeviceSetup16[index].FwVersion;
