@@ -6,6 +6,7 @@
 #include "link/connect/DeviceGrid.h"
 #include "link/connect/FirmwareRules.h"
 #include "platform/firmware/LoaderMessages.h"
+#include "platform/ui/FileDialogService.h"
 #include "platform/ui/PromptService.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/ShapeSwitch.h"
@@ -194,7 +195,8 @@ void FwUpdateDemo::ComboSelectIPClick(int index)
 
 void FwUpdateDemo::SelectFirmwareFile()
 {
-    const QString file = PromptService::instance().askOpenFile(QStringLiteral("Fw Update(*.Sfu) (*.sfu *.Sfu *.SFU)"), this);
+    const QString file = ui::FileDialogService::instance().choose(
+        {ui::FileDialogMode::Open, QString(), QStringLiteral("Fw Update(*.Sfu)")}, this);
     if (file.isEmpty())
         return;
     firmwareFile_ = file;

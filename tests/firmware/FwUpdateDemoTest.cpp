@@ -6,6 +6,7 @@
 #include "LoaderFixture.h"
 
 #include "link/connect/DeviceGrid.h"
+#include "platform/ui/FileDialogService.h"
 #include "platform/ui/KitStyle.h"
 #include "platform/ui/ShapeSwitch.h"
 #include "qzsim/FirmwareImage.h"
@@ -53,7 +54,7 @@ protected:
 
     void Choose(const QString& file)
     {
-        ui::ScopedFileAnswers files([file](const QString&) { return file; });
+        ui::ScopedFileDialogAnswers files([file](const ui::FileDialogRequest&) { return file; });
         dialog->SelectFirmwareFile();
     }
 
@@ -79,6 +80,7 @@ protected:
         EXPECT_EQ(dialog->LoadingProgress()->text(), QStringLiteral(" "));
     }
 
+    SavedNetPorts savedPorts_;
     std::unique_ptr<qzsim::Simulator> bootSim;
     std::unique_ptr<FwUpdateDemo> dialog;
 };
@@ -103,6 +105,9 @@ TEST_F(FwUpdateDemoTest, OpensWithTheTypedAddressOfTheAddDialogAndNoFile)
 
     Choose(QString());  // cancelled
     EXPECT_EQ(dialog->LabelNameFile()->text(), QStringLiteral("Search .sfu file"));
+    ASSERT_EQ(ui::FileDialogService::instance().history().size(), 1u);
+    EXPECT_EQ(ui::FileDialogService::instance().history()[0].filter, QStringLiteral("Fw Update(*.Sfu)"));
+    EXPECT_EQ(ui::FileDialogService::instance().history()[0].mode, ui::FileDialogMode::Open);
     dialog->ImageSetDefaultClick();
     ASSERT_EQ(Prompts().size(), 1u);
     EXPECT_EQ(Prompts()[0].text, QStringLiteral("please insert a .sfu file"));

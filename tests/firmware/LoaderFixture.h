@@ -7,6 +7,7 @@
 #include "qzsim/FirmwareImage.h"
 #include "qzsim/Simulator.h"
 #include "support/LoopbackSim.h"
+#include "support/SavedNetPorts.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,7 @@ protected:
         return messages;
     }
 
+    SavedNetPorts savedPorts_;
     QTemporaryDir folder;
     std::unique_ptr<qzsim::Simulator> sim;
     std::vector<LoaderEvent> events;

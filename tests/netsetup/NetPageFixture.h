@@ -10,6 +10,7 @@
 #include "platform/ui/SecretField.h"
 #include "platform/ui/ShapeSwitch.h"
 #include "state/DeviceImage.h"
+#include "support/SavedNetPorts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -79,6 +80,7 @@ protected:
         return {Record().begin() + first, Record().begin() + first + count};
     }
 
+    SavedNetPorts savedPorts_;
     std::unique_ptr<FrmSetup> setup;
 };
 

@@ -1,6 +1,5 @@
 #include "platform/ui/PromptService.h"
 
-#include <QFileDialog>
 #include <QMessageBox>
 
 namespace qz::ui {
@@ -59,22 +58,6 @@ void PromptService::tell(const QString& text, const QString& title, PromptIcon i
     ask(text, title, icon, PromptButtons::Ok, parent);
 }
 
-QString PromptService::askOpenFile(const QString& filter, QWidget* parent)
-{
-    if (fileAnswerer_)
-        return fileAnswerer_(filter);
-    if (defaultAnswerer_) {
-        defaultAnswerer_({QStringLiteral("Open file: ") + filter, {}, PromptIcon::None, PromptButtons::OkCancel});
-        return {};
-    }
-    return QFileDialog::getOpenFileName(parent, {}, {}, filter);
-}
-
-void PromptService::setFileAnswerer(FileAnswerer answerer)
-{
-    fileAnswerer_ = std::move(answerer);
-}
-
 void PromptService::setAnswerer(Answerer answerer)
 {
     answerer_ = std::move(answerer);
@@ -105,16 +88,6 @@ ScopedPromptAnswers::ScopedPromptAnswers(PromptService::Answerer answerer)
 ScopedPromptAnswers::~ScopedPromptAnswers()
 {
     PromptService::instance().setAnswerer({});
-}
-
-ScopedFileAnswers::ScopedFileAnswers(PromptService::FileAnswerer answerer)
-{
-    PromptService::instance().setFileAnswerer(std::move(answerer));
-}
-
-ScopedFileAnswers::~ScopedFileAnswers()
-{
-    PromptService::instance().setFileAnswerer({});
 }
 
 } // namespace qz::ui

@@ -24,8 +24,6 @@ struct PromptRecord {
 class PromptService {
 public:
     using Answerer = std::function<PromptAnswer(const PromptRecord&)>;
-    // Answers an open-file dialog by its filter: the chosen path, empty for a cancel.
-    using FileAnswerer = std::function<QString(const QString& filter)>;
 
     static PromptService& instance();
 
@@ -35,11 +33,6 @@ public:
     // A box with OK only.
     void tell(const QString& text, const QString& title, PromptIcon icon = PromptIcon::None,
               QWidget* parent = nullptr);
-    // A modal open-file dialog showing the files of `filter` (Qt's "Text (*.ext)" form); the
-    // chosen path, empty when cancelled. Without a file answerer, a test program's default
-    // answerer hears of it and the dialog counts as cancelled.
-    QString askOpenFile(const QString& filter, QWidget* parent = nullptr);
-    void setFileAnswerer(FileAnswerer answerer);
 
     // For tests: answer prompts without showing them. An empty answerer restores the default.
     void setAnswerer(Answerer answerer);
@@ -52,17 +45,7 @@ public:
 private:
     Answerer answerer_;
     Answerer defaultAnswerer_;
-    FileAnswerer fileAnswerer_;
     std::vector<PromptRecord> history_;
-};
-
-// Test helper: answers open-file dialogs while in scope.
-class ScopedFileAnswers {
-public:
-    explicit ScopedFileAnswers(PromptService::FileAnswerer answerer);
-    ~ScopedFileAnswers();
-    ScopedFileAnswers(const ScopedFileAnswers&) = delete;
-    ScopedFileAnswers& operator=(const ScopedFileAnswers&) = delete;
 };
 
 // The button a box's Enter key gives: OK, or Yes where the box has no OK.
