@@ -18,12 +18,6 @@ enum Code : uint8_t { Done = 0, NotOurImage = 1, Protected = 2, EraseFailed = 3,
 
 uint32_t Word(const uint8_t* p) { return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3]; }
 
-void PutWord(std::vector<uint8_t>& out, uint32_t value)
-{
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        out.push_back(static_cast<uint8_t>(value >> shift));
-    }
-}
 
 }  // namespace
 
@@ -49,9 +43,11 @@ uint32_t BootLoader::Crc32(const uint8_t* data, std::size_t size)
 
 std::vector<uint8_t> BootLoader::Answer(uint8_t code)
 {
-    std::vector<uint8_t> answer(std::begin(kMagic), std::end(kMagic));
-    answer.insert(answer.end(), {TypeAnswer, 0, 1, code});
-    PutWord(answer, Crc32(answer.data() + 4, answer.size() - 4));
+    std::vector<uint8_t> answer{kMagic[0], kMagic[1], kMagic[2], kMagic[3], TypeAnswer, 0, 1, code, 0, 0, 0, 0};
+    const uint32_t crc = Crc32(answer.data() + 4, 4);
+    for (int i = 0; i < 4; ++i) {
+        answer[static_cast<size_t>(8 + i)] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+    }
     return answer;
 }
 
