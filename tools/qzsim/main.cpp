@@ -36,7 +36,8 @@ int main(int argc, char** argv)
         return 1;
     }
     err << "qzsim: family " << options.config.family << " model code " << int(options.config.modelCode)
-        << " \"" << options.config.name << "\" on " << options.config.host << ":" << sim.Port() << "\n";
+        << " \"" << options.config.name << "\" on " << options.config.host << ":" << sim.Port()
+        << (options.config.bootloader ? " (in its boot loader)" : "") << "\n";
     err.flush();
     return app.exec();
 }
