@@ -18,6 +18,7 @@
 #include "screens/strips/FrmInputMix.h"
 #include "screens/strips/FrmInputMix28.h"
 #include "setup/FrmSetup.h"
+#include "setup/FwUpdateDemo.h"
 #include "shell/MDIFrmMain.h"
 
 #include <QApplication>
@@ -167,6 +168,12 @@ void AppContext::ShowFrmIPSearch()
 {
     FrmIPSearch dialog(
         Connect, [this] { return TcpLink ? TcpLink->GetLocalAddresses() : QStringList(); }, MainWindow);
+    dialog.exec();
+}
+
+void AppContext::ShowFirmwareUpdate()
+{
+    FwUpdateDemo dialog(Setup, MainWindow);
     dialog.exec();
 }
 

@@ -178,6 +178,7 @@ public:
     bool UsbWindowOpen() override { return Shell.UsbWindowOpen; }
     void ShowFrmAddDevice() override;
     void ShowFrmIPSearch() override;
+    void ShowFirmwareUpdate() override;
 };
 
 } // namespace qz
