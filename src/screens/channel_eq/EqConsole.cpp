@@ -93,7 +93,7 @@ void EqConsole::LoadShownChannel(int channel)
     if (!Valid(channel))
         return;
     PrintEqMorph(ReadMask(Record(), map_.MorphMask()), channel);
-    ChangeOver(channel);
+    ShowBands(channel);
     LoadInHPExternal(channel);
     graph_.DrawChannel(Slot(), Record(), channel);
 }
@@ -121,6 +121,12 @@ void EqConsole::ShowMorphCover(bool shown)
 
 void EqConsole::ChangeOver(int channel)
 {
+    ShowBands(channel);
+    graph_.DrawChannel(Slot(), Record(), channel);
+}
+
+void EqConsole::ShowBands(int channel)
+{
     const bool morph = Reader().MorphOn(channel);
     ShowMorphCover(morph);
     for (int band = 0; band < kBands; ++band) {
@@ -128,7 +134,6 @@ void EqConsole::ChangeOver(int channel)
             continue;
         ShowBandFromRecord(channel, band);
     }
-    graph_.DrawChannel(Slot(), Record(), channel);
 }
 
 void EqConsole::ShowBandFromRecord(int channel, int band)

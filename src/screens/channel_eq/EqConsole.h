@@ -107,6 +107,8 @@ private:
     // then shows the band without storing or sending.
     void ShowBandFromRecord(int channel, int band);
     void ShowMorphCover(bool shown);
+    // The bands of the channel on show in the set its EQ Morph bit chooses, with the cover.
+    void ShowBands(int channel);
     // The EQ Morph change-over of the channel on show: bands reloaded, curves redrawn.
     void ChangeOver(int channel);
     void LinkEqMorphToPartner(int channel);
