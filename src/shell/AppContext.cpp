@@ -6,11 +6,19 @@
 #include "link/connect/NameEdits.h"
 #include "platform/net/AnnounceListener.h"
 #include "platform/net/LinkClient.h"
+#include "screens/buses/FrmBusButton.h"
+#include "screens/buses/FrmBusEfx.h"
+#include "screens/buses/FrmEditButton.h"
+#include "screens/buses/FrmFaderMonitor.h"
+#include "screens/buses/FrmFaderSelect.h"
+#include "screens/channel/FrmInputPar.h"
+#include "screens/effects/FrmEditEfx.h"
 #include "screens/outputs/FrmAux.h"
 #include "screens/outputs/FrmMaster.h"
 #include "screens/strips/FrmInputMix.h"
 #include "screens/strips/FrmInputMix28.h"
 #include "setup/FrmSetup.h"
+#include "setup/FwUpdateDemo.h"
 #include "shell/MDIFrmMain.h"
 
 #include <QApplication>
@@ -18,7 +26,8 @@
 namespace qz {
 
 AppContext::AppContext()
-    : Link(nullptr, &Image), Connect(Link, Image, *this), Setup(Connect, *this), Strips(*this), Outputs(*this)
+    : Link(nullptr, &Image), Connect(Link, Image, *this), Setup(Connect, *this), Strips(*this), Outputs(*this),
+      Channel(*this), Efx(*this), Buses(*this)
 {
     Link.Screens = this;
 }
@@ -82,6 +91,36 @@ void AppContext::InitFrmAux(MixerFamily)
         Screens.FrmAux->InitFrmAux();
 }
 
+channel::FrmInputPar* AppContext::InputParOf(MixerFamily family) const
+{
+    return family == MixerFamily::Family28 ? Screens.FrmInputPar28 : Screens.FrmInputPar;
+}
+
+void AppContext::InitInputParPageInputMix(MixerFamily family)
+{
+    if (channel::FrmInputPar* editor = InputParOf(family))
+        editor->InitInputParPageInputMix();
+}
+
+void AppContext::InitFrmInputPar(MixerFamily family)
+{
+    if (channel::FrmInputPar* editor = InputParOf(family))
+        editor->InitFrmInputPar();
+}
+
+void AppContext::InitFrmEditEFX(MixerFamily)
+{
+    if (Screens.FrmEditEfx != nullptr) {
+        Screens.FrmEditEfx->InitFrmEditEFX();
+    }
+}
+
+void AppContext::ShowNameLabels(MixerFamily family)
+{
+    InitFrmInputMix(family);
+    Buses.ShowNameLabels(static_cast<int>(family));
+}
+
 void AppContext::ApplyNames(MixerFamily family, int slot)
 {
     if (family == MixerFamily::Family28) {
@@ -129,6 +168,12 @@ void AppContext::ShowFrmIPSearch()
 {
     FrmIPSearch dialog(
         Connect, [this] { return TcpLink ? TcpLink->GetLocalAddresses() : QStringList(); }, MainWindow);
+    dialog.exec();
+}
+
+void AppContext::ShowFirmwareUpdate()
+{
+    FwUpdateDemo dialog(Setup, MainWindow);
     dialog.exec();
 }
 

@@ -13,6 +13,9 @@ class QMenu;
 namespace qz {
 
 class AppContext;
+namespace channel {
+class FrmInputPar;
+}
 
 class MDIFrmMain : public QMdiArea {
     Q_OBJECT
@@ -48,6 +51,12 @@ public:
     void PlaceFamily1Screens();
     // Shows a screen (if it exists) and puts it in front of the others.
     static void BringScreenToFront(QWidget* screen);
+    // Hides a screen (if it exists).
+    static void HideScreen(QWidget* screen);
+    // Shows a window of its own (not modal) and raises it; false while it does not exist.
+    static bool ShowWindow(QWidget* window);
+    // Shows a window floating inside the main window, in front.
+    void ShowInside(QWidget* window);
 
 signals:
     // A menu item was chosen; each forwards only its index.
@@ -67,6 +76,7 @@ private:
     void AddScreen(QWidget* screen);
     void CreateFamily0Screens();
     void CreateFamily1Screens();
+    channel::FrmInputPar* CreateChannelEditor(int family);
     void SetAllCurrentNamesDefault(int family);
     void BringFamily1ToFront();
     void ResizeToNormal();

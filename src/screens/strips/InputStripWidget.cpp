@@ -38,17 +38,6 @@ PictureSwitch* Key(const QString& caption, QWidget* parent, const ui::TwipsRect&
     return key;
 }
 
-std::vector<ui::FaderScale::Mark> ScaleMarks(StripLayout layout)
-{
-    std::vector<ui::FaderScale::Mark> marks;
-    if (layout == StripLayout::Main)
-        marks = {{191, "12"}, {156, "5"}};
-    const std::vector<ui::FaderScale::Mark> lower{{131, "0"}, {106, "5"}, {81, "10"}, {61, "20"},
-                                                  {41, "30"}, {31, "40"}, {11, "60"}, {0, "oo"}};
-    marks.insert(marks.end(), lower.begin(), lower.end());
-    return marks;
-}
-
 } // namespace
 
 InputStripWidget::InputStripWidget(int channel, QWidget* parent) : QWidget(parent), channel_(channel)
@@ -68,11 +57,11 @@ InputStripWidget::InputStripWidget(int channel, QWidget* parent) : QWidget(paren
     SetTwipsGeometry(sourceCaption_, {60, 390, 615, 195});
 
     // Indicators only: the channel editor paints them, nothing clicks them.
-    auto* phase = new PictureSwitch(PictureSwitch::Picture::Lamp, QStringLiteral("INV"), this);
-    auto* phantom = new PictureSwitch(PictureSwitch::Picture::Lamp, QStringLiteral("+48V"), this);
-    SetTwipsGeometry(phase, {kStripPitch + 30, 390, 600, 180});
-    SetTwipsGeometry(phantom, {kStripPitch + 30, 620, 600, 180});
-    for (auto* indicator : {phase, phantom}) {
+    phase_ = new PictureSwitch(PictureSwitch::Picture::Lamp, QStringLiteral("INV"), this);
+    phantom_ = new PictureSwitch(PictureSwitch::Picture::Lamp, QStringLiteral("+48V"), this);
+    SetTwipsGeometry(phase_, {kStripPitch + 30, 390, 600, 180});
+    SetTwipsGeometry(phantom_, {kStripPitch + 30, 620, 600, 180});
+    for (auto* indicator : {phase_, phantom_}) {
         indicator->setCaptionPointSize(5.0);
         indicator->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -171,7 +160,7 @@ InputStripWidget::InputStripWidget(int channel, QWidget* parent) : QWidget(paren
     }
     const std::pair<QWidget*, const char*> names[] = {
         {caption_, "LabelInChn"},        {sourceCaption_, "LabelInMicLine"},
-        {phase, "ImagePhase"},            {phantom, "ImagePhantom"},   {dcaPflFrame, "FrameEnableDCA_PFL"},
+        {phase_, "ImagePhase"},           {phantom_, "ImagePhantom"},   {dcaPflFrame, "FrameEnableDCA_PFL"},
         {panFrame_, "FramePanPot"},       {pan_, "ImgInPan"},
         {sendPickFrame_, "FrameAuxPafl"}, {sendPfl_, "ImageAuxPFL"},   {sendAfl_, "ImageAuxAFL"},
         {levelBox_, "TextInGain"},        {scale_, "ImageFader"},      {fader_, "ImgSlInGain"},
@@ -212,7 +201,7 @@ void InputStripWidget::LayOut(StripLayout layout)
     fader_->setSteps(main ? kMainFaderRange : kSendFaderRange);
     fader_->setDoubleClickPosition(main ? kMainFaderRange - kSendFaderRange : 0);
     scale_->setTravel(1300, 3760, main ? kMainFaderRange : kSendFaderRange, 450);
-    scale_->setMarks(ScaleMarks(layout));
+    scale_->setMarks(ui::FaderScale::LevelMarks(main ? kMainFaderRange : kSendFaderRange));
 }
 
 void InputStripWidget::ShowLook(const StripLook& look)
@@ -271,6 +260,8 @@ void InputStripWidget::ShowLook(const StripLook& look)
     SetShown(gate_, content && main);
 
     SetShown(link_, look.linkShown);
+    phase_->setOn(look.phaseOn);
+    phantom_->setOn(look.phantomOn);
 
     mute_->setOn(look.muteOn);
     SetShown(mute_, content && main);
