@@ -1,0 +1,25 @@
+#include "screens/channel_eq/AppEqHost.h"
+
+#include "link/SendCommand.h"
+#include "shell/AppContext.h"
+
+namespace qz {
+
+AppEqHost::AppEqHost(AppContext& ctx) : ctx_(ctx) {}
+
+DeviceImage& AppEqHost::Image() { return ctx_.Image; }
+
+const LookupTables& AppEqHost::Tables() const { return ctx_.Tables; }
+
+int AppEqHost::SelectedInput(int slot) const { return ctx_.Strips.SelectedInput(slot); }
+
+int AppEqHost::PairLinked(int family, int slot, int pair) const { return ctx_.Strips.PairLinked(family, slot, pair); }
+
+bool& AppEqHost::ControlsBeingSet() { return ctx_.Link.ControlsBeingSet; }
+
+int AppEqHost::SendCommand(int code, const std::array<uint8_t, 8>& args)
+{
+    return qz::SendCommand(ctx_.Link, ctx_.Image.SelectedDevice, code, args);
+}
+
+} // namespace qz

@@ -1,0 +1,98 @@
+#pragma once
+// The channel editor's equaliser page of one family: the EQ 1-4 bands, EQ Enable, EQ Morph with
+// its cover over the third band, the HP Filter and the response graph with its five handles,
+// each in its place on the editor. It lies under the editor's other sections, covering the
+// editor, so its coordinates are the editor's. It shows the console's look and passes its
+// control events to it; the public operations the rest of the program calls run on the console
+// and repaint.
+
+#include "screens/channel_eq/EqConsole.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+
+namespace qz::ui {
+class PictureSwitch;
+class ShapeSwitch;
+class ValueField;
+} // namespace qz::ui
+
+namespace qz::channel_eq {
+
+class GraphHandle;
+class InputGraphPicture;
+
+class EqPage : public QWidget {
+    Q_OBJECT
+public:
+    EqPage(EqHost& host, int family, QWidget* editor);
+
+    EqConsole& Console() { return console_; }
+
+    // The editor's fills.
+    void LoadChannelOfWalk(int channel);
+    void LoadShownChannel(int channel);
+    void LoadCopiedChannel(int channel);
+
+    // Public operations of the editor's equaliser.
+    void LoadEqFilter(int channel, int band);
+    void LinkLoadEqFilter(int channel, int band);
+    void Grafica_filtro_Inp(int band);
+    void graf_hp_Inp();
+    void LabelCheckEqMorphExternal();
+    void UpdateCheckEqByp(int channel);
+    void EqFlatfromExternal();
+    void LoadInHP(int channel);
+    void LoadInHPExternal(int channel);
+    void LinkLoadInHP(int channel);
+    void UpgradeImageBypHpIn(int channel);
+
+    // Controls, for tests.
+    ui::ValueField* TypeField(int band) const { return bands_[static_cast<size_t>(band)].type; }
+    ui::ValueField* GainField(int band) const { return bands_[static_cast<size_t>(band)].gain; }
+    ui::ValueField* FrequencyField(int band) const { return bands_[static_cast<size_t>(band)].frequency; }
+    ui::ValueField* QField(int band) const { return bands_[static_cast<size_t>(band)].q; }
+    ui::PictureSwitch* BandSwitch(int band) const { return bands_[static_cast<size_t>(band)].bypass; }
+    QWidget* BandFrame(int band) const { return bands_[static_cast<size_t>(band)].frame; }
+    ui::ShapeSwitch* EqEnableSwitch() const { return eqEnable_; }
+    ui::ShapeSwitch* EqMorphSwitch() const { return eqMorph_; }
+    QWidget* MorphCover() const { return morphCover_; }
+    ui::ValueField* HighPassField() const { return highPass_; }
+    ui::PictureSwitch* HighPassSwitch() const { return highPassSwitch_; }
+    GraphHandle* Handle(int index) const { return handles_[static_cast<size_t>(index)]; }
+    InputGraphPicture* Picture() const { return picture_; }
+
+private:
+    struct BandControls {
+        QWidget* frame = nullptr;
+        ui::PictureSwitch* bypass = nullptr;
+        ui::ValueField* type = nullptr;
+        ui::ValueField* gain = nullptr;
+        ui::ValueField* frequency = nullptr;
+        ui::ValueField* q = nullptr;
+    };
+
+    void BuildBands();
+    void BuildSwitches();
+    void BuildGraph();
+    void Wire();
+    // Repaints the controls from the look when it changed, and the graph when its curve did.
+    void Sync();
+
+    EqConsole console_;
+    std::array<BandControls, kBands> bands_{};
+    QWidget* morphCover_ = nullptr;
+    ui::ShapeSwitch* eqEnable_ = nullptr;
+    ui::ShapeSwitch* eqMorph_ = nullptr;
+    ui::ValueField* highPass_ = nullptr;
+    ui::PictureSwitch* highPassSwitch_ = nullptr;
+    InputGraphPicture* picture_ = nullptr;
+    std::array<GraphHandle*, kBands + 1> handles_{};
+    // The text rewrites each field showed last: per band gain, frequency, Q; then the high-pass.
+    std::array<int, 3 * kBands + 1> shownTextWrites_{};
+};
+
+} // namespace qz::channel_eq

@@ -1,0 +1,229 @@
+#include "screens/channel_eq/ModGraph.h"
+
+#include "filter/ModFilter.h"
+#include "state/ValueLaws.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qz::channel_eq {
+
+namespace {
+
+constexpr int kGridMarks[] = {20,   30,   40,   50,   100,  200,  300,  400,  500,  600,  700,   800,
+                              900,  1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000, 19800};
+constexpr double kFreqLabelPlaces[] = {0, 2740, 7200, 11200, 12320};
+constexpr double kTopLevel = 30.0;
+constexpr double kBottomLevel = -30.0;
+// Coordinates beyond this are not drawn.
+constexpr double kDrawLimit = 1e9;
+
+size_t At(int index) { return static_cast<size_t>(index); }
+
+} // namespace
+
+GraphScale GraphScale::Of(double width, double height)
+{
+    GraphScale s;
+    s.GraphWidth = width;
+    s.GraphHeight = height;
+    s.GraphDbStep = static_cast<float>(height / 60.0);
+    s.GraphZeroY = kTopLevel * s.GraphDbStep;
+    s.GraphDecadeWidth = width / 3.0;
+    s.HandleZeroY = height / 2.0;
+    s.HandleDecadeWidth = s.GraphDecadeWidth;
+    return s;
+}
+
+double GraphScale::XOfFrequency(double hz) const { return GraphDecadeWidth * CalcLog10(hz / 20.0); }
+
+double GraphScale::YOfLevel(double db) const { return GraphZeroY - db * GraphDbStep; }
+
+double GraphScale::HandleLeftOf(double hz) const { return HandleDecadeWidth * CalcLog10(hz / 20.0) - HandleOffset; }
+
+double GraphScale::FrequencyOfHandleLeft(double left) const
+{
+    return 20.0 * std::pow(10.0, (left + HandleOffset) / HandleDecadeWidth);
+}
+
+double GraphScale::HandleTopOf(double gainDb) const
+{
+    return HandleZeroY + HandleOffset - GraphDbStep * (gainDb + 0.1);
+}
+
+double GraphScale::GainOfHandleTop(double top) const
+{
+    return (HandleZeroY + HandleOffset - top) / GraphDbStep - 0.1;
+}
+
+HandleGain ReadBandHandleGain(const GraphScale& scale, double top)
+{
+    HandleGain h;
+    h.gain = std::clamp(scale.GainOfHandleTop(top), -12.0, 12.0);
+    // A hair of tolerance, so a gain that is a whole tenth up to rounding is not cut a tenth
+    // lower.
+    h.shown = std::floor(h.gain * 10.0 + 1e-9) / 10.0;
+    h.code = static_cast<int>(std::nearbyint(2.0 * h.shown + 24.0));
+    return h;
+}
+
+std::vector<GraphLine> GridLines(const GraphScale& s)
+{
+    std::vector<GraphLine> lines;
+    const auto level = [&](double db) { lines.push_back({0.0, s.YOfLevel(db), s.GraphWidth, s.YOfLevel(db)}); };
+    level(kBottomLevel + 0.2);
+    for (int i = 1; i <= 12; ++i)
+        level(i / 12.0 * 60.0 - 30.0);
+    for (int hz : kGridMarks) {
+        const double x = s.XOfFrequency(hz);
+        lines.push_back({x, s.YOfLevel(kTopLevel), x, s.YOfLevel(kBottomLevel)});
+    }
+    return lines;
+}
+
+double FreqLabelLeft(int index, double surfaceWidth)
+{
+    return surfaceWidth / 12600.0 * kFreqLabelPlaces[std::clamp(index, 0, 4)];
+}
+
+ModGraph::ModGraph(int family, const LookupTables& tables)
+    : map_(EqRecordMapFor(family)), tables_(tables), grid_(tables.GraphFreq)
+{
+    const auto rows = static_cast<size_t>(map_.channels) * grid_.size();
+    bandRows_.assign(rows * kBands, 0.0);
+    hpRows_.assign(rows, 0.0);
+    sumRows_.assign(rows, 0.0);
+    built_.assign(static_cast<size_t>(map_.channels), false);
+    // Handles are placed before the first curve is drawn.
+    print_grid_Inp(kPictureWidth, kPictureHeight);
+}
+
+void ModGraph::print_grid_Inp(double width, double height) { scale_ = GraphScale::Of(width, height); }
+
+std::span<double> ModGraph::Row(std::vector<double>& rows, int index)
+{
+    return std::span<double>(rows).subspan(At(index) * grid_.size(), grid_.size());
+}
+
+std::span<const double> ModGraph::InEqBandCurve(int channel, int band) const
+{
+    const int c = std::clamp(channel, 0, map_.channels - 1);
+    const int b = std::clamp(band, 0, kBands - 1);
+    return std::span<const double>(bandRows_).subspan(At(c * kBands + b) * grid_.size(), grid_.size());
+}
+
+std::span<const double> ModGraph::InHpCurve(int channel) const
+{
+    const int c = std::clamp(channel, 0, map_.channels - 1);
+    return std::span<const double>(hpRows_).subspan(At(c) * grid_.size(), grid_.size());
+}
+
+std::span<const double> ModGraph::InSumCurve(int channel) const
+{
+    const int c = std::clamp(channel, 0, map_.channels - 1);
+    return std::span<const double>(sumRows_).subspan(At(c) * grid_.size(), grid_.size());
+}
+
+void ModGraph::ComputeBand(const EqBandReader& reader, int channel, int band)
+{
+    const std::span<double> row = Row(bandRows_, channel * kBands + band);
+    const BandCodes b = reader.DrawnBand(channel, band);
+    if (b.bypassed || b.type < 0) {
+        std::fill(row.begin(), row.end(), 0.0);
+        return;
+    }
+    filter::EvaluateOnGrid(filter::DesignEqBand(b.type, b.frequency, QValue(b.q), GainDb(b.gain)), grid_, row);
+}
+
+void ModGraph::ComputeHighPass(const EqBandReader& reader, int channel)
+{
+    const std::span<double> row = Row(hpRows_, channel);
+    if (!reader.HighPassOn(channel)) {
+        std::fill(row.begin(), row.end(), 0.0);
+        return;
+    }
+    filter::EvaluateOnGrid(filter::DesignInputHighPass(reader.HighPassFrequency(channel)), grid_, row);
+}
+
+void ModGraph::Sum(const EqBandReader& reader, int channel)
+{
+    const std::span<double> sum = Row(sumRows_, channel);
+    const std::span<const double> hp = InHpCurve(channel);
+    std::copy(hp.begin(), hp.end(), sum.begin());
+    if (reader.EqOff(channel))
+        return;
+    for (int band = 0; band < kBands; ++band) {
+        const std::span<const double> row = InEqBandCurve(channel, band);
+        for (size_t p = 0; p < sum.size(); ++p)
+            sum[p] = row[p] + sum[p];
+    }
+}
+
+bool ModGraph::Prepare(int slot, std::span<const uint8_t> record, int channel)
+{
+    if (slot != slot_) {
+        std::fill(built_.begin(), built_.end(), false);
+        slot_ = slot;
+    }
+    if (built_[At(channel)])
+        return true;
+    Rebuild(EqBandReader(map_, tables_, record), channel);
+    return false;
+}
+
+void ModGraph::Rebuild(const EqBandReader& reader, int channel)
+{
+    for (int band = 0; band < kBands; ++band)
+        ComputeBand(reader, channel, band);
+    ComputeHighPass(reader, channel);
+    Sum(reader, channel);
+    built_[At(channel)] = true;
+}
+
+void ModGraph::DrawChannel(int slot, std::span<const uint8_t> record, int channel)
+{
+    if (channel < 0 || channel >= map_.channels)
+        return;
+    if (Prepare(slot, record, channel))
+        Rebuild(EqBandReader(map_, tables_, record), channel);
+    drawn_ = channel;
+    ++redraws_;
+}
+
+void ModGraph::Grafica_filtro_Inp(int slot, std::span<const uint8_t> record, int channel, int band)
+{
+    if (channel < 0 || channel >= map_.channels || band < 0 || band >= kBands)
+        return;
+    if (Prepare(slot, record, channel)) {
+        const EqBandReader reader(map_, tables_, record);
+        ComputeBand(reader, channel, band);
+        Sum(reader, channel);
+    }
+    drawn_ = channel;
+    ++redraws_;
+}
+
+void ModGraph::graf_hp_Inp(int slot, std::span<const uint8_t> record, int channel)
+{
+    if (channel < 0 || channel >= map_.channels)
+        return;
+    if (Prepare(slot, record, channel)) {
+        const EqBandReader reader(map_, tables_, record);
+        ComputeHighPass(reader, channel);
+        Sum(reader, channel);
+    }
+    drawn_ = channel;
+    ++redraws_;
+}
+
+CurvePoint ModGraph::CurvePointAt(int p) const
+{
+    const double x = scale_.XOfFrequency(grid_[At(std::clamp(p, 0, Points() - 1))]);
+    const double y = scale_.YOfLevel(InSumCurve(drawn_)[At(std::clamp(p, 0, Points() - 1))]);
+    const bool drawn = std::isfinite(x) && std::isfinite(y) && std::fabs(x) < kDrawLimit && std::fabs(y) < kDrawLimit;
+    if (!drawn)
+        return {0, 0, false};
+    return {static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y)), true};
+}
+
+} // namespace qz::channel_eq
