@@ -11,6 +11,7 @@
 #include "screens/channel/AppChannelHost.h"
 #include "screens/effects/AppEfxHost.h"
 #include "screens/outputs/AppOutputHost.h"
+#include "screens/outputs/OutputEqShared.h"
 #include "screens/strips/AppStripHost.h"
 #include "shell/LookupTables.h"
 #include "setup/SetupContext.h"
@@ -118,6 +119,9 @@ public:
     AppChannelHost Channel;
     AppEfxHost Efx;
     buses::AppBusHost Buses;
+    // Curve stores, view and send flags of the output equalisers, shared by the bus screens
+    // and the output EQ editors.
+    outputs::OutputEqShared OutputEq;
     ShellState Shell;
     LookupTables Tables;
     ShellScreens Screens;

@@ -69,6 +69,7 @@ protected:
     void StartOutputs(int family)
     {
         StartMixer(family);
+        ctx.Tables = qz::BuildLookupTables();
         master = std::make_unique<qz::outputs::FrmMaster>(outputs);
         master->Form_Load();
         aux = std::make_unique<qz::outputs::FrmAux>(outputs);
