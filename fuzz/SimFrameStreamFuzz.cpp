@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     DeviceMemory memory(config);
     MeterScene meters(config.family);
-    CommandProcessor processor(config, memory, meters);
+    AnalyserScene analyser;
+    CommandProcessor processor(config, memory, meters, analyser);
     FrameReader reader(config.family);
 
     std::size_t given = 0;

@@ -10,6 +10,8 @@
 #include "screens/buses/AppBusHost.h"
 #include "screens/channel/AppChannelHost.h"
 #include "screens/effects/AppEfxHost.h"
+#include "screens/output_eq/AppEqEditorHost.h"
+#include "screens/output_eq/AppRtaHost.h"
 #include "screens/outputs/AppOutputHost.h"
 #include "screens/outputs/OutputEqShared.h"
 #include "screens/strips/AppStripHost.h"
@@ -49,6 +51,10 @@ namespace outputs {
 class FrmAux;
 class FrmMaster;
 } // namespace outputs
+namespace output_eq {
+class FrmMonitorRTA;
+class OutputEqEditor;
+} // namespace output_eq
 namespace channel {
 class FrmInputPar;
 } // namespace channel
@@ -83,6 +89,9 @@ struct ShellScreens {
     buses::FrmOutput28* FrmOutput28 = nullptr;
     outputs::FrmAux* FrmAux = nullptr;
     outputs::FrmMaster* FrmMaster = nullptr;
+    // The output EQ editors, while one is shown.
+    output_eq::OutputEqEditor* FrmEditOut = nullptr;
+    output_eq::OutputEqEditor* FrmEditAuxGraph = nullptr;
     // Family 1.
     buses::FrmEditButton* FrmEditButton28 = nullptr;
     buses::FrmBusButton* FrmBusButton28 = nullptr;
@@ -96,7 +105,7 @@ struct ShellScreens {
     QWidget* FrmDucker28 = nullptr;
     // Windows created hidden at start-up.
     QWidget* UsbWindow = nullptr;
-    QWidget* RtaWindow = nullptr;
+    output_eq::FrmMonitorRTA* RtaWindow = nullptr;
     FrmTestCmd* TraceWindow = nullptr;
     FrmshowInfo* RetryInfo = nullptr;
 };
@@ -122,6 +131,9 @@ public:
     // Curve stores, view and send flags of the output equalisers, shared by the bus screens
     // and the output EQ editors.
     outputs::OutputEqShared OutputEq;
+    // The analyser window and the output EQ editors' analyser panel; the output EQ editors.
+    output_eq::AppRtaHost Rta{*this};
+    output_eq::AppEqEditorHost EqEditors{*this};
     ShellState Shell;
     LookupTables Tables;
     ShellScreens Screens;

@@ -26,6 +26,7 @@
 #include "screens/channel/ChannelMeterPainters.h"
 #include "screens/channel/FrmInputPar.h"
 #include "screens/effects/FrmEditEfx.h"
+#include "screens/output_eq/FrmMonitorRTA.h"
 #include "screens/outputs/FrmAux.h"
 #include "screens/outputs/FrmMaster.h"
 #include "screens/outputs/OutputMeterPainters.h"
@@ -175,6 +176,10 @@ bool MDIFrmMain::MDIForm_Load()
             });
     image.DisconnectedDevices = NewDeviceKeyList();
     image.DeletedDevices = NewDeviceKeyList();
+
+    auto* rta = new output_eq::FrmMonitorRTA(c.Rta, {}, this);
+    rta->hide();
+    c.Screens.RtaWindow = rta;
 
     auto* trace = new FrmTestCmd(link, this);
     trace->setWindowFlag(Qt::Window);

@@ -34,7 +34,11 @@ struct ShellState {
 
     bool UsbWindowOpen = false;
     bool RtaWindowOpen = false;
+    // The analyser: switched on; the source the analyser window chose (its "Channel" item);
+    // which side set it up last (an EQ editor's panel, or the window), sent as a1 of command 33.
     bool RtaOn = false;
+    int16_t RtaSource = 0;
+    bool RtaFromEditor = false;
 
     // Start values of the two tempo dialogs.
     int BpmNoteIndex = 0;

@@ -8,6 +8,7 @@
 #include "screens/effects/EfxEditorTables.h"
 #include "screens/effects/FrmBPM.h"
 #include "screens/effects/FrmBPMRate.h"
+#include "support/ManualTimer.h"
 #include "support/Screenshot.h"
 
 #include <QComboBox>
@@ -18,21 +19,7 @@ using namespace qz::effects;
 
 namespace {
 
-class ManualTimer : public qz::ui::TickTimer {
-public:
-    explicit ManualTimer(ManualTimer** self) { *self = this; }
-    void start(int intervalMs) override
-    {
-        active = true;
-        interval = intervalMs;
-    }
-    void setInterval(int intervalMs) override { interval = intervalMs; }
-    void stop() override { active = false; }
-    void Tick() { fire(); }
-
-    bool active = false;
-    int interval = 0;
-};
+using qz::test::ManualTimer;
 
 void ChooseTempo(TempoDialog& dialog, int bpm)
 {

@@ -21,6 +21,8 @@ enum Code : uint8_t {
     MemWrite = 17,
     FactoryRecall = 23,
     Meters = 26,
+    AnalyserSetup = 33,
+    AnalyserLevels = 34,
     PresetRecall = 55,
     PresetStore = 56,
 };
@@ -30,8 +32,8 @@ int Word(const std::vector<uint8_t>& frame, size_t at) { return frame[at] * 256 
 }  // namespace
 
 CommandProcessor::CommandProcessor(const SimConfig& config, DeviceMemory& memory,
-                                   MeterScene& meters)
-    : config_(config), memory_(memory), meters_(meters)
+                                   MeterScene& meters, AnalyserScene& analyser)
+    : config_(config), memory_(memory), meters_(meters), analyser_(analyser)
 {
 }
 
@@ -42,7 +44,7 @@ int CommandProcessor::AnswerLength(int family, const std::vector<uint8_t>& frame
     case Identify: return 30;
     case MemRead: return Word(frame, 6) + 5;
     case Meters: return big ? 605 : 291;
-    case 34: return 36;
+    case AnalyserLevels: return 36;
     case 40: return big ? 17 : 16;
     case 51: return big ? 14 : 13;
     case 50: return frame[4] == 0 ? (big ? 36 : 32) : 13;
@@ -109,6 +111,14 @@ CommandProcessor::Outcome CommandProcessor::Handle(const std::vector<uint8_t>& f
     case Meters: {
         const std::vector<uint8_t>& data = meters_.Next();
         std::copy(data.begin(), data.end(), a.begin() + 4);
+        break;
+    }
+    case AnalyserSetup:
+        ApplyAnalyserSetup(memory_, analyser_, frame);
+        break;
+    case AnalyserLevels: {
+        const auto levels = analyser_.Answer();
+        std::copy(levels.begin(), levels.end(), a.begin() + 4);
         break;
     }
     case PresetRecall:

@@ -2,6 +2,7 @@
 // Answers one command frame the way the mixer does: applies it to the device memory and builds
 // the answer of exactly the length the client waits for. Network-free, so it is easy to test.
 
+#include "qzsim/AnalyserScene.h"
 #include "qzsim/DeviceMemory.h"
 #include "qzsim/MeterScene.h"
 #include "qzsim/SimTypes.h"
@@ -18,7 +19,8 @@ public:
         bool forward = false;  // to be passed on to the other clients
     };
 
-    CommandProcessor(const SimConfig& config, DeviceMemory& memory, MeterScene& meters);
+    CommandProcessor(const SimConfig& config, DeviceMemory& memory, MeterScene& meters,
+                     AnalyserScene& analyser);
 
     // `frame` is a complete frame (F0 16 .. F7); `answerId` goes into byte 2 of the answer (and
     // is the client id an identify answer assigns).
@@ -33,6 +35,7 @@ private:
     const SimConfig& config_;
     DeviceMemory& memory_;
     MeterScene& meters_;
+    AnalyserScene& analyser_;
 };
 
 }  // namespace qzsim

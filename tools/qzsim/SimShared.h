@@ -3,6 +3,7 @@
 // thread. Every member is guarded by `mutex`; `changed` is signalled whenever the log or the
 // client list changes.
 
+#include "qzsim/AnalyserScene.h"
 #include "qzsim/BootLoader.h"
 #include "qzsim/CommandProcessor.h"
 #include "qzsim/DeviceMemory.h"
@@ -22,7 +23,7 @@ struct SimShared {
         : config(std::move(cfg)),
           memory(config),
           meters(memory.Family()),
-          processor(config, memory, meters),
+          processor(config, memory, meters, analyser),
           loader(config, memory)
     {
     }
@@ -56,6 +57,7 @@ struct SimShared {
     const SimConfig config;
     DeviceMemory memory;
     MeterScene meters;
+    AnalyserScene analyser;
     CommandProcessor processor;
     BootLoader loader;
     std::map<int, Fault> faults;

@@ -170,6 +170,24 @@ void Simulator::SetMeterScene(std::vector<std::vector<uint8_t>> blocks)
     shared_->meters.Set(std::move(blocks));
 }
 
+void Simulator::SetAnalyserLevels(std::vector<uint8_t> levels)
+{
+    const std::lock_guard lock(shared_->mutex);
+    shared_->analyser.SetLevels(levels);
+}
+
+bool Simulator::AnalyserOn() const
+{
+    const std::lock_guard lock(shared_->mutex);
+    return shared_->analyser.On();
+}
+
+int Simulator::AnalyserSource() const
+{
+    const std::lock_guard lock(shared_->mutex);
+    return shared_->analyser.Source();
+}
+
 void Simulator::AnnounceNow()
 {
     if (server_ != nullptr) {

@@ -17,8 +17,9 @@
 // Behaviour: every connection gets its own client id (1, 2, ... in order of connection), which
 // the identify answer (command 0) reports and every other answer carries in byte 2. Every frame
 // is answered with exactly the length the client waits for; the simulator then expects the
-// one-byte acknowledgement 0x00. Commands 0, 1, 2, 3, 15, 16, 17, 22, 23, 26, 55 and 56 are
-// served; any other code gets a 13-byte answer and changes nothing. State-changing frames are
+// one-byte acknowledgement 0x00. Commands 0, 1, 2, 3, 15, 16, 17, 22, 23, 26, 33, 34, 55 and 56
+// are served, the parameter commands applied; any other code gets a 13-byte answer and changes
+// nothing. State-changing frames are
 // applied and forwarded as 0xFF 0 0 0 0 + frame to every other connected client's address at
 // `forwardPort`. Faults change only what is sent back: the frame is still applied and forwarded.
 //
@@ -95,6 +96,12 @@ public:
     // --- Meters and announcements ------------------------------------------------------------
     // Meter data blocks answered to command 26 in turn (see MeterScene); empty = silence.
     void SetMeterScene(std::vector<std::vector<uint8_t>> blocks);
+    // Band levels (31 bytes, 69 = 0 dB) the analyser answers to command 34 while command 33
+    // has switched it on; zeros while it is off.
+    void SetAnalyserLevels(std::vector<uint8_t> levels);
+    // What the last command 33 set.
+    bool AnalyserOn() const;
+    int AnalyserSource() const;
     // Sends one announcement to every configured target now.
     void AnnounceNow();
 

@@ -15,6 +15,7 @@
 #include "screens/buses/FrmOutput28.h"
 #include "screens/channel/FrmInputPar.h"
 #include "screens/effects/FrmEditEfx.h"
+#include "screens/output_eq/FrmMonitorRTA.h"
 #include "screens/outputs/FrmAux.h"
 #include "screens/outputs/FrmMaster.h"
 #include "screens/strips/FrmInputMix.h"

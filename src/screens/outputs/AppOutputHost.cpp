@@ -38,4 +38,6 @@ void AppOutputHost::ShowMasterStripPhase(int family, bool inverted)
         strip->PaintImagePhase(inverted);
 }
 
+void AppOutputHost::ShowGeqEditor(outputs::OutputBus bus) { ctx_.EqEditors.ShowEditor(bus); }
+
 } // namespace qz

@@ -24,6 +24,7 @@ public:
     void ShowMasterStripPhase(int family, bool inverted) override;
     const LookupTables& Tables() const override;
     outputs::OutputEqShared& EqShared() override;
+    void ShowGeqEditor(outputs::OutputBus bus) override;
 
 private:
     AppContext& ctx_;

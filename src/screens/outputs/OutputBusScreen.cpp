@@ -270,21 +270,8 @@ void OutputBusScreen::Sync()
 
     if (delay_->maximum() != look.delay.maximum)
         delay_->setTypedRange(0, look.delay.maximum / 20.0);
-    for (ShownField& shown : fields_) {
-        ui::ValueField* w = shown.widget;
-        const FieldLook& f = *shown.look;
-        if (w->maximum() != f.maximum)
-            w->setRange(0, f.maximum);
-        if (w->code() != f.code)
-            w->setCode(f.code);
-        if (shown.textWrites != f.textWrites) {
-            shown.textWrites = f.textWrites;
-            w->setText(Q(f.text));
-        }
-        // Its own state: a disabled band row also disables the fields inside it.
-        if (w->testAttribute(Qt::WA_ForceDisabled) == f.enabled)
-            w->setEnabled(f.enabled);
-    }
+    for (ShownField& shown : fields_)
+        shown.Sync();
     SyncEq();
 }
 

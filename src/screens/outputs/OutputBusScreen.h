@@ -6,6 +6,7 @@
 
 #include "platform/ui/Twips.h"
 #include "screens/outputs/OutputConsole.h"
+#include "screens/outputs/OutputScreenParts.h"
 #include "shell/MeterDecode.h"
 
 #include <QWidget>
@@ -160,12 +161,6 @@ private:
     std::array<GraphHandle*, 10> handles_{};
     int graphDrawingsShown_ = -1;
 
-    // Text rewrites of each field's box already shown (FieldLook::textWrites).
-    struct ShownField {
-        ui::ValueField* widget = nullptr;
-        const FieldLook* look = nullptr;
-        int textWrites = -1;
-    };
     std::vector<ShownField> fields_;
 };
 

@@ -76,35 +76,6 @@ QColor CurveColour(OutputBus bus)
     return bus == OutputBus::Main ? QColor(255, 0, 0) : QColor(255, 255, 0);
 }
 
-// Band handles in their own colours, then the high-pass and the low-pass handle.
-std::vector<QColor> HandleColours(OutputBus bus)
-{
-    if (bus == OutputBus::Main)
-        return {{255, 255, 0}, {255, 0, 0},   {0, 255, 0},   {0, 255, 255},   {255, 0, 255},
-                {255, 128, 0}, {0, 192, 0},   {192, 192, 0}, {128, 128, 255}, {255, 192, 128}};
-    return {{255, 255, 0}, {255, 0, 0}, {0, 255, 0}, {0, 255, 255}, {255, 0, 255}};
-}
-
-const char* const kSlopes[] = {"Bypass",       "-6dB/Oct BW",  "-12dB/Oct BW", "-12dB/Oct LR",
-                               "-18dB/Oct BW", "-24dB/Oct BW", "-24dB/Oct LR"};
-
-ui::ShapeSwitch* Button(QWidget* parent, const char* name, const char* caption, const TwipsRect& rect)
-{
-    auto* button = new ui::ShapeSwitch(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    SetTwipsGeometry(button, rect);
-    return button;
-}
-
-// A frequency box: whole hertz typed or dragged, 20..20000, a refused key entered as typed.
-void MakeFrequencyField(ui::ValueField* field)
-{
-    field->setKind(ui::ValueField::Kind::Text);
-    field->setKeySet(ui::KeySet::C);
-    field->setTypedRange(20, 20000);
-    field->setReplacementKey(std::nullopt);
-}
-
 } // namespace
 
 void OutputBusScreen::BuildEqBlocks()
@@ -131,7 +102,7 @@ void OutputBusScreen::BuildEqBands(const TwipsRect& rect)
 
     const double switchTop = kRowTop + kRowPitch * bands + 110;
     Caption(QStringLiteral("EQ Enable"), block, {60, switchTop + 30, 1000, 240}, 7, true);
-    eqSwitch_ = Button(block, "LabelCheckEqByp", "OFF", {1060, switchTop, 615, 285});
+    eqSwitch_ = ShapeButton(block, "LabelCheckEqByp", "OFF", {1060, switchTop, 615, 285});
     connect(eqSwitch_, &ui::ShapeSwitch::clicked, this, [this] {
         console_.LabelCheckEqByp_Click();
         Sync();
@@ -139,7 +110,7 @@ void OutputBusScreen::BuildEqBands(const TwipsRect& rect)
     if (console_.Bus().bus != OutputBus::Main)
         return;
     Caption(QStringLiteral("EQ Flat"), block, {2000, switchTop + 30, 800, 240}, 7, true);
-    eqFlat_ = Button(block, "LabelEqFlat", "Flat", {2800, switchTop, 615, 285});
+    eqFlat_ = ShapeButton(block, "LabelEqFlat", "Flat", {2800, switchTop, 615, 285});
     connect(eqFlat_, &ui::ShapeSwitch::clicked, this, [this] {
         if (ui::PromptService::instance().ask(QStringLiteral("   Are you sur?"), QStringLiteral("EQ Flat"),
                                               ui::PromptIcon::Question, ui::PromptButtons::YesNo,
@@ -165,29 +136,14 @@ void OutputBusScreen::BuildEqBandRow(QWidget* block, int band, double top)
 
     // The type's name stands where a label would show it; it takes no typing.
     row.type = field("UDEqType", kTypeLeft, 850);
-    row.type->setRange(0, 2);
-    row.type->setDragEnabled(false);
-    row.type->setTypedEntryEnabled(false);
     row.type->textBox()->setReadOnly(true);
     row.type->textBox()->setFocusPolicy(Qt::NoFocus);
-
     row.gain = field("TxtEqGain", kGainLeft, 735);
-    row.gain->setRange(0, 48);
-    row.gain->setTypedRange(-12, 12);
-    row.gain->setCodeForValue([](double db) { return SearchEqGain(db); });
-
     row.freq = field("TxtEqFreq", kFreqLeft, 620);
+    row.q = field("TxtEqQ", kQLeft, 735);
+    MakeBandFields(row.type, row.gain, row.q);
     MakeFrequencyField(row.freq);
     row.freq->setDragRestore([this, band] { return QString::number(console_.StoredBandFrequency(band)); });
-
-    // Only the first four characters count; a Q beyond the range is the range's end.
-    row.q = field("TxtEqQ", kQLeft, 735);
-    row.q->setRange(0, 197);
-    row.q->setKeySet(ui::KeySet::B);
-    row.q->setTypedCharacterLimit(4);
-    row.q->setErrorText(QStringLiteral("  Incorrect Q value"));
-    row.q->setReplacementKey(QChar(u' '));
-    row.q->setCodeForValue([](double q) { return int(QToIndex(q).value_or(197)); });
 
     row.bypass = OnOffSwitch(row.frame, "ImageCheckEqSByp", kBypassLeft - kRowInset, 20);
 
@@ -223,7 +179,7 @@ void OutputBusScreen::BuildFilter(int i, const TwipsRect& rect)
     auto* slope = new QComboBox(block);
     slope->setObjectName(QStringLiteral("ComboHpLP"));
     slope->setFont(ui::KitFont(7));
-    for (const char* entry : kSlopes)
+    for (const char* entry : kSlopeNames)
         slope->addItem(QString::fromLatin1(entry));
     SetTwipsGeometry(slope, {80, 300, 1560, 285});
     filterSlope_[static_cast<size_t>(i)] = slope;
@@ -251,9 +207,9 @@ void OutputBusScreen::BuildGraphicEq(const TwipsRect& rect)
 {
     QFrame* block = Block(this, rect);
     Caption(QStringLiteral("GRAPHIC EQ"), block, {80, 30, 1500, 240}, 7, true);
-    geqSwitch_ = Button(block, "LabelCheckGeqByp", "OFF", {80, 300, 615, 285});
-    viewGraph_ = Button(block, "LabelViewGraph", "View", {800, 300, 615, 285});
-    geqEdit_ = Button(block, "LabelGeqEdit", "EDIT", {1520, 300, 615, 285});
+    geqSwitch_ = ShapeButton(block, "LabelCheckGeqByp", "OFF", {80, 300, 615, 285});
+    viewGraph_ = ShapeButton(block, "LabelViewGraph", "View", {800, 300, 615, 285});
+    geqEdit_ = ShapeButton(block, "LabelGeqEdit", "EDIT", {1520, 300, 615, 285});
     connect(geqSwitch_, &ui::ShapeSwitch::clicked, this, [this] {
         console_.LabelCheckGeqByp_Click();
         Sync();
@@ -292,7 +248,7 @@ void OutputBusScreen::BuildGraph(const TwipsRect& rect)
         label->setStyleSheet(QStringLiteral("color: #c0c0c0;"));
     }
 
-    const std::vector<QColor> colours = HandleColours(bus);
+    const std::vector<QColor> colours = EqHandleColours(bus);
     for (size_t h = 0; h < colours.size(); ++h) {
         auto* handle = new GraphHandle(colours[h], graph_);
         handles_[h] = handle;

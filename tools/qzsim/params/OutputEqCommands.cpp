@@ -8,6 +8,8 @@ constexpr int kEqOnOff = 8;
 constexpr int kEqFlat = 9;
 constexpr int kEqBand = 10;
 constexpr int kGeqBypass = 11;
+constexpr int kGeqFlat = 12;
+constexpr int kGeqBand = 13;
 constexpr int kHpLp = 36;
 // The graphic-EQ switch addresses the buses as 0 and 1, the other commands as 1 and 2.
 constexpr int kMainTarget = 1;
@@ -17,6 +19,7 @@ constexpr int kGeqAuxTarget = 1;
 
 constexpr int kMainBands = 8;
 constexpr int kAuxBands = 3;
+constexpr int kGeqBands = 31;
 constexpr uint8_t kFlatGain = 24;
 
 // Device addresses of the output equalisers. The main band fields are rows of 8 bytes; an aux
@@ -26,16 +29,21 @@ struct OutputEqAddresses {
     int auxBuses;
     int mainEqByp, mainEqType, mainEqFreqHi, mainEqFreqLo, mainEqQ, mainEqGain;
     int mainGeqByp;
+    int mainGeq; // 31 bands
     int mainHp; // type, frequency high byte, low byte; the low-pass follows
     int auxEqBypMask, auxEqType, auxEqFreqHi, auxEqFreqLo, auxEqQ, auxEqGain;
     int auxGeqBypMask;
+    int auxGeq; // 31 bands of one aux bus together
     int auxHpType, auxHpHi, auxHpLo, auxLpType, auxLpHi, auxLpLo;
 };
 
-constexpr OutputEqAddresses kEq16{4,    1291, 1292, 1300, 1308, 1316, 1324, 1332, 1364, 1427, 1428, 1440,
-                                  1452, 1464, 1476, 1488, 1613, 1617, 1621, 1625, 1629, 1633};
-constexpr OutputEqAddresses kEq28{6,    2390, 2391, 2399, 2407, 2415, 2423, 2431, 2463, 2546, 2547, 2565,
-                                  2583, 2601, 2619, 2637, 2824, 2830, 2836, 2842, 2848, 2854};
+constexpr OutputEqAddresses kEq16{4,    1291, 1292, 1300, 1308, 1316, 1324, 1332, 1333, 1364, 1427, 1428,
+                                  1440, 1452, 1464, 1476, 1488, 1489, 1613, 1617, 1621, 1625, 1629, 1633};
+constexpr OutputEqAddresses kEq28{6,    2390, 2391, 2399, 2407, 2415, 2423, 2431, 2432, 2463, 2546, 2547,
+                                  2565, 2583, 2601, 2619, 2637, 2638, 2824, 2830, 2836, 2842, 2848, 2854};
+
+// The analyser's samples window in the setup block.
+constexpr int kAnalyserSamples = 204;
 
 uint8_t Flattened(uint8_t gain)
 {
@@ -108,12 +116,30 @@ void ApplyAux(DeviceMemory& m, const OutputEqAddresses& a, int code, const Frame
     }
 }
 
-void ApplyGeqBypass(DeviceMemory& m, const OutputEqAddresses& a, const Frame& f)
+// The graphic-EQ commands: switch, flat and one band.
+void ApplyGeq(DeviceMemory& m, const OutputEqAddresses& a, int code, const Frame& f)
 {
-    if (f[4] == kGeqMainTarget)
-        m.WriteByte(a.mainGeqByp, f[6] != 0 ? 3 : 0);
-    else if (f[4] == kGeqAuxTarget && f[5] < a.auxBuses)
-        m.ApplyMask({a.auxGeqBypMask, 1, f[5]}, f[6]);
+    const bool main = f[4] == kGeqMainTarget;
+    if (!main && (f[4] != kGeqAuxTarget || f[5] >= a.auxBuses))
+        return;
+    const int bands = main ? a.mainGeq : a.auxGeq + kGeqBands * f[5];
+    switch (code) {
+    case kGeqBypass:
+        if (main)
+            m.WriteByte(a.mainGeqByp, f[6] != 0 ? 3 : 0);
+        else
+            m.ApplyMask({a.auxGeqBypMask, 1, f[5]}, f[6]);
+        break;
+    case kGeqFlat:
+        for (int b = 0; b < kGeqBands; ++b)
+            m.WriteByte(bands + b, kFlatGain);
+        break;
+    case kGeqBand:
+        if (f[6] < kGeqBands)
+            m.WriteByte(bands + f[6], f[7]);
+        break;
+    default: break;
+    }
 }
 
 }  // namespace
@@ -124,8 +150,8 @@ void ApplyOutputEqCommand(DeviceMemory& memory, const Frame& frame)
         return;
     const OutputEqAddresses& a = memory.Family() == 28 ? kEq28 : kEq16;
     const int code = frame[3];
-    if (code == kGeqBypass) {
-        ApplyGeqBypass(memory, a, frame);
+    if (code == kGeqBypass || code == kGeqFlat || code == kGeqBand) {
+        ApplyGeq(memory, a, code, frame);
         return;
     }
     if (code != kEqOnOff && code != kEqFlat && code != kEqBand && code != kHpLp)
@@ -134,6 +160,14 @@ void ApplyOutputEqCommand(DeviceMemory& memory, const Frame& frame)
         ApplyMain(memory, a, code, frame);
     else if (frame[4] == kAuxTarget)
         ApplyAux(memory, a, code, frame);
+}
+
+void ApplyAnalyserSetup(DeviceMemory& memory, AnalyserScene& analyser, const Frame& frame)
+{
+    if (frame.size() < 13)
+        return;
+    analyser.Setup(frame[5] != 0, frame[6]);
+    memory.WriteByte(kAnalyserSamples, frame[7]);
 }
 
 }  // namespace qzsim

@@ -4,6 +4,7 @@
 // frame[3 + k]), applies the frames of its area at the simulator's own device addresses and
 // ignores every other frame, so all of them are called for every frame.
 
+#include "qzsim/AnalyserScene.h"
 #include "qzsim/DeviceMemory.h"
 
 #include <cstdint>
@@ -24,6 +25,8 @@ void ApplyBusCommand(DeviceMemory& memory, const Frame& frame);
 void ApplyOutputCommand(DeviceMemory& memory, const Frame& frame);
 // Output equalisers, filters and graphic EQ.
 void ApplyOutputEqCommand(DeviceMemory& memory, const Frame& frame);
+// Analyser set-up (command 33): on/off and source, the samples window at setup byte 204.
+void ApplyAnalyserSetup(DeviceMemory& memory, AnalyserScene& analyser, const Frame& frame);
 // Effect engines, effect filters and EQ, effect-pair link.
 void ApplyEffectCommand(DeviceMemory& memory, const Frame& frame);
 // Ducker and the input feedback eliminators.
