@@ -7,6 +7,7 @@
 #include "link/LinkScreens.h"
 #include "link/connect/ConnectContext.h"
 #include "link/connect/ConnectScreens.h"
+#include "screens/effects/AppDuckerFeedbackHost.h"
 #include "screens/strips/AppStripHost.h"
 #include "shell/LookupTables.h"
 #include "setup/SetupContext.h"
@@ -28,6 +29,11 @@ namespace strips {
 class FrmInputMix;
 class FrmInputMix28;
 } // namespace strips
+
+namespace effects {
+class FrmDucker;
+class FrmEditFeeback;
+} // namespace effects
 
 class FrmSetup;
 class FrmTestCmd;
@@ -125,6 +131,17 @@ public:
     bool UsbWindowOpen() override { return Shell.UsbWindowOpen; }
     void ShowFrmAddDevice() override;
     void ShowFrmIPSearch() override;
+
+    // The ducker and feedback-eliminator editors of each family: refilled after a memory image
+    // was unpacked and by the channel editor's eliminator assignment (InitFrmEditFeeback); the
+    // EDIT panel shows the ducker as it is and the eliminators refilled.
+    AppDuckerFeedbackHost DuckerFbk{*this};
+    effects::FrmDucker* DuckerOf(MixerFamily family) const;
+    effects::FrmEditFeeback* FeedbackEditorOf(MixerFamily family) const;
+    void InitFrmDucker(MixerFamily family) override;
+    void InitFrmEditFeeback(MixerFamily family) override;
+    void ShowFrmDucker(MixerFamily family);
+    void ShowFrmEditFeeback(MixerFamily family);
 };
 
 } // namespace qz

@@ -13,6 +13,8 @@
 #include "platform/net/LinkClient.h"
 #include "platform/ui/PromptService.h"
 #include "platform/ui/Twips.h"
+#include "screens/effects/FrmDucker.h"
+#include "screens/effects/FrmEditFeeback.h"
 #include "screens/strips/FrmInputMix.h"
 #include "screens/strips/FrmInputMix28.h"
 #include "screens/strips/StripMeterPainters.h"
@@ -253,6 +255,16 @@ void MDIFrmMain::CreateFamily0Screens()
     AddScreen(strips);
     strips::AddStripMeterPainters(meters_, *strips);
     ctx_.Screens.FrmInputMix = strips;
+
+    // Ducker and eliminator editors: created hidden, filled by their load.
+    auto* ducker = new effects::FrmDucker(ctx_.DuckerFbk, 0);
+    ducker->Form_Load();
+    AddScreen(ducker);
+    ctx_.Screens.FrmDucker = ducker;
+    auto* feedback = new effects::FrmEditFeeback(ctx_.DuckerFbk, 0);
+    feedback->Form_Load();
+    AddScreen(feedback);
+    ctx_.Screens.FrmEditFeeback = feedback;
 }
 
 void MDIFrmMain::CreateFamily1Screens()
@@ -262,6 +274,16 @@ void MDIFrmMain::CreateFamily1Screens()
     AddScreen(strips);
     strips::AddStripMeterPainters(meters_, *strips);
     ctx_.Screens.FrmInputMix28 = strips;
+
+    // Ducker and eliminator editors: created hidden, filled by their load.
+    auto* ducker = new effects::FrmDucker(ctx_.DuckerFbk, 1);
+    ducker->Form_Load();
+    AddScreen(ducker);
+    ctx_.Screens.FrmDucker28 = ducker;
+    auto* feedback = new effects::FrmEditFeeback(ctx_.DuckerFbk, 1);
+    feedback->Form_Load();
+    AddScreen(feedback);
+    ctx_.Screens.FrmEditfeeback28 = feedback;
 }
 
 void MDIFrmMain::BuildPopupMenus()

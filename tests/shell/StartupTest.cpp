@@ -222,7 +222,17 @@ TEST_F(StartupTest, FamilyPanelComesToTheFront)
     const auto frontScreen = [this] {
         return Main().subWindowList(QMdiArea::StackingOrder).last()->widget();
     };
-    EXPECT_EQ(frontScreen(), Ctx().Screens.FrmInputMix28);
+    // The family-1 screens come to the front in a fixed order; the last one that exists leads.
+    const ShellScreens& s = Ctx().Screens;
+    QWidget* lastOfFamily1 = nullptr;
+    for (QWidget* screen : std::initializer_list<QWidget*>{
+             s.FrmEditButton28, s.FrmBusButton28, s.FrmInputMix28, s.FrmInfoMain28, s.FrmBusEfx28,
+             s.FrmFaderSelect28, s.FrmFaderMonitor28, s.FrmOutput28, s.FrmEditfeeback28, s.FrmDucker28,
+             s.FrmInputPar28}) {
+        if (screen != nullptr)
+            lastOfFamily1 = screen;
+    }
+    EXPECT_EQ(frontScreen(), lastOfFamily1);
     Ctx().BringPanelToFront(MixerFamily::Family16, ConsolePanel::InputMix);
     EXPECT_EQ(frontScreen(), Ctx().Screens.FrmInputMix);
     EXPECT_TRUE(Ctx().Screens.FrmInputMix->isVisibleTo(&Main()));
