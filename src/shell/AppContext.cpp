@@ -8,6 +8,8 @@
 #include "platform/net/LinkClient.h"
 #include "screens/effects/FrmDucker.h"
 #include "screens/effects/FrmEditFeeback.h"
+#include "screens/outputs/FrmAux.h"
+#include "screens/outputs/FrmMaster.h"
 #include "screens/strips/FrmInputMix.h"
 #include "screens/strips/FrmInputMix28.h"
 #include "setup/FrmSetup.h"
@@ -17,7 +19,8 @@
 
 namespace qz {
 
-AppContext::AppContext() : Link(nullptr, &Image), Connect(Link, Image, *this), Setup(Connect, *this), Strips(*this)
+AppContext::AppContext()
+    : Link(nullptr, &Image), Connect(Link, Image, *this), Setup(Connect, *this), Strips(*this), Outputs(*this)
 {
     Link.Screens = this;
 }
@@ -67,6 +70,18 @@ void AppContext::InitFrmInputMix(MixerFamily family)
     } else if (family == MixerFamily::Family28 && Screens.FrmInputMix28 != nullptr) {
         Screens.FrmInputMix28->InitFrmInputMix();
     }
+}
+
+void AppContext::InitFrmMaster(MixerFamily)
+{
+    if (Screens.FrmMaster != nullptr)
+        Screens.FrmMaster->InitFrmMaster();
+}
+
+void AppContext::InitFrmAux(MixerFamily)
+{
+    if (Screens.FrmAux != nullptr)
+        Screens.FrmAux->InitFrmAux();
 }
 
 void AppContext::ApplyNames(MixerFamily family, int slot)

@@ -8,6 +8,7 @@
 #include "link/connect/ConnectContext.h"
 #include "link/connect/ConnectScreens.h"
 #include "screens/effects/AppDuckerFeedbackHost.h"
+#include "screens/outputs/AppOutputHost.h"
 #include "screens/strips/AppStripHost.h"
 #include "shell/LookupTables.h"
 #include "setup/SetupContext.h"
@@ -29,6 +30,11 @@ namespace strips {
 class FrmInputMix;
 class FrmInputMix28;
 } // namespace strips
+
+namespace outputs {
+class FrmAux;
+class FrmMaster;
+} // namespace outputs
 
 namespace effects {
 class FrmDucker;
@@ -60,8 +66,8 @@ struct ShellScreens {
     QWidget* FrmMainOut = nullptr;
     QWidget* FrmBus = nullptr;
     QWidget* FrmOutput28 = nullptr;
-    QWidget* FrmAux = nullptr;
-    QWidget* FrmMaster = nullptr;
+    outputs::FrmAux* FrmAux = nullptr;
+    outputs::FrmMaster* FrmMaster = nullptr;
     // Family 1.
     QWidget* FrmEditButton28 = nullptr;
     QWidget* FrmBusButton28 = nullptr;
@@ -94,6 +100,7 @@ public:
     ConnectContext Connect;
     SetupContext Setup;
     AppStripHost Strips;
+    AppOutputHost Outputs;
     ShellState Shell;
     LookupTables Tables;
     ShellScreens Screens;
@@ -117,6 +124,9 @@ public:
     void InitFrmInputMix(MixerFamily family) override;
     // Strip captions come with the strips' fill.
     void ShowNameLabels(MixerFamily family) override { InitFrmInputMix(family); }
+    // The main-bus and aux-bus processing screens (both families) fill from the selected slot.
+    void InitFrmMaster(MixerFamily family) override;
+    void InitFrmAux(MixerFamily family) override;
     // The family's name tables onto the screens and, for a connected slot, the device name.
     void ApplyNames(MixerFamily family, int slot) override;
 

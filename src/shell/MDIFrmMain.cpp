@@ -15,6 +15,9 @@
 #include "platform/ui/Twips.h"
 #include "screens/effects/FrmDucker.h"
 #include "screens/effects/FrmEditFeeback.h"
+#include "screens/outputs/FrmAux.h"
+#include "screens/outputs/FrmMaster.h"
+#include "screens/outputs/OutputMeterPainters.h"
 #include "screens/strips/FrmInputMix.h"
 #include "screens/strips/FrmInputMix28.h"
 #include "screens/strips/StripMeterPainters.h"
@@ -244,6 +247,17 @@ void MDIFrmMain::AddScreen(QWidget* screen)
 
 void MDIFrmMain::CreateFamily0Screens()
 {
+    // The output-processing pages serve both families and are created once, here.
+    auto* aux = new outputs::FrmAux(ctx_.Outputs);
+    aux->Form_Load();
+    AddScreen(aux);
+    ctx_.Screens.FrmAux = aux;
+    auto* master = new outputs::FrmMaster(ctx_.Outputs);
+    master->Form_Load();
+    AddScreen(master);
+    ctx_.Screens.FrmMaster = master;
+    outputs::AddOutputMeterPainters(meters_, *master, *aux);
+
     auto* setup = new FrmSetup(ctx_.Setup);
     AddScreen(setup);
     setup->SetDeviceMenu(ConnectionDevice_);

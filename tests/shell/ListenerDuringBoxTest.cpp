@@ -4,11 +4,13 @@
 #include "ShellFixture.h"
 
 #include "link/connect/DeviceGrid.h"
+#include "platform/net/AnnounceListener.h"
 #include "platform/ui/PromptService.h"
 #include "qzsim/Announcement.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QUdpSocket>
 
 namespace qz::test {
 namespace {
@@ -58,8 +60,10 @@ TEST_F(ListenerDuringBoxTest, DatagramsArrivingWhileANoticeIsOpenAreHandledBefor
     const QByteArray announcement =
         Bytes(qzsim::BuildAnnouncement(0, 255, {0x00, 0x51, 0x5A, 0x00, 0x00, 0x05}, name));
     const QByteArray forwarded = Bytes({0xFF, 0, 0, 0, 0, 0xF0, 0x16, 9, 1, 0, 100, 3, 0, 0, 0, 0, 0, 0xF7});
-    const auto sendTo = [](QUdpSocket& socket, const QByteArray& bytes) {
-        socket.writeDatagram(bytes, QHostAddress::LocalHost, static_cast<quint16>(net::ListenPort()));
+    const int listenPort = c.UDP->LocalPort();
+    ASSERT_GT(listenPort, 0);
+    const auto sendTo = [listenPort](QUdpSocket& socket, const QByteArray& bytes) {
+        socket.writeDatagram(bytes, QHostAddress::LocalHost, static_cast<quint16>(listenPort));
     };
 
     int notices = 0;

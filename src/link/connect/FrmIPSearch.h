@@ -46,6 +46,8 @@ public:
     QLineEdit* TextSeveralIP(int index) const { return boxes_.at(static_cast<std::size_t>(index)); }
     QLabel* Label1() const { return label1_; }
     QLabel* LabelHost() const { return labelHost_; }
+    // The window's own client, which scans and probes.
+    net::LinkClient& Tcp1() { return tcp1_; }
 
 protected:
     void done(int result) override;

@@ -44,6 +44,8 @@ void AnnounceListener::StopListen()
 
 bool AnnounceListener::IsListening() const { return socket_ != nullptr; }
 
+int AnnounceListener::LocalPort() const { return socket_ != nullptr ? socket_->localPort() : 0; }
+
 void AnnounceListener::readPending()
 {
     // The socket does not signal again while a slot of its own is running, and a handler may

@@ -22,6 +22,9 @@ public:
     void StartListen();
     void StopListen();
     bool IsListening() const;
+    // The port the listener is bound to, 0 while it is not listening. A listener port of 0 lets
+    // the system choose a free one, which this reports.
+    int LocalPort() const;
 
 signals:
     void DeviceAnnounce(QString hostAddress, QByteArray msg, bool isReachable);

@@ -29,6 +29,8 @@ ValueField::ValueField(QWidget* parent)
     QPalette palette = textBox_->palette();
     palette.setColor(QPalette::Base, QColor(kFieldBackground));
     palette.setColor(QPalette::Text, QColor(kFieldText));
+    // A field that takes no input shows its value greyed.
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(kIdleFill));
     palette.setColor(QPalette::Highlight, QColor(kActiveOrange));
     palette.setColor(QPalette::HighlightedText, QColor(16, 16, 16));
     textBox_->setPalette(palette);
@@ -104,6 +106,11 @@ void ValueField::setStepValues(std::function<double(int)> valueOfCode)
 void ValueField::setCodeForValue(std::function<int(double)> codeForValue)
 {
     codeForValue_ = std::move(codeForValue);
+}
+
+void ValueField::setTypedTextReader(std::function<std::optional<double>(const QString&)> reader)
+{
+    typedTextReader_ = std::move(reader);
 }
 
 void ValueField::stepUp()
@@ -221,7 +228,7 @@ void ValueField::applyTypedText()
     QString typed = textBox_->text().trimmed();
     if (typedCharacterLimit_ > 0)
         typed = typed.left(typedCharacterLimit_);
-    std::optional<double> value = ParseTypedNumber(typed);
+    std::optional<double> value = typedTextReader_ ? typedTextReader_(typed) : ParseTypedNumber(typed);
     if (!value) {
         rejectKey(QString());
         return;
@@ -304,7 +311,7 @@ void ValueField::paintEvent(QPaintEvent*)
         arrow.lineTo(c.x(), c.y() - direction * s / 2);
         arrow.closeSubpath();
         painter.setPen(Qt::NoPen);
-        painter.setBrush(held ? QColor(20, 20, 20) : QColor(225, 225, 228));
+        painter.setBrush(held ? QColor(20, 20, 20) : isEnabled() ? QColor(225, 225, 228) : QColor(kIdleFill));
         painter.drawPath(arrow);
     }
 }

@@ -69,6 +69,9 @@ public:
     void setTypedEntryEnabled(bool enabled) { typedEntryEnabled_ = enabled; }
     // Read only the first n characters of the trimmed text on Enter (0: all of it).
     void setTypedCharacterLimit(int characters) { typedCharacterLimit_ = characters; }
+    // Reads the value from the text Enter takes (trimmed, cut to the limit) for fields whose
+    // text is more than a number; empty means no value. By default the text is a plain number.
+    void setTypedTextReader(std::function<std::optional<double>(const QString&)> reader);
 
     void setErrorText(const QString& text) { errorText_ = text; }
     // Key typed after the warning; no replacement types the rejected key itself.
@@ -121,6 +124,7 @@ private:
     std::optional<std::pair<double, double>> typedRange_;
     std::function<double(int)> valueOfCode_;
     std::function<int(double)> codeForValue_;
+    std::function<std::optional<double>(const QString&)> typedTextReader_;
     bool typedEntryEnabled_ = true;
     int typedCharacterLimit_ = 0;
     QString errorText_ = QStringLiteral("  Incorrect value");
