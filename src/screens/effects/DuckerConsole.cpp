@@ -24,6 +24,14 @@ DuckerConsole::DuckerConsole(DuckerFeedbackHost& host, int family) : host_(host)
 {
     look_.cells.resize(static_cast<size_t>(map_.cells));
     flags_.assign(static_cast<size_t>(map_.channels), 0);
+    PlaceCells();
+}
+
+// Cell c of either row stands at column c mod 16, so the rows' cells line up.
+void DuckerConsole::PlaceCells()
+{
+    for (int c = 0; c < map_.cells; ++c)
+        look_.cells[static_cast<size_t>(c)].left = kDuckerCellLeft + (c % kDuckerCellsPerRow) * kDuckerCellWidth;
 }
 
 int DuckerConsole::ParamMax(int f) const { return host_.DuckerMax()[static_cast<size_t>(f)]; }
@@ -35,8 +43,7 @@ std::span<uint8_t> DuckerConsole::Record() { return SelectedStateRecord(host_.Im
 void DuckerConsole::InitFrmDucker()
 {
     ScopedFlag suppressed(host_.SendingSuppressed());
-    for (int c = 0; c < map_.cells; ++c)
-        look_.cells[static_cast<size_t>(c)].left = kDuckerCellLeft + (c % kDuckerCellsPerRow) * kDuckerCellWidth;
+    PlaceCells();
     const uint32_t mask = ReadMask(Record(), map_.priorityMask);
     for (int ch = 0; ch < map_.channels; ++ch) {
         flags_[static_cast<size_t>(ch)] = MaskBit(mask, ch) ? 1 : 0;

@@ -66,6 +66,7 @@ private:
     bool DuckerOn() { return RecordByte(map_.duckerOn) == 1; }
     bool ValidChannel(int ch) const { return ch >= 0 && ch < map_.channels; }
 
+    void PlaceCells();
     void PrintDuckerEnable();
     void PrintDuckerState();
     void SendPriority();

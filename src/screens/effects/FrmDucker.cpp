@@ -30,12 +30,12 @@ constexpr double kAttTop = 690.0;
 
 // The four parameter fields, top to bottom: the typed range Enter clamps to (none for the two
 // time fields) and the search that finds the code.
-struct ParamSpec {
+struct ParamEntry {
     const char* caption;
     std::optional<std::pair<double, double>> typed;
     int16_t (*search)(double);
 };
-const std::array<ParamSpec, kDuckerParams> kParams{{
+const std::array<ParamEntry, kDuckerParams> kParams{{
     {"THR (dBfs)", std::make_pair(-56.0, -12.0), SearchDuckerThreshold},
     {"Hold Time (ms)", std::make_pair(0.0, 1000.0), SearchDuckerHold},
     {"REL (ms)", std::nullopt, SearchAtkRel},
@@ -72,15 +72,15 @@ void FrmDucker::BuildBlocks()
 
     MakeCaption(this, QStringLiteral("PARAMETER"), {kParamBlock.left + 120, kTitleTop, 3000, 300}, CaptionStyle::Title);
     for (int f = 0; f < kDuckerParams; ++f) {
-        const ParamSpec& spec = kParams[static_cast<size_t>(f)];
+        const ParamEntry& entry = kParams[static_cast<size_t>(f)];
         const double top = 600 + 360.0 * f;
-        MakeCaption(this, QString::fromLatin1(spec.caption), {kParamBlock.left + 120, top, 2400, 285});
+        MakeCaption(this, QString::fromLatin1(entry.caption), {kParamBlock.left + 120, top, 2400, 285});
         auto* field = new ui::ValueField(this);
         SetTwipsGeometry(field, {kParamBlock.left + 2760, top, 1200, 285});
         field->setRange(0, console_.ParamMax(f));
-        if (spec.typed)
-            field->setTypedRange(spec.typed->first, spec.typed->second);
-        field->setCodeForValue([search = spec.search](double value) { return int{search(value)}; });
+        if (entry.typed)
+            field->setTypedRange(entry.typed->first, entry.typed->second);
+        field->setCodeForValue([search = entry.search](double value) { return int{search(value)}; });
         connect(field, &ui::ValueField::userChanged, this, [this, f](int code) {
             console_.UpDownInCmp_Change(f, code);
             Sync();
@@ -111,7 +111,7 @@ void FrmDucker::BuildCells()
     }
     for (int c = 0; c < map.cells; ++c) {
         auto* cell = new QWidget(this);
-        SetTwipsGeometry(cell, {kDuckerCellLeft + (c % kDuckerCellsPerRow) * kDuckerCellWidth,
+        SetTwipsGeometry(cell, {console_.Look().cells[static_cast<size_t>(c)].left,
                                 map.rowTops[static_cast<size_t>(c / kDuckerCellsPerRow)], kDuckerCellWidth,
                                 kDuckerCellHeight});
         cells_.push_back(cell);
