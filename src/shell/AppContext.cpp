@@ -6,7 +6,9 @@
 #include "link/connect/NameEdits.h"
 #include "platform/net/AnnounceListener.h"
 #include "platform/net/LinkClient.h"
+#include "screens/channel/FrmInputPar.h"
 #include "screens/effects/FrmDucker.h"
+#include "screens/effects/FrmEditEfx.h"
 #include "screens/effects/FrmEditFeeback.h"
 #include "screens/outputs/FrmAux.h"
 #include "screens/outputs/FrmMaster.h"
@@ -20,7 +22,8 @@
 namespace qz {
 
 AppContext::AppContext()
-    : Link(nullptr, &Image), Connect(Link, Image, *this), Setup(Connect, *this), Strips(*this), Outputs(*this)
+    : Link(nullptr, &Image), Connect(Link, Image, *this), Setup(Connect, *this), Strips(*this), Outputs(*this),
+      Channel(*this), Efx(*this)
 {
     Link.Screens = this;
 }
@@ -82,6 +85,38 @@ void AppContext::InitFrmAux(MixerFamily)
 {
     if (Screens.FrmAux != nullptr)
         Screens.FrmAux->InitFrmAux();
+}
+
+channel::FrmInputPar* AppContext::InputParOf(MixerFamily family) const
+{
+    return family == MixerFamily::Family28 ? Screens.FrmInputPar28 : Screens.FrmInputPar;
+}
+
+void AppContext::InitInputParPageInputMix(MixerFamily family)
+{
+    if (channel::FrmInputPar* editor = InputParOf(family))
+        editor->InitInputParPageInputMix();
+}
+
+void AppContext::InitFrmInputPar(MixerFamily family)
+{
+    if (channel::FrmInputPar* editor = InputParOf(family))
+        editor->InitFrmInputPar();
+}
+
+void AppContext::InitFrmEditEFX(MixerFamily)
+{
+    if (Screens.FrmEditEfx != nullptr) {
+        Screens.FrmEditEfx->InitFrmEditEFX();
+    }
+}
+
+void AppContext::ShowFrmEditEfx()
+{
+    if (Screens.FrmEditEfx != nullptr) {
+        Screens.FrmEditEfx->InitFrmEditEFX();
+        MDIFrmMain::BringScreenToFront(Screens.FrmEditEfx);
+    }
 }
 
 void AppContext::ApplyNames(MixerFamily family, int slot)

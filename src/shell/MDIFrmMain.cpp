@@ -13,7 +13,10 @@
 #include "platform/net/LinkClient.h"
 #include "platform/ui/PromptService.h"
 #include "platform/ui/Twips.h"
+#include "screens/channel/ChannelMeterPainters.h"
+#include "screens/channel/FrmInputPar.h"
 #include "screens/effects/FrmDucker.h"
+#include "screens/effects/FrmEditEfx.h"
 #include "screens/effects/FrmEditFeeback.h"
 #include "screens/outputs/FrmAux.h"
 #include "screens/outputs/FrmMaster.h"
@@ -269,6 +272,13 @@ void MDIFrmMain::CreateFamily0Screens()
     AddScreen(strips);
     strips::AddStripMeterPainters(meters_, *strips);
     ctx_.Screens.FrmInputMix = strips;
+    ctx_.Screens.FrmInputPar = CreateChannelEditor(0);
+
+    // One effects editor serves both families; its load leaves it hidden.
+    auto* editor = new effects::FrmEditEfx(ctx_.Efx);
+    AddScreen(editor);
+    editor->Form_Load();
+    ctx_.Screens.FrmEditEfx = editor;
 
     // Ducker and eliminator editors: created hidden, filled by their load.
     auto* ducker = new effects::FrmDucker(ctx_.DuckerFbk, 0);
@@ -281,6 +291,16 @@ void MDIFrmMain::CreateFamily0Screens()
     ctx_.Screens.FrmEditFeeback = feedback;
 }
 
+channel::FrmInputPar* MDIFrmMain::CreateChannelEditor(int family)
+{
+    // After the strips, so that its walk paints their marks.
+    auto* editor = new channel::FrmInputPar(ctx_.Channel, family);
+    editor->Form_Load();
+    AddScreen(editor);
+    channel::AddChannelMeterPainters(meters_, *editor);
+    return editor;
+}
+
 void MDIFrmMain::CreateFamily1Screens()
 {
     auto* strips = new strips::FrmInputMix28(ctx_.Strips);
@@ -288,6 +308,7 @@ void MDIFrmMain::CreateFamily1Screens()
     AddScreen(strips);
     strips::AddStripMeterPainters(meters_, *strips);
     ctx_.Screens.FrmInputMix28 = strips;
+    ctx_.Screens.FrmInputPar28 = CreateChannelEditor(1);
 
     // Ducker and eliminator editors: created hidden, filled by their load.
     auto* ducker = new effects::FrmDucker(ctx_.DuckerFbk, 1);
@@ -363,7 +384,7 @@ void MDIFrmMain::PlaceFamily0Screens()
     }
     for (QWidget* screen : std::initializer_list<QWidget*>{
              s.FrmEditButton, s.FrmInfoMain, s.FrmOutput28, s.FrmInputPar, s.FrmAux, s.FrmMaster, s.FrmSetup,
-             s.FrmDucker, s.FrmEditEfx, s.FrmFaderMonitor, s.FrmBus, s.FrmInputMix, s.FrmBusEfx,
+             s.FrmDucker, s.FrmFaderMonitor, s.FrmBus, s.FrmInputMix, s.FrmBusEfx,
              s.FrmBusGroup, s.FrmFaderSelect, s.FrmMainOut, s.FrmEditFeeback, s.FrmBusButton}) {
         SetShown(screen, true);
     }
@@ -386,7 +407,7 @@ void MDIFrmMain::PlaceFamily1Screens()
     placeHidden(s.FrmFaderSelect28, stripTop, RightOf(s.FrmBusGroup, kStripGap));
     const ui::TwipsRect info = Geometry(s.FrmInfoMain28);
     placeHidden(s.FrmFaderMonitor28, info.top, RightOf(s.FrmInfoMain28, kMonitorGap));
-    for (QWidget* page : {s.FrmInputPar28, s.FrmDucker28, s.FrmEditfeeback28}) {
+    for (QWidget* page : std::initializer_list<QWidget*>{s.FrmInputPar28, s.FrmDucker28, s.FrmEditfeeback28}) {
         placeHidden(page, info.top, info.left);
     }
 }

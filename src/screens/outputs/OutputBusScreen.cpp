@@ -76,14 +76,6 @@ int NearestWhole(double value)
     return static_cast<int>(connect::RoundHalfEven(value));
 }
 
-// The ratio box may hold the shown form "4:1 ": the number is the part before the colon.
-std::optional<double> ReadRatio(const QString& typed)
-{
-    if (typed.isEmpty())
-        return std::nullopt;
-    return ui::ParseTypedNumber(typed.section(QLatin1Char(':'), 0, 0));
-}
-
 } // namespace
 
 OutputBusScreen::OutputBusScreen(OutputHost& host, const OutputBusDescriptor& bus, QWidget* parent)
@@ -168,7 +160,8 @@ void OutputBusScreen::BuildCompressor(double left, double top)
     auto& c = compressor_;
     c[0]->setTypedRange(-30, 0);
     c[0]->setCodeForValue([](double db) { return SearchCmpThreshold(db); });
-    c[1]->setTypedTextReader(ReadRatio);
+    // The ratio box may hold the shown form "4:1 ": the number is the part before the colon.
+    c[1]->setTypedTextEnd(QLatin1Char(':'));
     c[1]->setCodeForValue([](double ratio) { return SearchCmpRatio(ratio); });
     c[2]->setTypedRange(0, 100);
     c[2]->setCodeForValue(NearestWhole);

@@ -5,10 +5,8 @@ namespace {
 
 constexpr int kCmdDucker = 31;
 constexpr int kCmdDuckerPriority = 32;
-constexpr int kCmdFeedback = 42;
 
-// Device addresses of the ducker and of the input feedback eliminators, per family, as the
-// mixer lays them out.
+// Device addresses of the ducker, per family, as the mixer lays them out.
 struct DuckerAddresses {
     int on;
     int priorityMask;
@@ -19,13 +17,10 @@ struct DuckerAddresses {
     int thr;
     int att;
     int channels;
-    int fbkOffMask;
-    int fbkFreqDisp;
-    int fbkSrcChn;
 };
 
-constexpr DuckerAddresses k16{1729, 1730, 2, 1732, 1733, 1734, 1735, 1736, 16, 1056, 1057, 1059};
-constexpr DuckerAddresses k28{2994, 2995, 4, 2999, 3000, 3001, 3002, 3003, 30, 1856, 1857, 1859};
+constexpr DuckerAddresses k16{1729, 1730, 2, 1732, 1733, 1734, 1735, 1736, 16};
+constexpr DuckerAddresses k28{2994, 2995, 4, 2999, 3000, 3001, 3002, 3003, 30};
 
 }  // namespace
 
@@ -51,13 +46,6 @@ void ApplyDuckerCommand(DeviceMemory& memory, const Frame& frame)
     case kCmdDuckerPriority:
         for (int j = 0; j < at.maskBytes; ++j)
             memory.WriteByte(at.priorityMask + j, arg(1 + j));
-        break;
-    case kCmdFeedback: // target 0: an input unit, its source, off switch and displacement
-        if (arg(1) == 0 && arg(2) < 2) {
-            memory.WriteByte(at.fbkSrcChn + arg(2), arg(3));
-            memory.ApplyMask({at.fbkOffMask, 1, arg(2)}, arg(4));
-            memory.WriteByte(at.fbkFreqDisp + arg(2), arg(5));
-        }
         break;
     default: break;
     }
