@@ -1,15 +1,14 @@
 // The channel editor: the walk over the 28-channel family's 30 channels (no equaliser page yet,
 // strips painted), and one gain drag step against the simulated mixer next to the same frame
 // exchanged bare on the socket and through the send routine alone.
+#include "../support/BenchMouse.h"
 #include "../support/LoopbackMixer.h"
 #include "platform/ui/ValueField.h"
 #include "screens/channel/FrmInputPar.h"
 #include "screens/strips/FrmInputMix28.h"
 #include "shell/AppContext.h"
 
-#include <QApplication>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -60,14 +59,7 @@ struct LiveEditor : LoopbackMixer {
         editor->InitFrmInputPar();
         box = editor->findChild<qz::ui::ValueField*>(QStringLiteral("TextInGainSens"))->textBox();
     }
-    void Mouse(QEvent::Type type, double y)
-    {
-        const QPointF at(5, y);
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
-        const Qt::MouseButton changed = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, at, box->mapToGlobal(at), changed, held, Qt::NoModifier);
-        QApplication::sendEvent(box, &event);
-    }
+    void Mouse(QEvent::Type type, double y) { SendMouse(box, type, y); }
 
     std::unique_ptr<qz::channel::FrmInputPar> editor;
     QLineEdit* box = nullptr;

@@ -1,14 +1,13 @@
 // The ducker editor of the 28-channel family: its whole fill (against the 100-ms meter period),
 // with the widget properties a fill of an unchanged record still writes, and one attenuation
 // drag step against the simulated mixer next to a bare round trip of the same frame.
+#include "../support/BenchMouse.h"
 #include "../support/LoopbackMixer.h"
 #include "platform/ui/ValueField.h"
 #include "screens/effects/FrmDucker.h"
 #include "shell/AppContext.h"
 
-#include <QApplication>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -35,15 +34,6 @@ std::unique_ptr<qz::effects::FrmDucker> LoadDucker28(qz::AppContext& ctx)
     auto screen = std::make_unique<qz::effects::FrmDucker>(ctx.DuckerFbk, 1);
     screen->Form_Load();
     return screen;
-}
-
-void SendMouse(QWidget* widget, QEvent::Type type, double y)
-{
-    const QPointF at(5, y);
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, at, widget->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      held, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
 }
 
 struct Ducker28 {

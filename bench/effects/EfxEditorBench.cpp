@@ -1,6 +1,7 @@
 // The effects editor: filling the whole window from a slot's record, per family (well under the
 // 100-ms meter period), and one drag step on the delay box against a simulated mixer on
 // loopback, beside a bare round trip of the same frame on the same link.
+#include "../support/BenchMouse.h"
 #include "../support/LoopbackMixer.h"
 #include "platform/ui/PromptService.h"
 #include "platform/ui/ValueField.h"
@@ -8,9 +9,7 @@
 #include "shell/AppContext.h"
 #include "shell/LookupTables.h"
 
-#include <QApplication>
 #include <QLineEdit>
-#include <QMouseEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -53,15 +52,6 @@ BENCHMARK(BM_InitFrmEditEFX)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 struct Rig : LoopbackMixer {
     Rig() : LoopbackMixer(16) { ctx.Tables = BuildLookupTables(); }
 };
-
-void SendMouse(QWidget* widget, QEvent::Type type, double y)
-{
-    const QPointF at(5, y);
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, at, widget->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      held, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
 
 void BM_DelayDragStep(benchmark::State& state)
 {
