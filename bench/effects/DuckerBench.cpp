@@ -75,7 +75,7 @@ struct DuckerOnMixer : LoopbackMixer {
     std::unique_ptr<qz::effects::FrmDucker> screen;
 };
 
-// One step of a drag on channel 2's attenuation field: stored, sent and repainted.
+// One step of a drag on CH.3's attenuation field: stored, sent and repainted.
 void BM_DuckerAttDragStep(benchmark::State& state)
 {
     DuckerOnMixer rig;
