@@ -157,3 +157,32 @@ TEST_F(DuckerStartupTest, StartUpCreatesAndFillsTheWindowsOfBothFamilies)
     EXPECT_EQ(s.FrmDucker28->objectName(), "FrmDucker28");
     EXPECT_EQ(s.FrmEditfeeback28->objectName(), "FrmEditfeeback28");
 }
+
+// The EDIT panel's DUCKER button shows the ducker as it stands; FBK ELIM refills the eliminator
+// editor first. Each hides the other.
+TEST_F(DuckerStartupTest, EditPanelButtonsShowTheWindows)
+{
+    ASSERT_TRUE(Start());
+    for (auto family : {qz::MixerFamily::Family16, qz::MixerFamily::Family28}) {
+        SCOPED_TRACE(static_cast<int>(family));
+        Ctx().Image.SelectedFamily = family;
+        FrmDucker* ducker = Ctx().DuckerOf(family);
+        FrmEditFeeback* feedback = Ctx().FeedbackEditorOf(family);
+        const bool big = family == qz::MixerFamily::Family28;
+        uint8_t& thr = big ? Ctx().Image.DeviceState28[0].DuckerThr : Ctx().Image.DeviceState16[0].DuckerThr;
+        auto& src = big ? Ctx().Image.DeviceState28[0].FbkSrcChn : Ctx().Image.DeviceState16[0].FbkSrcChn;
+        const QString shown = ducker->TextInCmp(0)->text();
+        thr = static_cast<uint8_t>(thr == 30 ? 31 : 30);
+        src = {6, 0};
+
+        Ctx().LoadEditButton(family, 28);
+        EXPECT_TRUE(ducker->isVisibleTo(&Main()));
+        EXPECT_FALSE(feedback->isVisibleTo(&Main()));
+        EXPECT_EQ(ducker->TextInCmp(0)->text(), shown);
+
+        Ctx().LoadEditButton(family, 27);
+        EXPECT_TRUE(feedback->isVisibleTo(&Main()));
+        EXPECT_FALSE(ducker->isVisibleTo(&Main()));
+        EXPECT_TRUE(feedback->LabelFeedback(6)->isActive());
+    }
+}
