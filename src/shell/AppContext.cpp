@@ -10,6 +10,7 @@
 #include "screens/strips/FrmInputMix28.h"
 #include "setup/FrmSetup.h"
 #include "shell/MDIFrmMain.h"
+#include "usb/FrmUSB.h"
 
 #include <QApplication>
 
@@ -115,6 +116,33 @@ void AppContext::ShowFrmIPSearch()
     FrmIPSearch dialog(
         Connect, [this] { return TcpLink ? TcpLink->GetLocalAddresses() : QStringList(); }, MainWindow);
     dialog.exec();
+}
+
+void AppContext::ShowUsbWindow()
+{
+    if (Screens.UsbWindow != nullptr) {
+        Screens.UsbWindow->ShowOrRaise();
+    }
+}
+
+void AppContext::ClosePlaylistWindows()
+{
+    if (Screens.UsbWindow != nullptr) {
+        Screens.UsbWindow->ClosePlaylistWindows();
+    }
+}
+
+void AppContext::CloseUsbWindow()
+{
+    if (Screens.UsbWindow != nullptr && Shell.UsbWindowOpen) {
+        Screens.UsbWindow->close();
+    }
+}
+
+void AppContext::CloseUsbWindows()
+{
+    ClosePlaylistWindows();
+    CloseUsbWindow();
 }
 
 void AppContext::SetDefaultCursor()

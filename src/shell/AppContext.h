@@ -12,6 +12,7 @@
 #include "setup/SetupContext.h"
 #include "shell/ShellState.h"
 #include "state/DeviceImage.h"
+#include "usb/AppUsbHost.h"
 
 #include <memory>
 
@@ -28,6 +29,10 @@ namespace strips {
 class FrmInputMix;
 class FrmInputMix28;
 } // namespace strips
+
+namespace usb {
+class FrmUSB;
+} // namespace usb
 
 class FrmSetup;
 class FrmTestCmd;
@@ -68,7 +73,7 @@ struct ShellScreens {
     QWidget* FrmEditfeeback28 = nullptr;
     QWidget* FrmDucker28 = nullptr;
     // Windows created hidden at start-up.
-    QWidget* UsbWindow = nullptr;
+    usb::FrmUSB* UsbWindow = nullptr;
     QWidget* RtaWindow = nullptr;
     FrmTestCmd* TraceWindow = nullptr;
     FrmshowInfo* RetryInfo = nullptr;
@@ -125,6 +130,15 @@ public:
     bool UsbWindowOpen() override { return Shell.UsbWindowOpen; }
     void ShowFrmAddDevice() override;
     void ShowFrmIPSearch() override;
+
+    // USB recorder: the state its windows share, the EDIT panels' USB button (shows the window or
+    // brings it to the front), and the windows a lost link or a connect unloads.
+    usb::AppUsbHost Usb{*this};
+    void ShowUsbWindow();
+    void PaintUsbButtonIdle() {}
+    void ClosePlaylistWindows() override;
+    void CloseUsbWindow() override;
+    void CloseUsbWindows() override;
 };
 
 } // namespace qz
