@@ -8,6 +8,7 @@
 #include "qzsim/UsbStick.h"
 #include "shell/AppContext.h"
 #include "usb/FrmUSB.h"
+#include "usb/UsbGrid.h"
 
 #include <benchmark/benchmark.h>
 

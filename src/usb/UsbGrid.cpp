@@ -7,6 +7,8 @@
 
 #include <QHeaderView>
 
+#include <array>
+
 namespace qz::usb {
 
 namespace {
@@ -14,18 +16,15 @@ namespace {
 constexpr int kPictureRole = Qt::UserRole + 1;
 constexpr const char* kNameIndent = "      ";
 
-UsbPicture PictureOf(UsbRowPicture row)
-{
-    switch (row) {
-    case UsbRowPicture::Folder: return UsbPicture::Folder;
-    case UsbRowPicture::File: return UsbPicture::File;
-    case UsbRowPicture::Playlist: return UsbPicture::Playlist;
-    case UsbRowPicture::Empty: break;
-    }
-    return UsbPicture::Empty;
-}
-
 int Px(double twips) { return ui::TwipsToPixelEdge(twips); }
+
+// The row pictures, drawn once and kept for the whole run.
+const QIcon& RowIcon(UsbRowPicture picture)
+{
+    static const auto* icons = new std::array<QIcon, 4>{UsbRowIcon(UsbPicture::Empty), UsbRowIcon(UsbPicture::Folder),
+                                                        UsbRowIcon(UsbPicture::File), UsbRowIcon(UsbPicture::Playlist)};
+    return (*icons)[static_cast<std::size_t>(picture)];
+}
 
 }  // namespace
 
@@ -61,6 +60,7 @@ UsbGrid::UsbGrid(const std::vector<UsbGridColumn>& columns, QWidget* parent)
         setItem(0, c, header);
         alignments_.push_back(column.alignment);
     }
+    verticalHeader()->setDefaultSectionSize(Px(kRowTwips));
     setRowHeight(0, Px(kHeaderRowTwips));
 }
 
@@ -86,14 +86,13 @@ QTableWidgetItem* UsbGrid::Cell(int row, int column)
 void UsbGrid::SetRow(int row, UsbRowPicture picture, const std::string& name, const std::vector<std::string>& others)
 {
     QTableWidgetItem* nameCell = Cell(row, 0);
-    nameCell->setIcon(UsbRowIcon(PictureOf(picture)));
+    nameCell->setIcon(RowIcon(picture));
     nameCell->setData(kPictureRole, static_cast<int>(picture));
     nameCell->setText(picture == UsbRowPicture::Empty && name.empty() ? QString() : kNameIndent + Q(name));
     for (int c = 1; c < columnCount(); ++c) {
         const auto k = static_cast<std::size_t>(c - 1);
         Cell(row, c)->setText(k < others.size() ? Q(others[k]) : QString());
     }
-    setRowHeight(row, Px(kRowTwips));
 }
 
 void UsbGrid::AddBlankRow()
@@ -116,11 +115,11 @@ void UsbGrid::MakeFileRow(int row, const std::string& name)
 
 void UsbGrid::ResetToBlankRow(UsbListing* listing)
 {
-    while (rowCount() > 2) {
-        removeRow(rowCount() - 1);
-        if (listing != nullptr)
-            listing->Blank(rowCount());
-    }
+    if (listing != nullptr)
+        for (int row = rowCount() - 1; row >= 2; --row)
+            listing->Blank(row);
+    if (rowCount() > 2)
+        setRowCount(2);
     if (rowCount() == 1)
         return;
     MakeBlankRow(1);
@@ -132,14 +131,17 @@ void UsbGrid::ResetToBlankRow(UsbListing* listing)
 
 void UsbGrid::FillRows(std::span<const UsbEntry> shown)
 {
+    if (shown.empty())
+        return;
+    // Row 1 is the blank row taken over (or the first row added to a grid of the header alone);
+    // the others follow it.
+    setUpdatesEnabled(false);
+    setRowCount(static_cast<int>(shown.size()) + 1);
     int row = 0;
-    for (const UsbEntry& entry : shown) {
-        ++row;
-        if (!(rowCount() == 2 && row == 1))
-            insertRow(row);
-        SetRow(row, RowPictureOf(entry.EntryType), entry.Name, {entry.SizeText, entry.DurationText, entry.DateText});
-        setCurrentCell(row, 0);
-    }
+    for (const UsbEntry& entry : shown)
+        SetRow(++row, RowPictureOf(entry.EntryType), entry.Name, {entry.SizeText, entry.DurationText, entry.DateText});
+    setCurrentCell(row, 0);
+    setUpdatesEnabled(true);
 }
 
 void UsbGrid::InsertFileRow(int row, const std::string& name, const std::vector<std::string>& otherTexts)

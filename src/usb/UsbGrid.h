@@ -37,7 +37,7 @@ public:
     void ResetToBlankRow(UsbListing* listing);
     // One blank row added to a grid that holds the header only.
     void AddBlankRow();
-    // The entries as rows 1.., the blank row reused; each row is made current in turn.
+    // On a grid reset to its blank row: the entries as rows 1.., the last one current.
     void FillRows(std::span<const UsbEntry> shown);
     // Row `row` (1-based) inserted with the file picture and the name; made current.
     void InsertFileRow(int row, const std::string& name, const std::vector<std::string>& otherTexts);

@@ -64,6 +64,27 @@ TEST_F(UsbBrowserTest, MissingStickAndBusyStickLeaveTheGridBlank)
     EXPECT_EQ(Messages(), (Names{"USB: USB memory not found", "USB: USB busy, please retry"}));
 }
 
+TEST_F(UsbBrowserTest, AFolderPastTheListingsRoomIsCutAndItsListingClosed)
+{
+    struct Browser : usb::UsbBrowserView {
+        void ResetUsbGrid() override {}
+        void ShowUsbPath(const std::string&) override {}
+        void ShowUsbListing(std::span<const usb::UsbEntry> shown) override
+        {
+            for (const usb::UsbEntry& entry : shown)
+                names.push_back(entry.Name);
+        }
+        Names names;
+    } browser;
+    StartMixer(16);
+    usb::UsbListing room(3);  // the demo stick's root holds four entries
+    usb::ReadUsbFolder(ctx.Usb, Ops(), room, usb::FolderRequest::Current, {}, browser);
+    EXPECT_EQ(browser.names, (Names{"Music", "Recordings", "Party.lst"}));
+    EXPECT_EQ(SubCodesOf(48), (std::vector<int>{0, 1, 1, 1, 1, 224}));
+    EXPECT_EQ(Messages(), Names{"USB: Only the first 10000 entries of this folder are shown"});
+    EXPECT_FALSE(Ops().SequenceOpen);
+}
+
 TEST_F(UsbBrowserTest, PlayFilesAndPlaylistsAndDriveTheModes)
 {
     StartMixer(28);
@@ -151,6 +172,19 @@ TEST_F(UsbBrowserTest, ARecordingAppearsInTheListing)
     Poll();
     EXPECT_EQ(window->MSFlexGrid1()->RowAt(1).DurationText, "00h.01m.05s");
     EXPECT_EQ(SubCodesOf(49), (std::vector<int>{1, 6}));
+}
+
+TEST_F(UsbBrowserTest, ALinkLostByAnotherCommandUnloadsTheWindow)
+{
+    StartMixer(16);
+    OpenWindow();
+    FirstRead();
+    KillPeerOn(1);
+    EXPECT_EQ(SendCommand(ctx.Link, kSlot, 1, {}), -1);
+    EXPECT_FALSE(window->Loaded());
+    EXPECT_FALSE(ctx.Shell.UsbWindowOpen);
+    EXPECT_FALSE(window->TimerUSBStatus().isActive());
+    EXPECT_EQ(Messages(), Names{"Communication Error: Connection lost."});
 }
 
 TEST_F(UsbBrowserTest, RefusedPlaybackAndRecordingAreReported)

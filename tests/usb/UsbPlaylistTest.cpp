@@ -228,6 +228,34 @@ TEST_F(UsbPlaylistTest, ALinkLostInAUsbExchangeClosesOnlyThePlaylistWindows)
     }
 }
 
+TEST_F(UsbPlaylistTest, AnEntryPathTooLongIsReportedLikeARefusedOneAndALostLinkEndsTheSave)
+{
+    StartMixer(28);
+    const std::string folder(250, 'f');
+    Stick([&](qzsim::UsbStick& stick) {
+        stick.AddFolder("0:\\" + folder);
+        stick.AddFile("0:\\" + folder + "\\a.wav", 100, 1, 0, 0);
+    });
+    const std::vector<usb::UsbEntry> entries{{"0:\\" + folder + "\\a.wav", "", "", "", 1},
+                                             {"0:\\Welcome.wav", "", "", "", 1}};
+    std::string name;
+    usb::SavePlaylist(ctx.Usb, Ops(), "Long", entries, name);
+    EXPECT_EQ(SubCodesOf(54), (std::vector<int>{0, 1, 224}));
+    EXPECT_EQ(Messages(), Names{"Save Playlist: Error, playlist saved without all files"});
+
+    // The link goes at the first entry: the save ends there.
+    ui::PromptService::instance().clearHistory();
+    sim->ClearLog();
+    KillPeerOn(54);
+    qzsim::Fault atFirstEntry{qzsim::FaultKind::CloseConnection};
+    atFirstEntry.after = 1;
+    sim->SetFault(54, atFirstEntry);
+    const std::vector<usb::UsbEntry> three(3, entries[1]);
+    usb::SavePlaylist(ctx.Usb, Ops(), "Gone", three, name);
+    EXPECT_EQ(Messages(), (Names{"Communication Error: Command Timeout Expired.\r\nConnection will be closed.",
+                                 "Save Playlist: USB busy, please retry"}));
+}
+
 TEST(PlaylistNames, FullNameFromTheNameBox)
 {
     struct Case {

@@ -11,7 +11,10 @@ constexpr int kFatLastYear = kFatFirstYear + 127;
 
 std::string TwoDigits(uint32_t n)
 {
-    return (n < 10 ? "0" : "") + std::to_string(n);
+    std::string text = std::to_string(n);
+    if (n < 10)
+        text.insert(text.begin(), '0');
+    return text;
 }
 
 std::string FormatDuration(uint16_t hi, uint16_t lo)

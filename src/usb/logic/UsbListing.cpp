@@ -63,17 +63,17 @@ UsbEntry MakeUsbEntry(const std::string& name, int type, const UsbEntryWords& wo
 
 bool UsbListing::StoreUsbEntry(int index, const std::string& name, int type, const UsbEntryWords& words)
 {
-    if (index < 1 || index > kCapacity)
+    if (index < 1 || index > capacity_)
         return false;
     if (entries_.empty())
-        entries_.resize(kCapacity + 1);
+        entries_.resize(static_cast<std::size_t>(capacity_) + 1);
     entries_[static_cast<std::size_t>(index)] = MakeUsbEntry(name, type, words);
     return true;
 }
 
 void UsbListing::Blank(int index)
 {
-    if (index >= 1 && index <= kCapacity && !entries_.empty())
+    if (index >= 1 && index <= capacity_ && !entries_.empty())
         entries_[static_cast<std::size_t>(index)] = UsbEntry{};
 }
 
@@ -81,7 +81,7 @@ std::span<const UsbEntry> UsbListing::First(int count) const
 {
     if (entries_.empty() || count < 1)
         return {};
-    return std::span<const UsbEntry>(entries_).subspan(1, static_cast<std::size_t>(std::min(count, kCapacity)));
+    return std::span<const UsbEntry>(entries_).subspan(1, static_cast<std::size_t>(std::min(count, capacity_)));
 }
 
 std::vector<UsbEntry> ShownUsbOrder(std::span<const UsbEntry> entries)

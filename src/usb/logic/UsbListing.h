@@ -32,7 +32,10 @@ class UsbListing {
 public:
     static constexpr int kCapacity = 10000;
 
-    // Stores entry `index` (1-based); false, and nothing stored, outside 1..kCapacity.
+    explicit UsbListing(int capacity = kCapacity) : capacity_(capacity) {}
+    int Capacity() const { return capacity_; }
+
+    // Stores entry `index` (1-based); false, and nothing stored, outside 1..Capacity().
     bool StoreUsbEntry(int index, const std::string& name, int type, const UsbEntryWords& words);
     // Entry `index` becomes the blank entry.
     void Blank(int index);
@@ -43,6 +46,7 @@ public:
     int UsbListingCount = 0;
 
 private:
+    int capacity_;
     std::vector<UsbEntry> entries_;  // index 0 unused; made on the first store
 };
 

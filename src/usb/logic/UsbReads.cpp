@@ -40,7 +40,7 @@ void ReadUsbFolder(UsbHost& host, UsbOperations& ops, UsbListing& listing, Folde
         while (ops.UsbReadFolder(1) != 0) {
             if (ops.UsbStatus > kUsbPlaylistFile)
                 continue;
-            if (count == UsbListing::kCapacity) {
+            if (count == listing.Capacity()) {
                 tooLong = true;
                 break;
             }

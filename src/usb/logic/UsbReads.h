@@ -33,7 +33,7 @@ public:
 
 // One folder read into `listing`. A folder that cannot be opened leaves the browser empty with
 // an empty path; entering or leaving reports a missing stick, every request a stick that stays
-// busy. Past UsbListing::kCapacity entries the read stops and says so.
+// busy. Past the listing's capacity the read stops and says so.
 void ReadUsbFolder(UsbHost& host, UsbOperations& ops, UsbListing& listing, FolderRequest request,
                    const std::string& folderName, UsbBrowserView& view);
 
