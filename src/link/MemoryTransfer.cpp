@@ -33,11 +33,12 @@ bool ReadBlock(LinkContext& link, int slot, int address, int count, uint8_t* tar
     return true;
 }
 
+// A write the mixer confirmed, if only with a garbled answer, counts: it holds the block.
 bool WriteBlock(LinkContext& link, int slot, int address, int count)
 {
     const auto source = link.Image->MemoryBuffer.begin() + address;
     std::copy(source, source + count, link.SendBuffer.begin());
-    return ExchangeCommand(link, slot, CmdMemWrite, BlockArgs(address, count)) == SendResult::Done;
+    return Confirmed(ExchangeCommand(link, slot, CmdMemWrite, BlockArgs(address, count)));
 }
 
 struct Block {

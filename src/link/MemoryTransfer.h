@@ -1,7 +1,8 @@
 #pragma once
 // Moves the mixer's memory between the mixer and MemoryBuffer in 256-byte blocks, one exchange
 // per block. Each routine stops at the first block that fails and reports it; a read that fails
-// leaves MemoryBuffer as it was, so it is never unpacked.
+// leaves MemoryBuffer as it was, so it is never unpacked. A read needs a whole answer; a write
+// the mixer confirmed without the answer's end byte is done all the same.
 
 #include <cstdint>
 #include <vector>

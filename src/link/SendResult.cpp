@@ -13,4 +13,9 @@ int ToStatus(SendResult result, int code)
     return 0;
 }
 
+bool Confirmed(SendResult result)
+{
+    return result == SendResult::Done || result == SendResult::Garbled;
+}
+
 }  // namespace qz

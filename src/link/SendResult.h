@@ -14,4 +14,10 @@ enum class SendResult {
 // usable answer is a failure as well.
 int ToStatus(SendResult result, int code);
 
+// For a command whose answer only confirms it (memory write, apply image, preset recall and
+// store, factory recall, parameter commands): the mixer received it when the answer arrived,
+// even without its end byte. Stopping there would leave the mixer half-written or the screens
+// stale. Commands whose answer carries data the program uses need SendResult::Done.
+bool Confirmed(SendResult result);
+
 }  // namespace qz

@@ -40,6 +40,12 @@ std::array<uint8_t, kPresetNameLength> PaddedName(const std::string& name)
     return padded;
 }
 
+// Store and recall name the preset in their first argument.
+CommandArgs PresetArgs(int n)
+{
+    return {static_cast<uint8_t>(n), 0, 0, 0, 0, 0, 0, 0};
+}
+
 }  // namespace
 
 bool StorePresetSlot(ConnectContext& ctx, int n, const std::string& name)
@@ -53,10 +59,9 @@ bool StorePresetSlot(ConnectContext& ctx, int n, const std::string& name)
     const auto padded = PaddedName(name);
 
     const int address = is28 ? CurPresetNameAddress<StateRecord28>() : CurPresetNameAddress<StateRecord16>();
-    if (SendNameWrite(ctx.Link, slot, {address, {padded.begin(), padded.end()}}) != SendResult::Done)
+    if (!Confirmed(SendNameWrite(ctx.Link, slot, {address, {padded.begin(), padded.end()}})))
         return false;
-    if (ExchangeCommand(ctx.Link, slot, CmdPresetStore, {static_cast<uint8_t>(n), 0, 0, 0, 0, 0, 0, 0}) !=
-        SendResult::Done)
+    if (!Confirmed(ExchangeCommand(ctx.Link, slot, CmdPresetStore, PresetArgs(n))))
         return false;
 
     // The mixer holds the preset under its name now; only then does the program name it so.
@@ -81,8 +86,7 @@ RecallResult RecallPresetSlot(ConnectContext& ctx, int n)
     if (n < 0 || n >= kPresetCount || !IsValidSlot(slot))
         return RecallResult::Failed;
     const auto index = static_cast<std::size_t>(slot);
-    if (ExchangeCommand(ctx.Link, slot, CmdPresetRecall, {static_cast<uint8_t>(n), 0, 0, 0, 0, 0, 0, 0}) !=
-        SendResult::Done)
+    if (!Confirmed(ExchangeCommand(ctx.Link, slot, CmdPresetRecall, PresetArgs(n))))
         return RecallResult::Failed;
     if (ctx.Link.ReplyBuffer[kReplyData] == kPresetEmptyMark) {
         ui::PromptService::instance().tell(QStringLiteral("Preset empty"), QStringLiteral("Recall Program"),

@@ -16,6 +16,7 @@
 #include "setup/SearchMerge.h"
 #include "setup/SetupContext.h"
 #include "state/DeviceImage.h"
+#include "state/NameTables.h"
 
 #include <QAction>
 #include <QFrame>
@@ -140,8 +141,11 @@ void FrmSetup::ShowGrid()
 {
     const DeviceGrid& cells = ctx_.Connect.Grid;
     for (int r = 0; r <= DeviceGrid::kLastRow; ++r)
-        for (int c = 0; c < DeviceGrid::kColumns; ++c)
-            grid_->item(r, c)->setText(QString::fromStdString(cells.Cell(r, c)));
+        for (int c = 0; c < DeviceGrid::kColumns; ++c) {
+            const std::string& cell = cells.Cell(r, c);
+            const std::string shown = c == connect::ColName ? NameForDisplay(cell) : cell;
+            grid_->item(r, c)->setText(QString::fromStdString(shown));
+        }
 }
 
 void FrmSetup::InitSetupPar()

@@ -10,6 +10,7 @@
 #include "setup/SetupContext.h"
 #include "setup/WaitCursor.h"
 #include "state/DeviceImage.h"
+#include "state/NameTables.h"
 #include "state/Windows1252.h"
 
 #include <QKeyEvent>
@@ -93,9 +94,10 @@ void FrmStore::Form_Load()
     label2_->hide();
     list1_->clear();
     const PresetNameSet& names = ctx_.Connect.Image.PresetNames[static_cast<std::size_t>(ctx_.Connect.Image.SelectedDevice)];
-    for (int n = 0; n < kPresetCount; ++n)
-        list1_->insertItem(n, QStringLiteral("0%1: ").arg(n + 1) +
-                                  QString::fromStdString(names.Stored[static_cast<std::size_t>(n)]));
+    for (int n = 0; n < kPresetCount; ++n) {
+        const std::string shown = NameForDisplay(names.Stored[static_cast<std::size_t>(n)]);
+        list1_->insertItem(n, QStringLiteral("0%1: ").arg(n + 1) + QString::fromStdString(shown));
+    }
     {
         const ScopedFlag setting(ctx_.Connect.Link.ControlsBeingSet);
         list1_->setCurrentRow(0);

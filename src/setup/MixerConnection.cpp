@@ -247,7 +247,7 @@ bool MixerConnection::Synchronise(MixerFamily family, bool write)
     // A mixer holding only part of the image must not be told to take it over.
     if (!(is28 ? WriteImage28(link_, slot_) : WriteImage16(link_, slot_)))
         return false;
-    return ExchangeCommand(link_, slot_, CmdApplyImage, {}) == SendResult::Done;
+    return Confirmed(ExchangeCommand(link_, slot_, CmdApplyImage, {}));
 }
 
 void MixerConnection::Connect()

@@ -7,6 +7,7 @@
 #include "platform/ui/ShapeSwitch.h"
 #include "setup/SetupContext.h"
 #include "state/DeviceImage.h"
+#include "state/NameTables.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -42,8 +43,11 @@ constexpr std::array<int, NameEditor::kGroupCount> kFillOrder{GroupAux, GroupFx,
 NameEditor::NameEditor(SetupContext& ctx, MixerFamily family, QWidget* parent)
     : QDialog(parent), ctx_(ctx), family_(family)
 {
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A fixed-size dialog with a close box only, on every platform.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     BuildGroups();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     for (int group : kFillOrder)
         FillGroup(group);
     setWindowTitle(QStringLiteral("Edit Name"));
@@ -126,7 +130,7 @@ std::string NameEditor::TableEntry(int group, int index) const
 void NameEditor::FillGroup(int group)
 {
     for (int i = 0; i < BoxCount(group); ++i)
-        Box(group, i)->setText(Q(TableEntry(group, i)));
+        Box(group, i)->setText(Q(NameForDisplay(TableEntry(group, i))));
 }
 
 void NameEditor::ReloadInputBoxes()
@@ -188,7 +192,7 @@ void NameEditor::Timer1_Timer()
     for (int g = 0; g < kGroupCount; ++g) {
         bool differs = false;
         for (int i = 0; i < BoxCount(g) && !differs; ++i)
-            differs = Box(g, i)->text() != Q(TableEntry(g, i));
+            differs = Box(g, i)->text() != Q(NameForDisplay(TableEntry(g, i)));
         changed_[static_cast<std::size_t>(g)] = differs;
     }
     blinkPhase_ = 1 - blinkPhase_;

@@ -7,6 +7,7 @@
 #include "link/connect/ConnectContext.h"
 #include "link/connect/ConnectScreens.h"
 #include "link/connect/NameEdits.h"
+#include "platform/ui/FileDialogService.h"
 #include "platform/ui/PromptService.h"
 #include "setup/FrmStore.h"
 #include "setup/SetupContext.h"
@@ -16,8 +17,6 @@
 #include "state/PresetFiles.h"
 #include "state/SetupPacking.h"
 #include "state/StatePacking.h"
-
-#include <QFileDialog>
 
 namespace qz {
 
@@ -45,7 +44,7 @@ bool RefusedOffLine(const SetupContext& ctx, const char* title)
     return true;
 }
 
-bool Confirmed(const char* text, const char* title)
+bool UserAgrees(const char* text, const char* title)
 {
     return PromptService::instance().ask(QString::fromLatin1(text), QString::fromLatin1(title),
                                          PromptIcon::Question, PromptButtons::YesNo) == PromptAnswer::Yes;
@@ -121,7 +120,7 @@ void UpdateGuiClick(SetupContext& ctx)
 {
     if (RefusedOffLine(ctx, "Update GUI") || ctx.Connect.Link.ResyncRequested)
         return;
-    if (!Confirmed("Are you sure?", "Update GUI"))
+    if (!UserAgrees("Are you sure?", "Update GUI"))
         return;
     const WaitCursor wait;
     ResyncFromDevice(ctx);
@@ -151,12 +150,12 @@ void ResyncFromDevice(SetupContext& ctx)
 
 void SetDefaultClick(SetupContext& ctx)
 {
-    if (!Confirmed("      Are you sure?", "Recall Factory Preset"))
+    if (!UserAgrees("      Are you sure?", "Recall Factory Preset"))
         return;
     ConnectContext& c = ctx.Connect;
     const int slot = Slot(ctx);
     if (SlotConnected(c.Image, slot)) {
-        if (ExchangeCommand(c.Link, slot, CmdFactoryRecall, {}) != SendResult::Done)
+        if (!Confirmed(ExchangeCommand(c.Link, slot, CmdFactoryRecall, {})))
             return;
         // Only a whole image is unpacked; a failed read leaves the records as they were.
         if (Is28(ctx) ? !ReadImage28(c.Link, slot) : !ReadImage16(c.Link, slot))
@@ -185,16 +184,18 @@ void StoreClick(SetupContext& ctx, QWidget* parent)
 
 void SavePresetToPC(SetupContext& ctx, QWidget* parent)
 {
-    const QString filter = Is28(ctx) ? QStringLiteral("file program(*.q28)") : QStringLiteral("file program(*.q16)");
-    const QString file = QFileDialog::getSaveFileName(parent, {}, PresetFolder(ctx), filter);
+    const QString filter = Is28(ctx) ? QStringLiteral("file program(*.Q28)") : QStringLiteral("file program(*.Q16)");
+    const QString file = ui::FileDialogService::instance().choose(
+        {ui::FileDialogMode::Save, PresetFolder(ctx), filter}, parent);
     if (!file.isEmpty())
         SavePresetToFile(ctx, file.toStdString());
 }
 
 void LoadPresetFromPC(SetupContext& ctx, QWidget* parent)
 {
-    const QString filter = Is28(ctx) ? QStringLiteral("file program (*.q28)") : QStringLiteral("file program (*.q16)");
-    const QString file = QFileDialog::getOpenFileName(parent, {}, PresetFolder(ctx), filter);
+    const QString filter = Is28(ctx) ? QStringLiteral("file program (*.Q28)") : QStringLiteral("file program (*.Q16)");
+    const QString file = ui::FileDialogService::instance().choose(
+        {ui::FileDialogMode::Open, PresetFolder(ctx), filter}, parent);
     if (!file.isEmpty())
         LoadPresetFromFile(ctx, file.toStdString());
 }
@@ -251,7 +252,7 @@ bool LoadPresetFromFile(SetupContext& ctx, const std::filesystem::path& file)
             // A mixer holding only part of the image must not be told to take it over.
             if (is28 ? !WriteImage28(c.Link, slot) : !WriteImage16(c.Link, slot))
                 return false;
-            if (ExchangeCommand(c.Link, slot, CmdApplyImage, {}) != SendResult::Done)
+            if (!Confirmed(ExchangeCommand(c.Link, slot, CmdApplyImage, {})))
                 return false;
         }
         if (is28) {

@@ -135,7 +135,13 @@ bool MDIFrmMain::MDIForm_Load()
     link.RetryCount = 0;
     link.RetryTxCount = 0;
 
-    LoadDeviceList(connection.StartFolder / kDeviceListFileName, image.DeviceTable);
+    // A list that cannot be read starts empty and is kept as it is: this run never writes it.
+    if (LoadDeviceList(connection.StartFolder / kDeviceListFileName, image.DeviceTable) ==
+        DeviceListResult::CannotRead) {
+        shell.DeviceListUnreadable = true;
+        ui::PromptService::instance().tell(QStringLiteral("The device list could not be read."),
+                                           QStringLiteral("Device List"), ui::PromptIcon::Warning, this);
+    }
     for (DeviceEntry& entry : image.DeviceTable) {
         entry.Connected = 0;
     }
@@ -462,8 +468,8 @@ void MDIFrmMain::MDIForm_QueryUnload(bool& cancel)
             }
         }
     }
-    if (SaveDeviceList(c.Connect.StartFolder / kDeviceListFileName, c.Image.DeviceTable) !=
-        DeviceListResult::Ok) {
+    if (!c.Shell.DeviceListUnreadable &&
+        SaveDeviceList(c.Connect.StartFolder / kDeviceListFileName, c.Image.DeviceTable) != DeviceListResult::Ok) {
         ui::PromptService::instance().tell(QStringLiteral("The device list could not be written."),
                                            QStringLiteral("Exit"), ui::PromptIcon::Critical, this);
     }

@@ -25,6 +25,9 @@ struct ShellState {
     std::array<bool, kSlotCount> MasterShown{};
     std::array<bool, kSlotCount> OutputShown{};
 
+    // The device list could not be read at start-up; the run ends without writing it.
+    bool DeviceListUnreadable = false;
+
     bool UsbWindowOpen = false;
     bool RtaWindowOpen = false;
     bool RtaOn = false;

@@ -2,7 +2,6 @@
 
 #include "state/Windows1252.h"
 
-
 namespace qz {
 namespace {
 
@@ -26,6 +25,16 @@ std::string NameFromBytes(std::span<const uint8_t> bytes)
     while (n > 0 && bytes[n - 1] == ' ')
         --n;
     return Windows1252ToUtf8(bytes.first(n));
+}
+
+std::string NameForDisplay(std::string_view name)
+{
+    std::string shown(name.substr(0, name.find('\0')));
+    // Bytes below 32 never occur inside a multi-byte UTF-8 character.
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 32)
+            c = ' ';
+    return shown;
 }
 
 std::string PresetNameFromField(const std::array<uint8_t, 16>& field)

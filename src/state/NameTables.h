@@ -6,11 +6,17 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace qz {
 
 // The bytes as UTF-8 with trailing blanks (code 32 only) removed.
 std::string NameFromBytes(std::span<const uint8_t> bytes);
+
+// The text a screen shows for a name as the mixer keeps it: what stands before the first 0
+// byte (a fresh or reset mixer fills its name fields with them), every other control byte shown
+// as a blank. The records and the tables keep the bytes themselves.
+std::string NameForDisplay(std::string_view name);
 
 void GetInputNames16(DeviceImage& image, int slot);
 void GetAuxNames16(DeviceImage& image, int slot);

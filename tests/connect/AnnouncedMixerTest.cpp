@@ -3,9 +3,9 @@
 #include "link/connect/DeviceAnnounce.h"
 #include "platform/net/AnnounceListener.h"
 #include "platform/net/NetSettings.h"
+#include "support/SavedNetPorts.h"
 
 #include <QSignalSpy>
-#include <QUdpSocket>
 #include <gtest/gtest.h>
 
 using namespace qz;
@@ -13,30 +13,11 @@ using namespace qz::test;
 using ui::PromptAnswer;
 using ui::ScopedPromptAnswers;
 
-namespace {
-
-int FreeUdpPort()
-{
-    QUdpSocket probe;
-    probe.bind(QHostAddress::LocalHost, 0);
-    return probe.localPort();
-}
-
-}  // namespace
-
 // The whole path a user sees: the mixer announces itself, the listener hands it over, the
 // program offers it and, on Yes, holds its memory.
 TEST(AnnouncedMixer, IsOfferedAndConnectedThroughTheListener)
 {
-    const int listenPort = FreeUdpPort();
-    ASSERT_GT(listenPort, 0);
-    net::SetListenPort(listenPort);
-    auto config = MixerConfig(28, {0, 0, 8});
-    config.announceTargets = {{QStringLiteral("127.0.0.1"), listenPort}};
-    config.announceIntervalMs = 0;
-    SimGroup sims({config});
-    ASSERT_TRUE(sims.started());
-
+    const SavedNetPorts savedPorts;
     ConnectRig rig;
     ScopedPromptAnswers answers(AnswerAll(PromptAnswer::Yes));
     net::AnnounceListener listener;
@@ -44,7 +25,15 @@ TEST(AnnouncedMixer, IsOfferedAndConnectedThroughTheListener)
                      [&](const QString& host, const QByteArray& msg, bool reachable) {
                          UDP_DeviceAnnounce(rig.ctx, host, msg, reachable);
                      });
+    net::SetListenPort(0);
     listener.StartListen();
+    ASSERT_GT(listener.LocalPort(), 0);
+
+    auto config = MixerConfig(28, {0, 0, 8});
+    config.announceTargets = {{QStringLiteral("127.0.0.1"), listener.LocalPort()}};
+    config.announceIntervalMs = 0;
+    SimGroup sims({config});
+    ASSERT_TRUE(sims.started());
     QSignalSpy announced(&listener, &net::AnnounceListener::DeviceAnnounce);
     sims[0].AnnounceNow();
     ASSERT_TRUE(announced.wait(10000));

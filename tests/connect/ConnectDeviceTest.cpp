@@ -138,7 +138,12 @@ TEST(ConnectDevice, ReadDirectionLeavesTheRecordsEqualToTheMixer)
         EXPECT_EQ(static_cast<int>(rig.image->SelectedFamily), static_cast<int>(i));
         EXPECT_EQ(PackedSlot(*rig.image, family, slot), sims[i].MemorySnapshot()) << family;
         EXPECT_EQ(rig.ctx.Grid.Cell(slot + 1, ColStatus), "On-line");
-        EXPECT_EQ(rig.ctx.Grid.Cell(slot + 1, ColUniqueId), rig.image->DeviceTable[slot].UniqueId);
+        // The ids the mixers were given (MixerConfig: 00 51 5A 00 00, then 1 and 2), from the
+        // identify answer; the announcement carried the same, so nothing asked about a mismatch.
+        const std::string uniqueId = i == 0 ? "00515A000001" : "00515A000002";
+        EXPECT_EQ(rig.ctx.Grid.Cell(slot + 1, ColUniqueId), uniqueId);
+        EXPECT_EQ(rig.image->DeviceTable[slot].UniqueId, uniqueId);
+        EXPECT_EQ(CountPrompts("Device UDID mismatch"), 0);
         EXPECT_TRUE(rig.screens.Called("InitFrmFaderMonitor/" + std::to_string(i)));
         EXPECT_FALSE(rig.link.MeterPaused);
         EXPECT_FALSE(rig.ctx.ConnectInProgress);

@@ -11,6 +11,7 @@
 #include "platform/ui/PromptService.h"
 #include "qzsim/Simulator.h"
 #include "state/DeviceImage.h"
+#include "support/SavedNetPorts.h"
 
 #include <QByteArray>
 #include <functional>
@@ -77,7 +78,7 @@ struct ConnectRig {
 };
 
 // Mixers on 127.0.0.2, 127.0.0.3, ... all on the port of the first, which becomes the command
-// port of every link.
+// port of every link while the group lives.
 class SimGroup {
 public:
     explicit SimGroup(std::vector<qzsim::SimConfig> configs);
@@ -85,6 +86,7 @@ public:
     bool started() const { return started_; }
 
 private:
+    SavedNetPorts savedPorts_;
     std::vector<std::unique_ptr<qzsim::Simulator>> sims_;
     bool started_ = false;
 };

@@ -177,10 +177,12 @@ TEST(FrmIPSearch, AnswerAfterTheWindowClosedChangesNothing)
     rig.ctx.ScanRange.octets = {127, 0, 0, 2, 127, 0, 0, 2};
     ScopedPromptAnswers answers(AnswerAll(PromptAnswer::Ok));
     FrmIPSearch search(rig.ctx, [] { return QStringList{QStringLiteral("192.0.2.10")}; });
+    // Connected after the window's own handler, so the answer has been handled once this hears it.
+    QSignalSpy answered(&search.Tcp1(), &net::LinkClient::ScanResponse);
     search.LabelScanClick();
     search.reject();
-    QSignalSpy later(&search, &QDialog::finished);
-    later.wait(1500);
+    ASSERT_TRUE(answered.wait(10000));
+    EXPECT_EQ(answered.at(0).at(0).toStringList(), QStringList{QStringLiteral("127.0.0.2")});
     EXPECT_FALSE(rig.ctx.SearchFound);
     EXPECT_EQ(rig.ctx.SearchResults[0].InUse, 0);
     EXPECT_TRUE(sims[0].FramesWithCode(0).empty());

@@ -19,6 +19,8 @@ namespace {
 const std::array<uint8_t, 6> kIdA{0x00, 0x0A, 0xFF, 0x10, 0x01, 0xB2};
 const std::array<uint8_t, 6> kIdB{0x00, 0x0A, 0xFF, 0x10, 0x01, 0xB3};
 const char* kHostA = "192.0.2.7";  // never opened: the offers below are declined
+// For tests that answer Yes: nothing listens there, so a wrong connect fails at once.
+const char* kQuietHost = "127.0.0.9";
 
 }  // namespace
 
@@ -83,7 +85,7 @@ TEST(DeviceAnnounce, NoticesAppearOnceAndNeverOffer)
 {
     struct Case { const char* what; uint8_t model; bool reachable; const char* fragment; };
     const Case cases[] = {
-        {"boot loader", 255, true, "Found Fw@192.0.2.7 (UDID:000AFF1001B2)."},
+        {"boot loader", 255, true, "Found Fw@127.0.0.9 (UDID:000AFF1001B2)."},
         {"unreachable", 0, false, "The device is UNREACHABLE!\r\nPlease check your network settings."},
     };
     for (const auto& c : cases) {
@@ -91,7 +93,7 @@ TEST(DeviceAnnounce, NoticesAppearOnceAndNeverOffer)
         ScopedPromptAnswers answers(AnswerAll(PromptAnswer::Yes));
         const QByteArray msg = Announcement(0, c.model, kIdA, "Fw");
         for (int i = 0; i < 3; ++i)
-            UDP_DeviceAnnounce(rig.ctx, kHostA, msg, c.reachable);
+            UDP_DeviceAnnounce(rig.ctx, kQuietHost, msg, c.reachable);
         const auto& history = ui::PromptService::instance().history();
         ASSERT_EQ(history.size(), 1u) << c.what;
         EXPECT_NE(history[0].text.toStdString().find(c.fragment), std::string::npos) << c.what;
@@ -127,12 +129,32 @@ TEST(DeviceAnnounce, NothingIsOfferedWhileAMixerIsOnLine)
     ScopedPromptAnswers answers(AnswerAll(PromptAnswer::Yes));
     rig.ctx.Grid.SetCell(3, ColIpAddress, "192.0.2.50");
     rig.ctx.Grid.SetCell(3, ColStatus, "On-line");
-    UDP_DeviceAnnounce(rig.ctx, kHostA, Announcement(0, 2, kIdA, "New"), true);
+    UDP_DeviceAnnounce(rig.ctx, kQuietHost, Announcement(0, 2, kIdA, "New"), true);
     EXPECT_EQ(rig.ctx.Grid.Cell(1, ColModel), "QZ16E");
     EXPECT_EQ(rig.image->DeviceTable[0].InUse, -1);
     EXPECT_TRUE(ui::PromptService::instance().history().empty());
 
     // Known mixer while another row is on line: not even its address changes.
     UDP_DeviceAnnounce(rig.ctx, "192.0.2.99", Announcement(0, 2, kIdA, "New"), true);
-    EXPECT_EQ(rig.ctx.Grid.Cell(1, ColIpAddress), kHostA);
+    EXPECT_EQ(rig.ctx.Grid.Cell(1, ColIpAddress), kQuietHost);
+}
+
+// Two mixers behind one address (or a mixer replaced by another there): the newcomer takes a row
+// of its own and the row that holds the first mixer's unique id keeps it.
+TEST(DeviceAnnounce, AMixerFromTheAddressOfAnotherTakesARowOfItsOwn)
+{
+    ConnectRig rig;
+    ScopedPromptAnswers answers(AnswerAll(PromptAnswer::No));
+    UDP_DeviceAnnounce(rig.ctx, kHostA, Announcement(0, 0, kIdA, "First"), true);
+    ASSERT_EQ(rig.ctx.Grid.Cell(1, ColUniqueId), "000AFF1001B2");
+
+    UDP_DeviceAnnounce(rig.ctx, kHostA, Announcement(0, 1, kIdB, "Second"), true);
+    const auto& grid = rig.ctx.Grid;
+    EXPECT_EQ(grid.Cell(1, ColUniqueId), "000AFF1001B2");
+    EXPECT_EQ(grid.Cell(1, ColName), "First");
+    EXPECT_EQ(rig.image->DeviceTable[0].UniqueId, "000AFF1001B2");
+    EXPECT_EQ(grid.Cell(2, ColIpAddress), kHostA);
+    EXPECT_EQ(grid.Cell(2, ColUniqueId), "000AFF1001B3");
+    EXPECT_EQ(grid.Cell(2, ColModel), "QZ16D");
+    EXPECT_EQ(rig.image->DeviceTable[1].UniqueId, "000AFF1001B3");
 }

@@ -3,6 +3,7 @@
 
 #include "link/FrmTestCmd.h"
 #include "link/SyncPoll.h"
+#include "link/UsbSendCommand.h"
 
 using namespace qz;
 using namespace qz::test;
@@ -280,4 +281,50 @@ TEST_F(SendCommandTest, NothingStartsAnotherExchangeWhileTheLostLinkMessageIsUp)
     EXPECT_TRUE(FramesOf(1).empty());
     EXPECT_TRUE(FramesOf(16).empty());
     EXPECT_FALSE(link.LinkBusy);
+}
+
+// A link closed before the send fails the send itself, before any answer: both routines count
+// every reconnection attempt as a failed send, whether the link opened or not, and leave
+// announcements allowed while they reconnect.
+TEST_F(SendCommandTest, SendFailingBeforeAnyAnswerCountsAsAFailedSend)
+{
+    using Exchange = SendResult (*)(LinkContext&, int, int, const CommandArgs&);
+    struct Case {
+        const char* what;
+        Exchange exchange;
+        int code;
+        CommandArgs args;
+    };
+    const Case cases[] = {
+        {"send routine", ExchangeCommand, 1, {0, 10, 2}},
+        {"USB send routine", ExchangeUsbCommand, 49, {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartMixer(16);
+        Identify();
+        link.RetryTxCount = 0;
+        link.RetryCount = 0;
+        std::vector<bool> blockedAtAltQuery;
+        link.IsAltKeyDown = [&] {
+            blockedAtAltQuery.push_back(link.AnnounceBlocked);
+            return true;
+        };
+
+        // The mixer takes the link back at once: one attempt, and the exchange is repeated whole.
+        client.CloseLink(kSlot);
+        EXPECT_EQ(c.exchange(link, kSlot, c.code, c.args), SendResult::Done);
+        EXPECT_EQ(link.RetryTxCount, 1);
+        EXPECT_EQ(link.RetryCount, 0);
+        EXPECT_EQ(FramesOf(c.code).size(), 1u);
+
+        // The mixer refuses: the first failed attempt is silent, Alt ends the second.
+        client.CloseLink(kSlot);
+        sim->SetRefuseConnections(true);
+        EXPECT_EQ(c.exchange(link, kSlot, c.code, c.args), SendResult::Lost);
+        EXPECT_EQ(link.RetryTxCount, 3);
+        EXPECT_EQ(link.RetryCount, 0);
+        EXPECT_EQ(blockedAtAltQuery, std::vector<bool>{false});
+        EXPECT_EQ(FramesOf(c.code).size(), 1u);
+    }
 }

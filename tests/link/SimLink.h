@@ -13,6 +13,7 @@
 #include "platform/ui/PromptService.h"
 #include "qzsim/Simulator.h"
 #include "state/DeviceImage.h"
+#include "support/SavedNetPorts.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,7 @@ protected:
         return texts;
     }
 
+    SavedNetPorts savedPorts;
     ui::ScopedPromptAnswers answers{[](const ui::PromptRecord&) { return ui::PromptAnswer::Ok; }};
     std::unique_ptr<qzsim::Simulator> sim;
     net::LinkClient client;

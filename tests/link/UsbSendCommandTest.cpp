@@ -2,6 +2,7 @@
 #include "SimLink.h"
 
 #include "link/FrmTestCmd.h"
+#include "link/UsbFrames.h"
 #include "link/UsbSendCommand.h"
 
 using namespace qz;
@@ -103,4 +104,16 @@ TEST_F(UsbSendCommandTest, TwoPartAnswersAreReadWholeSoTheNextAnswerStaysInStep)
     client.CloseLink(kSlot);
     peer.Finish();
     EXPECT_EQ(peer.AfterAnswers(), (std::vector<Bytes>{{0}, {0}, {0}}));
+}
+
+TEST_F(UsbSendCommandTest, AnswerCarryingAnotherClientsIdRequestsAResync)
+{
+    StartMixer(16);
+    Identify();
+    EXPECT_EQ(UsbSendCommand(link, kSlot, CmdUsbTransport, {1}), 0);
+    EXPECT_FALSE(link.ResyncRequested);
+    ASSERT_NE(link.ClientId, 99);
+    sim->SetForeignClientId(1, 99);
+    EXPECT_EQ(UsbSendCommand(link, kSlot, CmdUsbTransport, {1}), 0);
+    EXPECT_TRUE(link.ResyncRequested);
 }

@@ -3,6 +3,7 @@
 #include "NetTestSupport.h"
 #include "platform/net/AnnounceListener.h"
 #include "platform/net/NetSettings.h"
+#include "support/SavedNetPorts.h"
 
 #include <QSignalSpy>
 #include <QUdpSocket>
@@ -14,12 +15,13 @@ class AnnounceListenerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        port = nettest::FreeUdpPort();
-        qz::net::SetListenPort(port);
+        // The listener takes a free port and keeps it when it starts again.
+        qz::net::SetListenPort(0);
         listener.StartListen();
         ASSERT_TRUE(listener.IsListening());
+        port = listener.LocalPort();
+        qz::net::SetListenPort(port);
     }
-    void TearDown() override { qz::net::SetListenPort(qz::net::kDefaultListenPort); }
 
     void SendFrom(const char* source, const QByteArray& datagram)
     {
@@ -28,6 +30,7 @@ protected:
         sender.writeDatagram(datagram, QHostAddress::LocalHost, static_cast<quint16>(port));
     }
 
+    qz::test::SavedNetPorts savedPorts;
     int port = 0;
     qz::net::AnnounceListener listener;
     QSignalSpy announces{&listener, &qz::net::AnnounceListener::DeviceAnnounce};

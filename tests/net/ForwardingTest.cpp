@@ -1,6 +1,7 @@
 // Two clients of one simulator: distinct ids, and one hears through its listener what the
 // other changed.
 #include "NetTestSupport.h"
+#include "support/SavedNetPorts.h"
 #include "platform/net/AnnounceListener.h"
 #include "platform/net/LinkClient.h"
 #include "platform/net/NetSettings.h"
@@ -24,10 +25,12 @@ int Identify(qz::net::LinkClient& link, int slot)
 
 TEST(Forwarding, OtherClientReceivesTheChangeWithTheSimulatorAsSender)
 {
-    const int port = nettest::FreeUdpPort();
-    qz::net::SetListenPort(port);
+    const qz::test::SavedNetPorts savedPorts;
+    qz::net::SetListenPort(0);
     qz::net::AnnounceListener listener;
     listener.StartListen();
+    const int port = listener.LocalPort();
+    ASSERT_GT(port, 0);
     QSignalSpy messages(&listener, &qz::net::AnnounceListener::MsgReceived);
 
     auto config = nettest::SimAt("127.0.0.2");
@@ -67,7 +70,6 @@ TEST(Forwarding, OtherClientReceivesTheChangeWithTheSimulatorAsSender)
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const LogEntry& e) {
         return e.kind == LogEntry::Kind::Forwarded && e.client == idB;
     }));
-    qz::net::SetListenPort(qz::net::kDefaultListenPort);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/net/NetSettings.h"
 
 #include <QHostAddress>
+#include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -79,8 +80,8 @@ TEST_F(LinkClientTest, LateAnswerOfAnAbandonedExchangeIsDrainedBeforeTheNextFram
     std::vector<uint8_t> late(13);
     EXPECT_NE(link.ReceiveBytes(0, late, 1), 0);
     ASSERT_TRUE(sim.WaitFor([&] { return sim.CountOf(LogEntry::Kind::Answer) == 1; }));
-    // Let the late answer arrive in our socket before the next frame goes out.
-    link.WaitMs(50);
+    // The late answer is in our socket before the next frame goes out.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link.HasUnreadBytes(0); }, 5000));
 
     ASSERT_EQ(link.SendBytes(0, Frame(0, 0)), 0);
     std::vector<uint8_t> answer(30);

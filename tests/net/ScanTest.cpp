@@ -2,8 +2,8 @@
 #include "NetTestSupport.h"
 #include "platform/net/LinkClient.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,8 +17,8 @@ QStringList Hosts(int first, int last)
     return hosts;
 }
 
-// Runs one scan and returns what every emission reported, after giving a second emission time
-// to show up.
+// Runs one scan and returns what every emission reported: once the probe has ended, everything
+// it posted is delivered, so a second emission would be among them.
 QList<QStringList> RunScan(const QStringList& hosts, int port)
 {
     qz::net::LinkClient client;
@@ -26,7 +26,8 @@ QList<QStringList> RunScan(const QStringList& hosts, int port)
     QSignalSpy spy(&client, &qz::net::LinkClient::ScanResponse);
     EXPECT_EQ(client.Scan(hosts, port, 300, false), 0);
     EXPECT_TRUE(spy.wait(10000));
-    QTest::qWait(100);
+    client.WaitForScan();
+    QCoreApplication::sendPostedEvents(&client);
     QList<QStringList> results;
     for (const QList<QVariant>& args : spy) {
         results << args.at(0).toStringList();
@@ -91,7 +92,8 @@ TEST(ScanLifetime, DestroyingTheClientDuringAScanIsSafe)
     auto client = std::make_unique<qz::net::LinkClient>();
     client->Scan({"127.0.0.9", "127.0.0.10"}, 9, 300, false);
     client.reset();
-    QTest::qWait(50);
+    // The probe has ended with the client; whatever it posted runs now (and must not touch it).
+    QCoreApplication::sendPostedEvents();
     SUCCEED();
 }
 

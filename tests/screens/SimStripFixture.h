@@ -10,6 +10,7 @@
 #include "screens/strips/AppStripHost.h"
 #include "shell/AppContext.h"
 #include "state/StatePacking.h"
+#include "support/SavedNetPorts.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,7 @@ protected:
     }
 
     qz::ui::ScopedPromptAnswers answers{[](const qz::ui::PromptRecord&) { return qz::ui::PromptAnswer::Ok; }};
+    qz::test::SavedNetPorts savedPorts;
     std::unique_ptr<qzsim::Simulator> sim;
     qz::AppContext ctx;
     qz::AppStripHost host{ctx};

@@ -1,6 +1,7 @@
 // The strip screens of both families on the widget kit: the widgets follow the strip looks,
 // user gestures on the kit reach the strips, and each family's MAIN view is rendered to a PNG.
 #include "FakeStripHost.h"
+#include "platform/ui/KitStyle.h"
 #include "platform/ui/MeterColumn.h"
 #include "platform/ui/PanKnob.h"
 #include "platform/ui/PromptService.h"
@@ -11,7 +12,7 @@
 #include "screens/strips/InputStripWidget.h"
 #include "support/Screenshot.h"
 
-#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -64,6 +65,14 @@ qz::MeterValues MeterScene()
     return m;
 }
 
+// The colour the picture shows at a point of one of the screen's widgets.
+QRgb PictureColour(const QImage& picture, const QWidget& screen, const QWidget& widget, QPoint local,
+                   double scale)
+{
+    const QPoint at = widget.mapTo(&screen, local);
+    return picture.pixel(static_cast<int>(at.x() * scale), static_cast<int>(at.y() * scale));
+}
+
 template <typename Screen>
 void RenderMainView(int family, const char* name)
 {
@@ -77,8 +86,24 @@ void RenderMainView(int family, const char* name)
     screen.PaintInputGainReduction(meters, 0);
     EXPECT_TRUE(host.sent.empty());
     const QString path = qz::test::ScreenshotPath(QString::fromLatin1(name));
-    ASSERT_TRUE(qz::test::SaveScreenshot(&screen, path, 2.0));
-    EXPECT_GT(QFileInfo(path).size(), 0);
+    constexpr double kScale = 2.0;
+    ASSERT_TRUE(qz::test::SaveScreenshot(&screen, path, kScale));
+
+    const QImage picture(path);
+    ASSERT_FALSE(picture.isNull());
+    // The selected channel's caption box (channel 5) is orange, its neighbour's grey; the spot is
+    // inside the box, left of the caption text.
+    const auto captionFill = [&](int strip) {
+        const auto* caption = screen.Strip(strip)->template findChild<QWidget*>(QStringLiteral("LabelInChn"));
+        return caption ? PictureColour(picture, screen, *caption, {4, caption->height() / 2}, kScale) : QRgb{};
+    };
+    EXPECT_EQ(captionFill(4), qz::ui::kActiveOrange);
+    EXPECT_EQ(captionFill(3), qz::ui::kIdleFill);
+    // Channel 1's meter at -40 dB: the cover hides the top of the column, the bottom is lit.
+    const qz::ui::MeterColumn* meter = screen.Strip(0)->MeterLeft();
+    EXPECT_EQ(PictureColour(picture, screen, *meter, {meter->width() / 2, 2}, kScale), qz::ui::kMeterCover);
+    EXPECT_NE(PictureColour(picture, screen, *meter, {meter->width() / 2, meter->height() - 3}, kScale),
+              qz::ui::kMeterCover);
 }
 
 TEST(StripScreens, MainViewScreenshots)

@@ -95,7 +95,10 @@ TEST_P(DevicePresetsTest, AFailedStoreCommandKeepsTheOldNameEverywhere)
     const std::string caption = screens.caption;
     const std::string curName = CurPresetName();
     const uint8_t number = PresetNumber();
-    sim->SetFault(56, {qzsim::FaultKind::NoEndByte, 1});
+    // The link is lost on the store and cannot be opened again.
+    link.IsAltKeyDown = [] { return true; };
+    sim->SetRefuseConnections(true);
+    sim->SetFault(56, {qzsim::FaultKind::CloseConnection});
     Store(3, QStringLiteral("Never"));
 
     EXPECT_EQ(FramesOf(56), 1);
@@ -137,6 +140,50 @@ TEST_P(DevicePresetsTest, RecallReadsTheRecalledSettingsBack)
     EXPECT_EQ(PresetNumber(), 1);
     EXPECT_EQ(screens.caption, "QZ Test - P02:Band");
     EXPECT_FALSE(link.SyncPaused);
+}
+
+// The mixer stored the preset though its answer came without the end byte.
+TEST_P(DevicePresetsTest, AGarbledStoreAnswerStillNamesThePreset)
+{
+    ConnectMixer(Family());
+    sim->SetFault(56, {qzsim::FaultKind::NoEndByte, 1});
+    Store(3, QStringLiteral("Encore"));
+
+    EXPECT_EQ(FramesOf(56), 1);
+    EXPECT_EQ(Text(sim->ReadMemory(PresetNameAddress(Family(), 3), 16)), "Encore          ");
+    EXPECT_EQ(image.PresetNames[0].Stored[3], "Encore");
+    EXPECT_EQ(image.PresetNames[0].Current, "Encore");
+    EXPECT_EQ(CurPresetName(), "Encore          ");
+    EXPECT_EQ(PresetNumber(), 3);
+    EXPECT_EQ(screens.caption, "QZ Test - P04:Encore");
+    EXPECT_TRUE(link.GarbledReply);
+    EXPECT_FALSE(Prompted(QStringLiteral("Connection lost.")));
+}
+
+// The mixer recalled the preset though its answer came without the end byte: the screens must
+// not keep showing the old settings.
+TEST_P(DevicePresetsTest, AGarbledRecallAnswerStillReadsTheRecalledSettings)
+{
+    ConnectMixer(Family());
+    Store(1, QStringLiteral("Band"));
+    const auto recalled = sim->ReadMemory(256, Is28() ? 3104 : 1792);
+    sim->WriteMemory(256, {'X'});  // the mixer's mix changes after the store
+    sim->ClearLog();
+    sim->SetFault(55, {qzsim::FaultKind::NoEndByte, 1});
+    Recall(1);
+
+    EXPECT_EQ(FramesOf(55), 1);
+    EXPECT_GT(FramesOf(16), 0);
+    ASSERT_EQ(sim->ReadMemory(256, Is28() ? 3104 : 1792), recalled);
+    if (Is28())
+        PackState28(image, 0);
+    else
+        PackState16(image, 0);
+    EXPECT_TRUE(std::equal(recalled.begin(), recalled.end(), image.MemoryBuffer.begin() + 256));
+    EXPECT_EQ(PresetNumber(), 1);
+    EXPECT_EQ(screens.caption, "QZ Test - P02:Band");
+    EXPECT_FALSE(Prompted(QStringLiteral("Preset empty")));
+    EXPECT_FALSE(Prompted(QStringLiteral("Connection lost.")));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFamilies, DevicePresetsTest, testing::Values(16, 28));

@@ -6,6 +6,7 @@
 #include "setup/FrmSetup.h"
 #include "state/DeviceKeys.h"
 #include "state/NameTables.h"
+#include "state/RecordField.h"
 #include "state/StatePacking.h"
 
 #include <QString>
@@ -130,7 +131,12 @@ TEST_P(LoadMixerFamilyTest, FailedWriteNeverAppliesTheImageNorShowsOnLine)
     StartMixer(Family());
     AddRow(1, kMixerHost, Is28() ? 1 : 0);
     screens.direction = 1;
-    screens.onSyncDialog = [this] { sim->SetFault(17, {qzsim::FaultKind::NoEndByte, 1}); };
+    // The link is lost on the first block and cannot be opened again.
+    link.IsAltKeyDown = [] { return true; };
+    screens.onSyncDialog = [this] {
+        sim->SetRefuseConnections(true);
+        sim->SetFault(17, {qzsim::FaultKind::CloseConnection});
+    };
     RecordStatuses(1);
     MakeSetupWindow();
     ConnectRow(1);
@@ -142,6 +148,50 @@ TEST_P(LoadMixerFamilyTest, FailedWriteNeverAppliesTheImageNorShowsOnLine)
     EXPECT_FALSE(client.IsLinkOpen(0));
     EXPECT_TRUE(Prompted(QStringLiteral("Can't connect device")));
     EXPECT_FALSE(link.SyncPaused);
+}
+
+// A write or apply answered without its end byte reached the mixer: the connect goes on.
+TEST_P(LoadMixerFamilyTest, GarbledWriteOrApplyAnswerStillWritesEveryBlockAndGoesOnLine)
+{
+    for (int code : {17, 22}) {
+        StartMixer(Family());
+        AddRow(1, kMixerHost, Is28() ? 1 : 0);
+        const std::span<uint8_t> own = Is28() ? std::span<uint8_t>(RecordBytes(image.DeviceState28[0]))
+                                              : std::span<uint8_t>(RecordBytes(image.DeviceState16[0]));
+        for (std::size_t k = 0; k < own.size(); ++k)
+            own[k] = static_cast<uint8_t>(k % 5 + 1);
+        screens.direction = 1;
+        screens.onSyncDialog = [this, code] { sim->SetFault(code, {qzsim::FaultKind::NoEndByte, 1}); };
+        MakeSetupWindow();
+        ConnectRow(1);
+
+        EXPECT_EQ(FramesOf(17), Is28() ? 13 : 7) << code;
+        EXPECT_EQ(FramesOf(22), 1) << code;
+        EXPECT_EQ(sim->MemoryAt(256), 1) << code;
+        EXPECT_EQ(PackedMixBlock(), MixerMixBlock()) << code;
+        EXPECT_EQ(connect.Grid.Cell(1, ColStatus), connect::kOnLine) << code;
+        EXPECT_EQ(image.DeviceTable[0].Connected, -1) << code;
+        EXPECT_TRUE(PromptTexts().empty()) << code;
+
+        DisconnectRow(1);
+        image.DeviceTable[0] = {};
+    }
+}
+
+TEST_P(LoadMixerFamilyTest, GarbledIdentifyCannotConnect)
+{
+    StartMixer(Family());
+    AddRow(1, kMixerHost, Is28() ? 1 : 0);
+    sim->SetFault(0, {qzsim::FaultKind::NoEndByte});
+    MakeSetupWindow();
+    ConnectRow(1);
+
+    EXPECT_EQ(link.ClientId, kNoClientId);
+    EXPECT_EQ(connect.Grid.Cell(1, ColStatus), connect::kOffLine);
+    EXPECT_EQ(image.DeviceTable[0].Connected, 0);
+    EXPECT_FALSE(client.IsLinkOpen(0));
+    EXPECT_EQ(PromptTexts(), std::vector<QString>{QStringLiteral("Can't connect device")});
+    EXPECT_EQ(FramesOf(16), 0);
 }
 
 TEST_P(LoadMixerFamilyTest, FailedReadUnpacksNothingAndEndsOffLine)

@@ -104,13 +104,29 @@ TEST_F(PresetButtonsTest, AFailedFactoryRecallLeavesEverythingAsItWas)
     const std::string caption = screens.caption;
     const auto state = image.DeviceState16[0];
     screens.calls.clear();
-    sim->SetFault(23, {qzsim::FaultKind::NoEndByte, 1});
+    // The link is lost on the recall and cannot be opened again.
+    link.IsAltKeyDown = [] { return true; };
+    sim->SetRefuseConnections(true);
+    sim->SetFault(23, {qzsim::FaultKind::CloseConnection});
     SetDefaultClick(ctx);
 
     EXPECT_EQ(FramesOf(16), 0);
     EXPECT_EQ(screens.caption, caption);
     EXPECT_TRUE(screens.calls.empty());
     EXPECT_EQ(0, std::memcmp(&state, &image.DeviceState16[0], sizeof state));
+    EXPECT_TRUE(Prompted(QStringLiteral("Connection lost.")));
+}
+
+// The mixer reloaded its factory state though its answer came without the end byte.
+TEST_F(PresetButtonsTest, AGarbledFactoryRecallAnswerStillReadsTheMixerBack)
+{
+    ConnectMixer(16);
+    sim->SetFault(23, {qzsim::FaultKind::NoEndByte, 1});
+    SetDefaultClick(ctx);
+
+    EXPECT_EQ(FramesOf(23), 1);
+    EXPECT_EQ(FramesOf(16), 8);
+    EXPECT_FALSE(Prompted(QStringLiteral("Connection lost.")));
 }
 
 }  // namespace

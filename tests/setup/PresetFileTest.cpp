@@ -148,11 +148,34 @@ TEST_P(PresetFileTest, AFailedWriteStopsBeforeTheMixerTakesTheImageOver)
     ConnectMixer(GetParam());
     const fs::path file = File("live.preset");
     WriteBytes(file, Pattern(RecordSize(), 13));
-    sim->SetFault(17, {qzsim::FaultKind::NoEndByte, 1});
+    // The link is lost on the first block and cannot be opened again.
+    link.IsAltKeyDown = [] { return true; };
+    sim->SetRefuseConnections(true);
+    sim->SetFault(17, {qzsim::FaultKind::CloseConnection});
 
     EXPECT_FALSE(LoadPresetFromFile(ctx, file));
     EXPECT_EQ(FramesOf(17), 1);
     EXPECT_EQ(FramesOf(22), 0);
+    EXPECT_TRUE(Prompted(QStringLiteral("Connection lost.")));
+}
+
+// A write or apply answered without its end byte reached the mixer: the load goes on.
+TEST_P(PresetFileTest, AGarbledWriteOrApplyAnswerStillLoadsTheWholeFile)
+{
+    for (int code : {17, 22}) {
+        ConnectMixer(GetParam());
+        const fs::path file = File("live.preset");
+        WriteBytes(file, Pattern(RecordSize(), 13));
+        sim->SetFault(code, {qzsim::FaultKind::NoEndByte, 1});
+
+        EXPECT_TRUE(LoadPresetFromFile(ctx, file)) << code;
+        EXPECT_EQ(FramesOf(17), Is28() ? 13 : 7) << code;
+        EXPECT_EQ(FramesOf(22), 1) << code;
+        const auto memory = sim->MemorySnapshot();
+        EXPECT_TRUE(std::equal(memory.begin() + 256, memory.end(), image.MemoryBuffer.begin() + 256)) << code;
+        EXPECT_TRUE(PromptTexts().empty()) << code;
+        image.DeviceTable[0] = {};
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFamilies, PresetFileTest, testing::Values(16, 28));
@@ -160,22 +183,35 @@ INSTANTIATE_TEST_SUITE_P(BothFamilies, PresetFileTest, testing::Values(16, 28));
 TEST_F(SetupTest, AnOldMapFileIsConvertedIntoTheCurrentRecord)
 {
     image.SelectedFamily = MixerFamily::Family28;
+    const std::string keptName = "Evening show    ";
+    std::copy(keptName.begin(), keptName.end(), image.DeviceState28[0].CurPresetName.begin());
     const auto oldBytes = Pattern(3056, 17);
+    ASSERT_GT(oldBytes[2846], 31);  // both reverb decay indexes out of range
+    ASSERT_GT(oldBytes[2847], 31);
+    ASSERT_NE(oldBytes[3055], 0);   // the old map's last byte, which goes nowhere
     const fs::path file = fs::path(folder.path().toStdString()) / "old.q28";
     WriteBytes(file, oldBytes);
 
-    // The conversion the records offer, run on a copy of the image.
-    DeviceImage expectedImage = image;
-    OldStateRecord28 oldRecord;
-    std::memcpy(&oldRecord, oldBytes.data(), sizeof oldRecord);
-    PackOldState28(oldRecord, expectedImage.MemoryBuffer);
-    StateRecord28 expected{};
-    UnpackPresetImage28(expectedImage, 0, expected);
-    expected.CurPresetName = image.DeviceState28[0].CurPresetName;
-
     ASSERT_TRUE(LoadPresetFromFile(ctx, file));
-    EXPECT_EQ(BytesOf(image.DeviceState28[0]), BytesOf(expected));
-    EXPECT_NE(BytesOf(image.DeviceState28[0]), std::vector<uint8_t>(3104, 0));
+
+    // Record bytes 0..3054 are the file's, the fields only the current map has hold their
+    // defaults, and these bytes differ:
+    std::vector<uint8_t> expected(oldBytes.begin(), oldBytes.begin() + 3055);
+    expected.resize(3104, 0);
+    const struct {
+        std::size_t offset;
+        uint8_t value;
+    } changed[] = {
+        {2846, 31}, {2847, 31},    // reverb decay index of both members, capped
+        {3093, 1},  {3094, 1},     // FX1 / FX5 low-pass type
+        {3095, 15}, {3096, 15},    // low-pass frequency, high byte
+        {3097, 150}, {3098, 150},  // low byte: 15 x 256 + 150 = 3990 Hz
+    };
+    for (const auto& c : changed)
+        expected[c.offset] = c.value;
+    // The slot keeps the name of its current settings.
+    std::copy(keptName.begin(), keptName.end(), expected.begin() + 2987);
+    EXPECT_EQ(BytesOf(image.DeviceState28[0]), expected);
 }
 
 }  // namespace

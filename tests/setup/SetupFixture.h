@@ -13,6 +13,7 @@
 #include "setup/MixerConnection.h"
 #include "setup/SetupContext.h"
 #include "state/DeviceImage.h"
+#include "support/SavedNetPorts.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,7 @@ protected:
     ui::ScopedPromptAnswers answers{[this](const ui::PromptRecord& record) {
         return record.buttons == ui::PromptButtons::Ok ? ui::PromptAnswer::Ok : answerAsks;
     }};
+    SavedNetPorts savedPorts;
     QTemporaryDir folder;
     std::unique_ptr<qzsim::Simulator> sim;
     net::LinkClient client;

@@ -50,6 +50,41 @@ TEST(MeterDecode, ByteLawOnLevelAndReductionBytes)
     }
 }
 
+// Every row of each family's answer layout, from its first byte to its last. Each byte holds
+// 0x80 | 100: -10 dB with the clip flag, which only levels take over.
+TEST(MeterDecode, EveryRowOfTheLayoutIsDecodedToItsLastByte)
+{
+    struct Row {
+        size_t first, last;  // answer bytes
+        bool reduction;
+    };
+    const std::vector<Row> rows16 = {
+        {4, 67, false},    {68, 71, false},   {72, 73, false},   {76, 79, false},   {80, 81, false},
+        {82, 83, false},   {84, 91, false},   {92, 95, false},   {96, 99, false},   {100, 103, false},
+        {104, 167, false}, {168, 231, false}, {232, 235, false}, {236, 251, false}, {252, 267, true},
+        {268, 271, true},  {272, 273, true},  {274, 275, false},
+    };
+    const std::vector<Row> rows28 = {
+        {4, 131, false},   {132, 135, false}, {136, 137, false}, {142, 149, false}, {150, 151, false},
+        {152, 153, false}, {154, 165, false}, {166, 171, false}, {172, 177, false}, {178, 185, false},
+        {186, 377, false}, {378, 505, false}, {506, 513, false}, {514, 561, false}, {562, 591, true},
+        {592, 593, true},  {594, 599, true},  {600, 601, true},  {602, 603, false},
+    };
+    for (const FamilyLayout& f : Families) {
+        SCOPED_TRACE(testing::Message() << "family " << f.family);
+        std::vector<uint8_t> reply(f.length, 0x80 | 100);
+        qz::MeterValues v;
+        v.MeterClip.fill(7);
+        ASSERT_TRUE(f.decode(reply, v));
+        for (const Row& row : f.family == 0 ? rows16 : rows28) {
+            for (size_t b = row.first; b <= row.last; ++b) {
+                EXPECT_FLOAT_EQ(v.MeterDb[b - 4], -10.0f) << "byte " << b;
+                EXPECT_EQ(v.MeterClip[b - 4], row.reduction ? 7 : 1) << "byte " << b;
+            }
+        }
+    }
+}
+
 TEST(MeterDecode, GateBytesGiveChannelFlagsAndNeverLevels)
 {
     for (const FamilyLayout& f : Families) {

@@ -22,11 +22,77 @@ struct Family {
     int family;     // 0 / 1
     int simFamily;  // 16 / 28
     size_t dataLength;
+    size_t gateFirst;  // meter index of the highest gate byte
+    size_t gateCount;
 };
-const Family Families[] = {{0, 16, 286}, {1, 28, 600}};
+const Family Families[] = {{0, 16, 286, 70, 2}, {1, 28, 600, 134, 4}};
 
-// Meter data (answer bytes 4 ..) with a different level on every meter, a clip here and there,
-// and a few gates lit.
+// One meter byte of the answer (meter index k is answer byte k + 4) and what it reads as.
+struct MeterByte {
+    size_t k;
+    uint8_t byte;
+    float db;
+    int clip;  // -1 for a gain reduction, which never writes the clip flag
+};
+
+// A few meters of each family's layout, the last gain reduction and the last level included.
+const std::vector<MeterByte> Bytes16 = {
+    {0, 0x80 | 127, 3.5f, 1},   // input channel 1, signal
+    {63, 0, -60.0f, 0},          // input channel 16, post-fader level
+    {69, 0x80 | 120, 0.0f, 1},  // monitor right
+    {72, 119, -0.5f, 0},         // FX1 bus signal
+    {248, 90, -15.0f, -1},       // gain reduction of input channel 1
+    {269, 100, -10.0f, -1},      // gain reduction of the main compressor, right
+    {271, 121, 0.5f, 0},         // USB recorder right
+};
+const std::vector<MeterByte> Bytes28 = {
+    {0, 0x80 | 127, 3.5f, 1},   // input channel 1, signal
+    {133, 0x80 | 120, 0.0f, 1}, // monitor right
+    {138, 119, -0.5f, 0},        // FX1 bus signal
+    {557, 1, -59.5f, 0},         // return of FX8 to aux 6
+    {558, 90, -15.0f, -1},       // gain reduction of input channel 1
+    {597, 100, -10.0f, -1},      // gain reduction of the main compressor, right
+    {599, 121, 0.5f, 0},         // USB recorder right
+};
+const std::vector<MeterByte>& BytesOf(const Family& f) { return f.family == 0 ? Bytes16 : Bytes28; }
+
+// Gate bytes: the lowest carries channels 1..8 (bit 0 first), the highest the last eight.
+const std::vector<int> LitGates16 = {0, 9, 15};
+const std::vector<int> LitGates28 = {0, 12, 31};
+const std::vector<int>& LitGatesOf(const Family& f) { return f.family == 0 ? LitGates16 : LitGates28; }
+
+// Meter data (answer bytes 4 ..): `base` on every meter, the table's bytes, the table's gates.
+std::vector<uint8_t> Scene(const Family& f, uint8_t base)
+{
+    std::vector<uint8_t> block(f.dataLength, base);
+    for (const MeterByte& m : BytesOf(f))
+        block[m.k] = m.byte;
+    std::fill(block.begin() + static_cast<std::ptrdiff_t>(f.gateFirst),
+              block.begin() + static_cast<std::ptrdiff_t>(f.gateFirst + f.gateCount), 0);
+    for (int channel : LitGatesOf(f)) {
+        const size_t fromLowest = static_cast<size_t>(channel) / 8;
+        block[f.gateFirst + f.gateCount - 1 - fromLowest] |= static_cast<uint8_t>(1u << (channel % 8));
+    }
+    return block;
+}
+
+// The table's meters and gates read as the byte law says; `baseDb` on an input level that the
+// table leaves alone.
+void ExpectScene(const MeterValues& v, const Family& f, float baseDb)
+{
+    for (const MeterByte& m : BytesOf(f)) {
+        EXPECT_FLOAT_EQ(v.MeterDb[m.k], m.db) << "meter " << m.k;
+        EXPECT_EQ(v.MeterClip[m.k], m.clip < 0 ? 0 : m.clip) << "meter " << m.k;
+    }
+    EXPECT_FLOAT_EQ(v.MeterDb[1], baseDb);
+    std::vector<int> lit;
+    for (size_t c = 0; c < v.MeterFlagBits.size(); ++c)
+        if (v.MeterFlagBits[c])
+            lit.push_back(static_cast<int>(c));
+    EXPECT_EQ(lit, LitGatesOf(f));
+}
+
+// Meter data with a different level on every meter and a clip here and there, for painting.
 std::vector<uint8_t> SceneBlock(size_t length, uint8_t seed)
 {
     std::vector<uint8_t> block(length);
@@ -37,27 +103,6 @@ std::vector<uint8_t> SceneBlock(size_t length, uint8_t seed)
         }
     }
     return block;
-}
-
-MeterValues Expected(int family, const std::vector<uint8_t>& block)
-{
-    std::vector<uint8_t> reply(4, 0);
-    reply.insert(reply.end(), block.begin(), block.end());
-    reply.push_back(0xF7);
-    MeterValues v;
-    if (family == 0) {
-        DecodeMeters16(reply, v);
-    } else {
-        DecodeMeters28(reply, v);
-    }
-    return v;
-}
-
-void ExpectValues(const MeterValues& actual, const MeterValues& expected)
-{
-    EXPECT_EQ(actual.MeterDb, expected.MeterDb);
-    EXPECT_EQ(actual.MeterClip, expected.MeterClip);
-    EXPECT_EQ(actual.MeterFlagBits, expected.MeterFlagBits);
 }
 
 class MeterPollTest : public ShellFixture {
@@ -71,11 +116,11 @@ TEST_F(MeterPollTest, MeterDbFollowsTheScene)
     for (const Family& f : Families) {
         SCOPED_TRACE(f.family);
         StartWithMixer(f);
-        for (uint8_t seed : {uint8_t{3}, uint8_t{60}}) {
-            const std::vector<uint8_t> block = SceneBlock(f.dataLength, seed);
-            Sim().SetMeterScene({block});
+        // Bytes 40 and 100 read as -40 dB and -10 dB.
+        for (const auto& [base, baseDb] : {std::pair{uint8_t{40}, -40.0f}, std::pair{uint8_t{100}, -10.0f}}) {
+            Sim().SetMeterScene({Scene(f, base)});
             Main().Meters().Tick();
-            ExpectValues(Main().Meters().Values(), Expected(f.family, block));
+            ExpectScene(Main().Meters().Values(), f, baseDb);
         }
         EXPECT_EQ(PollsSeen(), 2u);
         TearDown();
@@ -85,40 +130,50 @@ TEST_F(MeterPollTest, MeterDbFollowsTheScene)
 
 TEST_F(MeterPollTest, GarbledAnswerSkipsExactlyOneDecode)
 {
-    StartWithMixer(Families[1]);
-    const std::vector<uint8_t> first = SceneBlock(600, 1);
-    const std::vector<uint8_t> second = SceneBlock(600, 40);
-    Sim().SetMeterScene({first});
+    const Family& f = Families[1];
+    StartWithMixer(f);
+    Sim().SetMeterScene({Scene(f, 40)});
     Main().Meters().Tick();
 
-    Sim().SetMeterScene({second});
+    Sim().SetMeterScene({Scene(f, 100)});
     Sim().SetFault(CmdMeterPoll, qzsim::Fault{qzsim::FaultKind::NoEndByte, 1});
     Main().Meters().Tick();
-    ExpectValues(Main().Meters().Values(), Expected(1, first));
+    ExpectScene(Main().Meters().Values(), f, -40.0f);
     EXPECT_FALSE(Ctx().Link.GarbledReply);
 
     Main().Meters().Tick();
-    ExpectValues(Main().Meters().Values(), Expected(1, second));
+    ExpectScene(Main().Meters().Values(), f, -10.0f);
     EXPECT_EQ(PollsSeen(), 3u);
 }
 
 TEST_F(MeterPollTest, DisconnectedSlotShowsRestValues)
 {
+    struct Range {
+        size_t first, last;  // meter indices
+        float db;
+    };
+    // Every level at -60 dB, every gain reduction at 0 dB; the gate bytes' indices are never written.
+    const std::vector<Range> rest16 = {{0, 69, -60.0f}, {72, 247, -60.0f}, {248, 269, 0.0f}, {270, 271, -60.0f}};
+    const std::vector<Range> rest28 = {{0, 133, -60.0f}, {138, 557, -60.0f}, {558, 597, 0.0f}, {598, 599, -60.0f}};
     for (const Family& f : Families) {
         SCOPED_TRACE(f.family);
         StartWithMixer(f);
-        Sim().SetMeterScene({SceneBlock(f.dataLength, 9)});
+        // A loud scene with clips first: the rest values must replace all of it.
+        Sim().SetMeterScene({Scene(f, 0x80 | 100)});
         Main().Meters().Tick();
         Ctx().Image.DeviceTable[0].Connected = 0;
         Main().Meters().Tick();
 
-        std::vector<uint8_t> rest(f.dataLength, 0);
-        const size_t reduction = f.family == 0 ? 248 : 558;
-        const size_t usb = f.family == 0 ? 270 : 598;
-        std::fill(rest.begin() + reduction, rest.begin() + usb, 120);
-        ExpectValues(Main().Meters().Values(), Expected(f.family, rest));
-        EXPECT_FLOAT_EQ(Main().Meters().Values().MeterDb[0], -60.0f);
-        EXPECT_FLOAT_EQ(Main().Meters().Values().MeterDb[reduction], 0.0f);
+        const MeterValues& v = Main().Meters().Values();
+        for (const Range& r : f.family == 0 ? rest16 : rest28) {
+            for (size_t k = r.first; k <= r.last; ++k) {
+                EXPECT_FLOAT_EQ(v.MeterDb[k], r.db) << "meter " << k;
+                EXPECT_EQ(v.MeterClip[k], 0) << "meter " << k;
+            }
+        }
+        for (size_t k = f.gateFirst; k < f.gateFirst + f.gateCount; ++k)
+            EXPECT_EQ(v.MeterDb[k], 0.0f) << "meter " << k;
+        EXPECT_EQ(v.MeterFlagBits, decltype(v.MeterFlagBits){});
         // Nothing was sent for the disconnected slot.
         EXPECT_EQ(PollsSeen(), 1u);
         TearDown();

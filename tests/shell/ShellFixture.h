@@ -7,10 +7,9 @@
 #include "qzsim/Simulator.h"
 #include "shell/AppContext.h"
 #include "shell/MDIFrmMain.h"
+#include "support/SavedNetPorts.h"
 
-#include <QHostAddress>
 #include <QTemporaryDir>
-#include <QUdpSocket>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,10 +26,9 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         savedFolder_ = std::filesystem::current_path();
         std::filesystem::current_path(Folder());
-        // Keep the listener off the program's real port, on one no other test holds.
-        QUdpSocket probe;
-        ASSERT_TRUE(probe.bind(QHostAddress::LocalHost, 0));
-        net::SetListenPort(probe.localPort());
+        // Keep the listener off the program's real port: it takes a free one (AppContext::UDP
+        // tells which).
+        net::SetListenPort(0);
     }
 
     void TearDown() override
@@ -86,6 +84,7 @@ protected:
     MDIFrmMain& Main() { return *main_; }
 
 private:
+    SavedNetPorts savedPorts_;
     QTemporaryDir dir_;
     std::filesystem::path savedFolder_;
     std::unique_ptr<AppContext> ctx_;

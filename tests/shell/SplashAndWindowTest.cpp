@@ -1,12 +1,14 @@
 #include "ShellFixture.h"
 #include "support/Screenshot.h"
 
+#include "platform/ui/KitStyle.h"
 #include "platform/ui/Twips.h"
 #include "screens/strips/FrmInputMix.h"
 #include "screens/strips/FrmInputMix28.h"
 #include "setup/FrmSetup.h"
 #include "shell/FrmSplash.h"
 
+#include <QImage>
 #include <QMdiSubWindow>
 #include <QTest>
 
@@ -98,9 +100,27 @@ TEST_F(MainWindowTest, StartedWindowRendersToAPicture)
 {
     ASSERT_TRUE(Start());
     Main().show();
-    EXPECT_TRUE(SaveScreenshot(&Main(), PicturePath("shell_main_window")));
+    const QString windowPath = PicturePath("shell_main_window");
+    ASSERT_TRUE(SaveScreenshot(&Main(), windowPath));
+    const QImage window(windowPath);
+    ASSERT_FALSE(window.isNull());
+    // The 28-channel strips stand on their dark panel; the workspace around the screens is not.
+    const QPoint stripsCorner = Ctx().Screens.FrmInputMix28->mapTo(&Main(), QPoint(1, 1));
+    EXPECT_EQ(window.pixel(stripsCorner), ui::kPanelDark);
+    EXPECT_NE(window.pixel(window.width() - 5, window.height() - 5), ui::kPanelDark);
+
     FrmSplash splash(Ctx(), Main());
-    EXPECT_TRUE(SaveScreenshot(&splash, PicturePath("shell_splash")));
+    const QString splashPath = PicturePath("shell_splash");
+    ASSERT_TRUE(SaveScreenshot(&splash, splashPath));
+    const QImage picture(splashPath);
+    ASSERT_FALSE(picture.isNull());
+    // White ground; the first meter bar rises green from the bottom of its band.
+    EXPECT_EQ(picture.pixel(2, 2), qRgb(255, 255, 255));
+    const double barWidth = picture.width() / (28 * 1.5 + 1.0);
+    const QColor barFoot =
+        picture.pixelColor(static_cast<int>(barWidth * 1.25), static_cast<int>(picture.height() * 0.9) - 2);
+    EXPECT_GT(barFoot.green(), 140);
+    EXPECT_LT(barFoot.red(), 60);
 }
 
 // Screens stand in for the real ones by their sizes; the placement table decides where they go.

@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 
+#include "platform/net/AnnounceListener.h"
 #include "platform/ui/PromptService.h"
 #include "screens/strips/FrmInputMix.h"
 #include "screens/strips/FrmInputMix28.h"
@@ -202,7 +203,8 @@ TEST_F(StartupTest, AnnouncedMixerJoinsTheDeviceTable)
     qzsim::SimConfig config;
     config.family = 16;
     config.host = QStringLiteral("127.0.0.5");
-    config.announceTargets = {{QStringLiteral("127.0.0.1"), net::ListenPort()}};
+    ASSERT_GT(Ctx().UDP->LocalPort(), 0);
+    config.announceTargets = {{QStringLiteral("127.0.0.1"), Ctx().UDP->LocalPort()}};
     config.announceIntervalMs = 0;
     qzsim::Simulator sim(config);
     ASSERT_TRUE(sim.Start());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
 #include <vector>
 
 namespace qz {
@@ -14,6 +16,34 @@ TEST(Windows1252, EveryByteSurvivesARoundTrip)
         all += static_cast<char>(b);
     const std::string utf8 = Windows1252ToUtf8(all);
     EXPECT_EQ(Utf8ToWindows1252(utf8), all);
+}
+
+// All 256 bytes against the C library's own converter. Windows-1252 leaves five bytes undefined:
+// 0x81, 0x8D, 0x8F, 0x90 and 0x9D. The converter refuses exactly those, and ours keeps each as
+// the C1 control of the same value (UTF-8 C2 xx).
+TEST(Windows1252, EveryByteAgreesWithTheCLibrarysConverter)
+{
+    const iconv_t converter = iconv_open("UTF-8", "CP1252");
+    ASSERT_NE(converter, reinterpret_cast<iconv_t>(-1)) << "the C library has no CP1252 converter";
+    std::vector<int> refused;
+    for (int b = 0; b < 256; ++b) {
+        char in = static_cast<char>(b);
+        char* inNext = &in;
+        std::size_t inLeft = 1;
+        char out[8] = {};
+        char* outNext = out;
+        std::size_t outLeft = sizeof out;
+        iconv(converter, nullptr, nullptr, nullptr, nullptr);
+        const bool converted =
+            iconv(converter, &inNext, &inLeft, &outNext, &outLeft) != static_cast<std::size_t>(-1);
+        const std::string expected = converted ? std::string(out, outNext) : std::string{'\xC2', in};
+        if (!converted)
+            refused.push_back(b);
+        EXPECT_EQ(Windows1252ToUtf8(std::string_view(&in, 1)), expected) << "byte " << b;
+        EXPECT_EQ(Utf8ToWindows1252(expected), std::string(1, in)) << "byte " << b;
+    }
+    iconv_close(converter);
+    EXPECT_EQ(refused, (std::vector<int>{0x81, 0x8D, 0x8F, 0x90, 0x9D}));
 }
 
 TEST(Windows1252, TableOfCharacters)

@@ -1,6 +1,7 @@
 #include "link/connect/BusPanelStatus.h"
 
 #include "state/DeviceImage.h"
+#include "state/NameTables.h"
 #include "state/SetupPacking.h"
 
 namespace qz {
@@ -36,7 +37,7 @@ void PrintRemoteInfo(BusPanelStatus& status, DeviceImage& image, int slot)
     }
     status.LabelRemoteIp = entry.Host;
     status.LabelRemoteInfo = "On-line";
-    status.LabelRemoteName = entry.Name;
+    status.LabelRemoteName = NameForDisplay(entry.Name);
 
     const auto& fw = image.SelectedFamily == MixerFamily::Family28 ? image.DeviceSetup28[index].FwVersion
                                                                    : image.DeviceSetup16[index].FwVersion;

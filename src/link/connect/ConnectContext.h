@@ -51,6 +51,9 @@ struct ConnectContext {
 
     // Scan: the range of "init.cfg" and the mixers the last scan found.
     connect::ScanRange ScanRange;
+    // Links the search window's own client prepares, one per mixer a scan can list. Tests ask
+    // for a count the networking layer refuses to see the window fail.
+    int SearchLinkSlots = kSlotCount;
     DeviceEntries SearchResults{};
     bool SearchFound = false;
 

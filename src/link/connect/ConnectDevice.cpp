@@ -249,7 +249,7 @@ void Connection::WriteDirection(MixerFamily family)
         EndAfterFailedExchange();
         return;
     }
-    if (ExchangeCommand(ctx_.Link, slot_, CmdApplyImage, {}) != SendResult::Done) {
+    if (!Confirmed(ExchangeCommand(ctx_.Link, slot_, CmdApplyImage, {}))) {
         if (SlotStillConnected())
             EndAfterFailedExchange();
         return;

@@ -9,6 +9,7 @@
 #include "platform/ui/PromptService.h"
 #include "platform/ui/QtText.h"
 #include "state/DeviceImage.h"
+#include "state/NameTables.h"
 #include "state/Windows1252.h"
 
 #include <span>
@@ -34,7 +35,7 @@ struct Announced {
 
 std::string FoundLine(const Announced& a)
 {
-    return "Found " + a.name + "@" + a.host + " (UDID:" + a.uniqueId + ").";
+    return "Found " + NameForDisplay(a.name) + "@" + a.host + " (UDID:" + a.uniqueId + ").";
 }
 
 QString Title(const Announced& a) { return Q(a.mode + " Device Discovery"); }

@@ -78,12 +78,12 @@ FrmIPSearch::FrmIPSearch(ConnectContext& ctx, LocalAddresses localAddresses, QWi
 
     LoadScanRange();
     searchClientIds_.fill(kNoSearchId);
-    if (tcp1_.InitSlots(kSearchSlots) != 0) {
+    if (tcp1_.InitSlots(ctx_.SearchLinkSlots) != 0) {
         PromptService::instance().tell(QStringLiteral("Wrong TCP initialization!"), QStringLiteral("TCPLibDemo"),
                                        PromptIcon::Critical);
-        reject();
         return;
     }
+    ready_ = true;
     connect(&tcp1_, &net::LinkClient::ScanResponse, this, &FrmIPSearch::TCP1ScanResponse);
     const QStringList addresses = localAddresses ? localAddresses() : tcp1_.GetLocalAddresses();
     localHost_ = addresses.isEmpty() ? QStringLiteral("127.0.0.1") : addresses.first();
@@ -91,6 +91,13 @@ FrmIPSearch::FrmIPSearch(ConnectContext& ctx, LocalAddresses localAddresses, QWi
     rangeBoxes_.Load(ctx_.ScanRange);
     ShowBoxes();
     label1_->clear();
+}
+
+int FrmIPSearch::exec()
+{
+    if (!ready_)
+        return QDialog::Rejected;
+    return QDialog::exec();
 }
 
 void FrmIPSearch::LoadScanRange()

@@ -33,6 +33,10 @@ public:
     // Without localAddresses the window asks its own client.
     explicit FrmIPSearch(ConnectContext& ctx, LocalAddresses localAddresses = {}, QWidget* parent = nullptr);
 
+    // Shows the window modally; a window whose client could not be prepared has told the user
+    // and closes at once, unseen.
+    int exec() override;
+
     void LabelScanClick();
 
     // One 13-byte frame on a slot of the window's client; -1 when a fitting answer arrived
@@ -42,6 +46,8 @@ public:
     QLineEdit* TextSeveralIP(int index) const { return boxes_.at(static_cast<std::size_t>(index)); }
     QLabel* Label1() const { return label1_; }
     QLabel* LabelHost() const { return labelHost_; }
+    // The window's own client, which scans and probes.
+    net::LinkClient& Tcp1() { return tcp1_; }
 
 protected:
     void done(int result) override;
@@ -63,6 +69,7 @@ private:
     std::array<uint8_t, 30> answer_{};
     QString localHost_;
     bool closed_ = false;  // an answer arriving after the window closed changes nothing
+    bool ready_ = false;   // the client's slots are prepared
     connect::ScanRangeBoxes rangeBoxes_;
 
     QFrame* frameIp_ = nullptr;

@@ -35,7 +35,7 @@ void FrmResetMemory::LabelButtonClick()
         return;
     link_.SendBuffer[0] = kResetMark;
     // The reboot notice only when the mixer took the write; a lost link is reported already.
-    if (ExchangeCommand(link_, device_, CmdMemWrite, kWriteAddressZeroOneByte) == SendResult::Done)
+    if (Confirmed(ExchangeCommand(link_, device_, CmdMemWrite, kWriteAddressZeroOneByte)))
         prompts.tell(QStringLiteral("Please reboot the device to complete the reset procedure"),
                      QStringLiteral("Reset Memory"), ui::PromptIcon::Warning);
     accept();

@@ -202,7 +202,7 @@ void ApplyNames28(ConnectContext& ctx, int slot)
 
 std::string PresetCaption(std::string_view programTitle, std::string_view name, int number)
 {
-    return std::string(programTitle) + " - P0" + std::to_string(number + 1) + ":" + std::string(name);
+    return std::string(programTitle) + " - P0" + std::to_string(number + 1) + ":" + NameForDisplay(name);
 }
 
 void ShowPresetCaption(ConnectContext& ctx, const std::string& name, int number)

@@ -33,6 +33,7 @@ void AnnounceListener::StartListen()
 
 void AnnounceListener::StopListen()
 {
+    ++listenRound_;
     if (socket_ != nullptr) {
         // A handler of our own event may stop the listener; the socket goes once it returns.
         socket_->close();
@@ -43,8 +44,13 @@ void AnnounceListener::StopListen()
 
 bool AnnounceListener::IsListening() const { return socket_ != nullptr; }
 
+int AnnounceListener::LocalPort() const { return socket_ != nullptr ? socket_->localPort() : 0; }
+
 void AnnounceListener::readPending()
 {
+    // The socket does not signal again while a slot of its own is running, and a handler may
+    // run a nested event loop for as long as a box is open: so every pending datagram is read
+    // here and each event is raised once this slot has returned.
     while (socket_ != nullptr && socket_->hasPendingDatagrams()) {
         const QNetworkDatagram datagram = socket_->receiveDatagram();
         const QByteArray data = datagram.data();
@@ -54,11 +60,25 @@ void AnnounceListener::readPending()
             continue;
         }
         const QHostAddress sender(ipv4);
-        // A handler may stop the listener while it runs; the loop condition checks for that.
+        const QString host = sender.toString();
+        const unsigned round = listenRound_;
         if (data[0] == kAnnounceKind) {
-            emit DeviceAnnounce(sender.toString(), data, IsReachable(sender));
+            const bool reachable = IsReachable(sender);
+            QMetaObject::invokeMethod(
+                this,
+                [this, round, host, data, reachable] {
+                    if (round == listenRound_)
+                        emit DeviceAnnounce(host, data, reachable);
+                },
+                Qt::QueuedConnection);
         } else if (data[0] == kForwardKind) {
-            emit MsgReceived(sender.toString(), data);
+            QMetaObject::invokeMethod(
+                this,
+                [this, round, host, data] {
+                    if (round == listenRound_)
+                        emit MsgReceived(host, data);
+                },
+                Qt::QueuedConnection);
         }
     }
 }

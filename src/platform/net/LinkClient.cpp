@@ -159,6 +159,16 @@ bool LinkClient::IsLinkOpen(int slot)
     return socket->state() == QAbstractSocket::ConnectedState;
 }
 
+bool LinkClient::HasUnreadBytes(int slot)
+{
+    QTcpSocket* socket = openSocket(slot);
+    if (socket == nullptr) {
+        return false;
+    }
+    socket->waitForReadyRead(0);
+    return socket->bytesAvailable() > 0;
+}
+
 QStringList LinkClient::GetLocalAddresses()
 {
     QStringList result;
@@ -182,9 +192,7 @@ void LinkClient::WaitMs(int ms)
 
 int LinkClient::Scan(const QStringList& hosts, int port, int timeoutMs, bool /*flag: no meaning here*/)
 {
-    if (scan_) {
-        scan_->Wait();
-    }
+    WaitForScan();
     scan_ = std::make_unique<ScanProbe>(hosts, ResolvePort(port), timeoutMs,
                                         [this](QStringList found) {
                                             // Delivered on this object's thread, once.
@@ -193,6 +201,13 @@ int LinkClient::Scan(const QStringList& hosts, int port, int timeoutMs, bool /*f
                                                 Qt::QueuedConnection);
                                         });
     return 0;
+}
+
+void LinkClient::WaitForScan()
+{
+    if (scan_) {
+        scan_->Wait();
+    }
 }
 
 }  // namespace qz::net

@@ -34,13 +34,19 @@ public:
     void CloseLink(int slot);
     // True while the slot's link is open and the peer has not closed it.
     bool IsLinkOpen(int slot);
+    // True when bytes arrived on the slot's link that nobody has read yet.
+    bool HasUnreadBytes(int slot);
     // This computer's IPv4 addresses; "127.0.0.1" alone when there is no other network.
     QStringList GetLocalAddresses();
     // Pauses the calling thread without running the event loop.
     void WaitMs(int ms);
-    // Probes each host (identify, then disconnect) and emits ScanResponse exactly once, with
-    // the hosts that answered in list order (a single empty entry when none did). 0 = started.
+    // Tries to open a connection to each host on the port, closes it again, and emits
+    // ScanResponse exactly once with the hosts that accepted, in list order (a single empty
+    // entry when none did). Nothing is sent to a host. 0 = started.
     int Scan(const QStringList& hosts, int port, int timeoutMs, bool flag);
+    // Blocks until the running scan has done probing; its ScanResponse is then on its way to this
+    // object's thread.
+    void WaitForScan();
 
 signals:
     void ScanResponse(QStringList hostFound);

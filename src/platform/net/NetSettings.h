@@ -18,7 +18,7 @@ inline constexpr const char* kListenPortOption = "--listen-port";
 
 // The port a link really uses when the program asks for the command port (1001).
 int CommandPort();
-// The UDP port the announcement listener binds.
+// The UDP port the announcement listener binds; 0 lets the system choose a free one (tests).
 int ListenPort();
 
 void SetCommandPort(int port);

@@ -98,7 +98,7 @@ InputStripWidget::InputStripWidget(int channel, QWidget* parent) : QWidget(paren
     SetTwipsGeometry(levelBox_, {60, 990, 615, 240});
 
     scale_ = new ui::FaderScale(this);
-    SetTwipsGeometry(scale_, {0, 1260, 470, 3075});
+    SetTwipsGeometry(scale_, {0, 1260, 690, 3075});
     scale_->setLabelEdge(160);
     fader_ = new ui::VerticalFader(this);
     fader_->setKnobSize(290, 420);
@@ -106,7 +106,9 @@ InputStripWidget::InputStripWidget(int channel, QWidget* parent) : QWidget(paren
     fader_->setShowsFocus(true);
     connect(fader_, &ui::TravelKnob::userMoved, this, &InputStripWidget::faderMoved);
 
+    // The meter frame lies over the right part of the fader scale and hides it there.
     meterFrame_ = new QWidget(this);
+    meterFrame_->setAutoFillBackground(true);
     meterL_ = new ui::MeterColumn(meterFrame_);
     meterR_ = new ui::MeterColumn(meterFrame_);
     gainReduction_ = new ui::GainReductionBar(meterFrame_);

@@ -4,6 +4,7 @@
 #include "screens/strips/StripViewTable.h"
 #include "shell/MeterScales.h"
 #include "state/DeviceImage.h"
+#include "state/NameTables.h"
 #include "state/RecordField.h"
 
 #include <algorithm>
@@ -100,7 +101,7 @@ void StripConsole::InitFrmInputMix()
         Assign(i, At(i).captionSelected, i == selected);
         const std::string& name = map_.family == 1 ? image.InputNames28[static_cast<size_t>(i)]
                                                    : image.InputNames16[static_cast<size_t>(i)];
-        Assign(i, At(i).caption, name);
+        Assign(i, At(i).caption, NameForDisplay(name));
     }
 
     const StripLayout layout = LayoutOfView(map_, view);

@@ -117,7 +117,9 @@ private:
 
     void LayOut(int strip, StripLayout layout);
     void ApplyLevel(int index, bool storeInRecord);
-    void SetLevelPosition(int index, int code);
+    // Slider at the position, knob by the position law, the code's text in the box; nothing is
+    // stored or sent.
+    void ShowLevel(int index, int position, int code);
     void ApplyPan(int index, bool storeInRecord);
     void UserLevelEdit(int ch);
     void PaintColumn(int strip, bool left, const MeterValues& meters, int meter, int scaleMode, float rest);

@@ -56,11 +56,11 @@ void StripConsole::UserLevelEdit(int ch)
     LinkLoadInGainsFader(ch);
 }
 
-void StripConsole::SetLevelPosition(int index, int code)
+void StripConsole::ShowLevel(int index, int position, int code)
 {
     StripLook& look = At(index);
-    Assign(index, look.sliderPosition, faderRange_ - code);
-    Assign(index, look.levelText, FaderCodeToText(static_cast<uint8_t>(code)));
+    Assign(index, look.sliderPosition, std::clamp(position, 0, faderRange_));
+    Assign(index, look.levelText, FaderCodeToText(static_cast<uint8_t>(std::min(code, faderRange_))));
     Assign(index, look.levelTextWrites, look.levelTextWrites + 1);
     Assign(index, look.knobTop, kKnobTopHigh + kKnobTravel * look.sliderPosition / faderRange_);
 }
@@ -77,7 +77,7 @@ void StripConsole::UpdateInGainsFader(int index, int tmpModeView)
     if (host_.SendCommand(kCmdLevel, CommandArgs(cell->subCode, value, cell->channelByte, cell->busByte)) != 0)
         return;
     if (tmpModeView == View())
-        SetLevelPosition(index, std::min<int>(value, faderRange_));
+        ShowLevel(index, faderRange_ - std::min<int>(value, faderRange_), value);
 }
 
 void StripConsole::UpdateLinkInGainsFader(int idx, int tmpModeView)
@@ -95,8 +95,10 @@ void StripConsole::UpdateLinkInGainsFader(int idx, int tmpModeView)
     record[static_cast<size_t>(to->recordOffset)] = value;
     if (host_.SendCommand(kCmdLevel, CommandArgs(to->subCode, value, to->channelByte, to->busByte)) != 0)
         return;
+    // The partner's fader follows strip idx's, whose own send may have been lost; its box shows
+    // the level just copied.
     if (tmpModeView == View())
-        SetLevelPosition(partner, std::min<int>(value, faderRange_));
+        ShowLevel(partner, At(idx).sliderPosition, value);
 }
 
 void StripConsole::FaderUserMoved(int ch, int position)

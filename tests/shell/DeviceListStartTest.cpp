@@ -1,0 +1,94 @@
+// A device list the program cannot read: the user is told once, the run starts with an empty
+// table, and the exit leaves the list as it was.
+
+#include "ShellFixture.h"
+
+#include "platform/ui/PromptService.h"
+#include "state/DeviceTable.h"
+
+#include <fstream>
+
+namespace qz::test {
+namespace {
+
+using ui::PromptAnswer;
+using ui::PromptRecord;
+
+namespace fs = std::filesystem;
+
+class DeviceListStartTest : public ShellFixture {
+protected:
+    fs::path ListPath() const { return Folder() / kDeviceListFileName; }
+
+    // Starts the program, then ends it with Yes; the device list must come through untouched.
+    void StartAndExit()
+    {
+        ui::ScopedPromptAnswers answers([](const PromptRecord& box) {
+            return box.buttons == ui::PromptButtons::YesNo ? PromptAnswer::Yes : PromptAnswer::Ok;
+        });
+        ASSERT_TRUE(Start());
+        for (const DeviceEntry& entry : Ctx().Image.DeviceTable)
+            EXPECT_EQ(entry, DeviceEntry{});
+        // Entries the run fills are still not written at its end.
+        Ctx().Image.DeviceTable[4].InUse = -1;
+        Ctx().Image.DeviceTable[4].Host = "192.0.2.4";
+        Main().show();
+        EXPECT_TRUE(Main().close());
+
+        const auto& history = ui::PromptService::instance().history();
+        ASSERT_EQ(history.size(), 2u);
+        EXPECT_EQ(history[0].text, QStringLiteral("The device list could not be read."));
+        EXPECT_EQ(history[0].title, QStringLiteral("Device List"));
+        EXPECT_EQ(history[0].buttons, ui::PromptButtons::Ok);
+        EXPECT_EQ(history[1].title, QStringLiteral("Exit"));
+    }
+};
+
+TEST_F(DeviceListStartTest, AFolderByThatNameIsReportedAndKept)
+{
+    fs::create_directory(ListPath());
+    std::ofstream(ListPath() / "inside") << "kept";
+
+    StartAndExit();
+
+    EXPECT_TRUE(fs::is_directory(ListPath()));
+    std::ifstream inside(ListPath() / "inside");
+    std::string text;
+    inside >> text;
+    EXPECT_EQ(text, "kept");
+}
+
+TEST_F(DeviceListStartTest, AListThatCannotBeOpenedIsReportedAndKept)
+{
+    // A link to itself cannot be opened by anyone.
+    fs::create_symlink(kDeviceListFileName, ListPath());
+
+    StartAndExit();
+
+    EXPECT_TRUE(fs::is_symlink(ListPath()));
+    EXPECT_EQ(fs::read_symlink(ListPath()), fs::path(kDeviceListFileName));
+}
+
+TEST_F(DeviceListStartTest, AListWithoutReadPermissionIsReportedAndKeptByteForByte)
+{
+    DeviceEntries table{};
+    table[1].InUse = -1;
+    table[1].Name = "Stage";
+    const std::vector<uint8_t> bytes = EncodeDeviceList(table);
+    WriteFile(kDeviceListFileName, bytes);
+    fs::permissions(ListPath(), fs::perms::none);
+    if (std::ifstream(ListPath()).is_open()) {
+        fs::permissions(ListPath(), fs::perms::owner_read | fs::perms::owner_write);
+        GTEST_SKIP() << "this process may read any file";
+    }
+
+    StartAndExit();
+
+    fs::permissions(ListPath(), fs::perms::owner_read | fs::perms::owner_write);
+    std::ifstream in(ListPath(), std::ios::binary);
+    const std::vector<uint8_t> after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(after, bytes);
+}
+
+}  // namespace
+}  // namespace qz::test
