@@ -10,6 +10,7 @@
 #include "qzsim/Simulator.h"
 #include "qzsim/UsbStick.h"
 #include "shell/AppContext.h"
+#include "support/SavedNetPorts.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,7 @@ protected:
 
     usb::UsbOperations& Ops() { return ctx.Usb.Ops; }
 
+    SavedNetPorts savedPorts;
     ui::ScopedPromptAnswers answers{[](const ui::PromptRecord&) { return ui::PromptAnswer::Ok; }};
     std::unique_ptr<qzsim::Simulator> sim;
     AppContext ctx;
