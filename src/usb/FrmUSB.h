@@ -83,8 +83,6 @@ public:
 
     // How a playlist window is shown; modal by default, a test runs it its own way.
     void SetModalRunner(std::function<void(QDialog&)> runner) { runModal_ = std::move(runner); }
-    FrmViewPlaylist* ViewWindow() const { return view_; }
-    FrmEditPlayList* EditWindow() const { return edit_; }
 
     UsbConsole& Console() { return console_; }
     AppUsbHost& Host() { return host_; }

@@ -36,6 +36,9 @@ TEST_F(UsbBrowserTest, ListEnterAndLeaveFolders)
 
         window->ImageLeave_Click();
         EXPECT_EQ(window->LabelPath()->text(), "0:\\");
+        std::string mixerFolder;
+        Stick([&](qzsim::UsbStick& stick) { mixerFolder = stick.CurrentPath(); });
+        EXPECT_EQ(mixerFolder, "0:\\");
         EXPECT_EQ(window->MSFlexGrid1()->Rows(), 5);
         EXPECT_TRUE(Messages().empty());
         CloseWindow();
@@ -113,6 +116,16 @@ TEST_F(UsbBrowserTest, PlayFilesAndPlaylistsAndDriveTheModes)
     EXPECT_TRUE(window->ImagePause()->isOn());
     EXPECT_FALSE(window->ImageForward()->isOn());
     EXPECT_FALSE(ctx.Link.MeterPaused);
+    window->ImageLoop_Click();
+    int mode = 0;
+    bool loop = false;
+    Stick([&](qzsim::UsbStick& stick) {
+        mode = stick.Mode();
+        loop = stick.Loop();
+    });
+    EXPECT_EQ(mode, 1);
+    EXPECT_TRUE(loop);
+    EXPECT_TRUE(window->ImageLoop()->isOn());
 
     // Stop, then a playlist from its row.
     window->ImagePlay_Click();

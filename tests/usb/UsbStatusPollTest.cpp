@@ -98,6 +98,38 @@ TEST_F(UsbStatusPollTest, TheMixersOwnPlaybackShowsAndStops)
     EXPECT_FALSE(window->ImagePause()->isEnabled());
 }
 
+TEST_F(UsbStatusPollTest, TheMixersOwnRecordingShowsAndStopsKeepingItsName)
+{
+    StartMixer(28);
+    OpenWindow();
+    FirstRead();
+    Poll();
+    Stick([](qzsim::UsbStick& stick) {
+        stick.RecordFromPanel(0x586F73C4);
+        stick.SetClock(3);
+    });
+    Poll();
+    EXPECT_TRUE(window->ImageRec()->isOn());
+    EXPECT_FALSE(window->FrameRecTime()->isHidden());
+    EXPECT_EQ(window->LabelNameFileRec()->text(), "REC0001.WAV");
+    Poll();
+    EXPECT_EQ(window->LabelElapTimeR()->text(), "00h.00m.03s");
+    EXPECT_EQ(window->LabelRemTime()->text(), "03h.59m.57s");
+
+    bool recording = true;
+    std::string name;
+    Stick([&](qzsim::UsbStick& stick) {
+        stick.StopRecordFromPanel();
+        recording = stick.Recording();
+        name = stick.RecordName();
+    });
+    EXPECT_FALSE(recording);
+    Poll();
+    EXPECT_FALSE(window->ImageRec()->isOn());
+    EXPECT_TRUE(window->FrameRecTime()->isHidden());
+    EXPECT_EQ(window->LabelNameFileRec()->text(), QString::fromStdString(name));
+}
+
 TEST_F(UsbStatusPollTest, OffLinePollsAreIdleAndTheWindowsFillSendsNothing)
 {
     StartMixer(28);
