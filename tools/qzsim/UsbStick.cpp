@@ -186,8 +186,9 @@ void UsbStick::SetWriteProtected(bool on) { writeProtected_ = on; }
 
 void UsbStick::SetClock(uint32_t seconds)
 {
-    if (seconds > clock_)
-        Advance(seconds - clock_);
+    if (seconds <= clock_)
+        return;
+    Advance(seconds - clock_);
     clock_ = seconds;
 }
 

@@ -46,7 +46,8 @@ public:
                                            // playlist answer is 254
     void SetBusyAnswers(int count);        // the next `count` of those answers are 255
     void SetWriteProtected(bool on);       // a playlist create is refused with 254
-    void SetClock(uint32_t seconds);       // playback and recording times follow it
+    void SetClock(uint32_t seconds);       // playback and recording times follow it; it never
+                                           // goes back
     bool AddFolder(const std::string& path);
     bool AddFile(const std::string& path, uint32_t size, uint32_t duration, uint16_t fatDate, uint16_t fatTime);
     bool AddPlaylist(const std::string& path, const std::vector<std::string>& entries);
