@@ -6,6 +6,10 @@
 #include "link/connect/NameEdits.h"
 #include "platform/net/AnnounceListener.h"
 #include "platform/net/LinkClient.h"
+#include "screens/channel/FrmInputPar.h"
+#include "screens/effects/FrmEditEfx.h"
+#include "screens/outputs/FrmAux.h"
+#include "screens/outputs/FrmMaster.h"
 #include "screens/strips/FrmInputMix.h"
 #include "screens/strips/FrmInputMix28.h"
 #include "setup/FrmSetup.h"
@@ -16,7 +20,9 @@
 
 namespace qz {
 
-AppContext::AppContext() : Link(nullptr, &Image), Connect(Link, Image, *this), Setup(Connect, *this), Strips(*this)
+AppContext::AppContext()
+    : Link(nullptr, &Image), Connect(Link, Image, *this), Setup(Connect, *this), Strips(*this), Outputs(*this),
+      Channel(*this), Efx(*this)
 {
     Link.Screens = this;
 }
@@ -65,6 +71,50 @@ void AppContext::InitFrmInputMix(MixerFamily family)
         Screens.FrmInputMix->InitFrmInputMix();
     } else if (family == MixerFamily::Family28 && Screens.FrmInputMix28 != nullptr) {
         Screens.FrmInputMix28->InitFrmInputMix();
+    }
+}
+
+void AppContext::InitFrmMaster(MixerFamily)
+{
+    if (Screens.FrmMaster != nullptr)
+        Screens.FrmMaster->InitFrmMaster();
+}
+
+void AppContext::InitFrmAux(MixerFamily)
+{
+    if (Screens.FrmAux != nullptr)
+        Screens.FrmAux->InitFrmAux();
+}
+
+channel::FrmInputPar* AppContext::InputParOf(MixerFamily family) const
+{
+    return family == MixerFamily::Family28 ? Screens.FrmInputPar28 : Screens.FrmInputPar;
+}
+
+void AppContext::InitInputParPageInputMix(MixerFamily family)
+{
+    if (channel::FrmInputPar* editor = InputParOf(family))
+        editor->InitInputParPageInputMix();
+}
+
+void AppContext::InitFrmInputPar(MixerFamily family)
+{
+    if (channel::FrmInputPar* editor = InputParOf(family))
+        editor->InitFrmInputPar();
+}
+
+void AppContext::InitFrmEditEFX(MixerFamily)
+{
+    if (Screens.FrmEditEfx != nullptr) {
+        Screens.FrmEditEfx->InitFrmEditEFX();
+    }
+}
+
+void AppContext::ShowFrmEditEfx()
+{
+    if (Screens.FrmEditEfx != nullptr) {
+        Screens.FrmEditEfx->InitFrmEditEFX();
+        MDIFrmMain::BringScreenToFront(Screens.FrmEditEfx);
     }
 }
 

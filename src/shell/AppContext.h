@@ -7,6 +7,9 @@
 #include "link/LinkScreens.h"
 #include "link/connect/ConnectContext.h"
 #include "link/connect/ConnectScreens.h"
+#include "screens/channel/AppChannelHost.h"
+#include "screens/effects/AppEfxHost.h"
+#include "screens/outputs/AppOutputHost.h"
 #include "screens/strips/AppStripHost.h"
 #include "shell/LookupTables.h"
 #include "setup/SetupContext.h"
@@ -30,6 +33,16 @@ class FrmInputMix;
 class FrmInputMix28;
 } // namespace strips
 
+namespace outputs {
+class FrmAux;
+class FrmMaster;
+} // namespace outputs
+namespace channel {
+class FrmInputPar;
+} // namespace channel
+namespace effects {
+class FrmEditEfx;
+} // namespace effects
 namespace usb {
 class FrmUSB;
 } // namespace usb
@@ -49,22 +62,22 @@ struct ShellScreens {
     QWidget* FrmBusEfx = nullptr;
     QWidget* FrmFaderSelect = nullptr;
     QWidget* FrmFaderMonitor = nullptr;
-    QWidget* FrmInputPar = nullptr;
+    channel::FrmInputPar* FrmInputPar = nullptr;
     QWidget* FrmDucker = nullptr;
-    QWidget* FrmEditEfx = nullptr;
     QWidget* FrmEditFeeback = nullptr;
     qz::FrmSetup* FrmSetup = nullptr;
     // Both families.
+    effects::FrmEditEfx* FrmEditEfx = nullptr;
     QWidget* FrmBusGroup = nullptr;
     QWidget* FrmMainOut = nullptr;
     QWidget* FrmBus = nullptr;
     QWidget* FrmOutput28 = nullptr;
-    QWidget* FrmAux = nullptr;
-    QWidget* FrmMaster = nullptr;
+    outputs::FrmAux* FrmAux = nullptr;
+    outputs::FrmMaster* FrmMaster = nullptr;
     // Family 1.
     QWidget* FrmEditButton28 = nullptr;
     QWidget* FrmBusButton28 = nullptr;
-    QWidget* FrmInputPar28 = nullptr;
+    channel::FrmInputPar* FrmInputPar28 = nullptr;
     QWidget* FrmInfoMain28 = nullptr;
     strips::FrmInputMix28* FrmInputMix28 = nullptr;
     QWidget* FrmBusEfx28 = nullptr;
@@ -93,6 +106,9 @@ public:
     ConnectContext Connect;
     SetupContext Setup;
     AppStripHost Strips;
+    AppOutputHost Outputs;
+    AppChannelHost Channel;
+    AppEfxHost Efx;
     ShellState Shell;
     LookupTables Tables;
     ShellScreens Screens;
@@ -116,12 +132,24 @@ public:
     void InitFrmInputMix(MixerFamily family) override;
     // Strip captions come with the strips' fill.
     void ShowNameLabels(MixerFamily family) override { InitFrmInputMix(family); }
+    // The main-bus and aux-bus processing screens (both families) fill from the selected slot.
+    void InitFrmMaster(MixerFamily family) override;
+    void InitFrmAux(MixerFamily family) override;
     // The family's name tables onto the screens and, for a connected slot, the device name.
     void ApplyNames(MixerFamily family, int slot) override;
 
     // What a lost link changes on the bus panel's status and the device grid.
     void PrintRemoteInfo(int slot) override;
     void ShowSlotOffLine(int slot) override;
+
+    // The channel editor of the family: the walk over every channel, and the selected channel.
+    void InitInputParPageInputMix(MixerFamily family) override;
+    void InitFrmInputPar(MixerFamily family) override;
+    channel::FrmInputPar* InputParOf(MixerFamily family) const;
+    // The effects editor: refilled after a memory image was unpacked, and shown by the EDIT
+    // panel's FX button (filled afresh and brought to the front).
+    void InitFrmEditEFX(MixerFamily family) override;
+    void ShowFrmEditEfx();
 
     // The setup window's part.
     void InitSetupPar() override;

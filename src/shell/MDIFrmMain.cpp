@@ -13,6 +13,12 @@
 #include "platform/net/LinkClient.h"
 #include "platform/ui/PromptService.h"
 #include "platform/ui/Twips.h"
+#include "screens/channel/ChannelMeterPainters.h"
+#include "screens/channel/FrmInputPar.h"
+#include "screens/effects/FrmEditEfx.h"
+#include "screens/outputs/FrmAux.h"
+#include "screens/outputs/FrmMaster.h"
+#include "screens/outputs/OutputMeterPainters.h"
 #include "screens/strips/FrmInputMix.h"
 #include "screens/strips/FrmInputMix28.h"
 #include "screens/strips/StripMeterPainters.h"
@@ -252,6 +258,17 @@ void MDIFrmMain::AddScreen(QWidget* screen)
 
 void MDIFrmMain::CreateFamily0Screens()
 {
+    // The output-processing pages serve both families and are created once, here.
+    auto* aux = new outputs::FrmAux(ctx_.Outputs);
+    aux->Form_Load();
+    AddScreen(aux);
+    ctx_.Screens.FrmAux = aux;
+    auto* master = new outputs::FrmMaster(ctx_.Outputs);
+    master->Form_Load();
+    AddScreen(master);
+    ctx_.Screens.FrmMaster = master;
+    outputs::AddOutputMeterPainters(meters_, *master, *aux);
+
     auto* setup = new FrmSetup(ctx_.Setup);
     AddScreen(setup);
     setup->SetDeviceMenu(ConnectionDevice_);
@@ -263,6 +280,23 @@ void MDIFrmMain::CreateFamily0Screens()
     AddScreen(strips);
     strips::AddStripMeterPainters(meters_, *strips);
     ctx_.Screens.FrmInputMix = strips;
+    ctx_.Screens.FrmInputPar = CreateChannelEditor(0);
+
+    // One effects editor serves both families; its load leaves it hidden.
+    auto* editor = new effects::FrmEditEfx(ctx_.Efx);
+    AddScreen(editor);
+    editor->Form_Load();
+    ctx_.Screens.FrmEditEfx = editor;
+}
+
+channel::FrmInputPar* MDIFrmMain::CreateChannelEditor(int family)
+{
+    // After the strips, so that its walk paints their marks.
+    auto* editor = new channel::FrmInputPar(ctx_.Channel, family);
+    editor->Form_Load();
+    AddScreen(editor);
+    channel::AddChannelMeterPainters(meters_, *editor);
+    return editor;
 }
 
 void MDIFrmMain::CreateFamily1Screens()
@@ -272,6 +306,7 @@ void MDIFrmMain::CreateFamily1Screens()
     AddScreen(strips);
     strips::AddStripMeterPainters(meters_, *strips);
     ctx_.Screens.FrmInputMix28 = strips;
+    ctx_.Screens.FrmInputPar28 = CreateChannelEditor(1);
 }
 
 void MDIFrmMain::BuildPopupMenus()
@@ -337,7 +372,7 @@ void MDIFrmMain::PlaceFamily0Screens()
     }
     for (QWidget* screen : std::initializer_list<QWidget*>{
              s.FrmEditButton, s.FrmInfoMain, s.FrmOutput28, s.FrmInputPar, s.FrmAux, s.FrmMaster, s.FrmSetup,
-             s.FrmDucker, s.FrmEditEfx, s.FrmFaderMonitor, s.FrmBus, s.FrmInputMix, s.FrmBusEfx,
+             s.FrmDucker, s.FrmFaderMonitor, s.FrmBus, s.FrmInputMix, s.FrmBusEfx,
              s.FrmBusGroup, s.FrmFaderSelect, s.FrmMainOut, s.FrmEditFeeback, s.FrmBusButton}) {
         SetShown(screen, true);
     }
@@ -360,7 +395,7 @@ void MDIFrmMain::PlaceFamily1Screens()
     placeHidden(s.FrmFaderSelect28, stripTop, RightOf(s.FrmBusGroup, kStripGap));
     const ui::TwipsRect info = Geometry(s.FrmInfoMain28);
     placeHidden(s.FrmFaderMonitor28, info.top, RightOf(s.FrmInfoMain28, kMonitorGap));
-    for (QWidget* page : {s.FrmInputPar28, s.FrmDucker28, s.FrmEditfeeback28}) {
+    for (QWidget* page : std::initializer_list<QWidget*>{s.FrmInputPar28, s.FrmDucker28, s.FrmEditfeeback28}) {
         placeHidden(page, info.top, info.left);
     }
 }

@@ -13,6 +13,9 @@ class QMenu;
 namespace qz {
 
 class AppContext;
+namespace channel {
+class FrmInputPar;
+}
 
 class MDIFrmMain : public QMdiArea {
     Q_OBJECT
@@ -67,6 +70,7 @@ private:
     void AddScreen(QWidget* screen);
     void CreateFamily0Screens();
     void CreateFamily1Screens();
+    channel::FrmInputPar* CreateChannelEditor(int family);
     void SetAllCurrentNamesDefault(int family);
     void BringFamily1ToFront();
     void ResizeToNormal();

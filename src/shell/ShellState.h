@@ -37,6 +37,13 @@ struct ShellState {
     int BpmValue = 120;
     int BpmRateNoteIndex = 0;
     int BpmRateValue = 120;
+
+    // Effects editor: the rate the tempo-rate dialog writes (0 modulation, 1 tremolo), which
+    // member of each effect pair is shown (program-wide; element k-1 FXk, k+3 FX(k+4)), and the
+    // flag that lets the EQ editors' band applies send (user edits raise it, fills lower it).
+    int BpmRateTarget = 0;
+    std::array<bool, 8> EfxMemberShown{true, true, true, true, false, false, false, false};
+    bool EqSendEnabled = false;
 };
 
 } // namespace qz

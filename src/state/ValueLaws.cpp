@@ -85,7 +85,17 @@ int16_t SearchFreqFeedback(double hz)
 
 int16_t SearchNGThreshold(double db)
 {
-    return Nearest(db, 6, [](int k) { return 5.0 * k - 90.0; });
+    return Nearest(db, 6, [](int k) { return 5.0 * k - 80.0; });
+}
+
+int16_t SearchInGainSens(double db)
+{
+    return Nearest(db, 72, [](int k) { return k / 2.0 - 18.0; });
+}
+
+int16_t SearchInGainSensMic(double db)
+{
+    return Nearest(db, 72, [](int k) { return k / 2.0 + 10.0; });
 }
 
 int16_t SearchAtkRel(double ms)

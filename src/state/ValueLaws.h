@@ -24,7 +24,9 @@ double SearchFaderCode(double value, int highestCode);
 // midway gives the lower code, a value below the lowest gives code 0, a value above the
 // highest gives the highest code.
 int16_t SearchFreqFeedback(double hz);       // 0..12: 2.0 + 0.5k Hz
-int16_t SearchNGThreshold(double db);        // 0..6: 5k - 90 dB
+int16_t SearchNGThreshold(double db);        // 0..6: 5k - 80 dB
+int16_t SearchInGainSens(double db);         // 0..72: k/2 - 18 dB (line scale)
+int16_t SearchInGainSensMic(double db);      // 0..72: k/2 + 10 dB (mic scale)
 int16_t SearchAtkRel(double ms);             // 0..28: kAtkRelMs
 int16_t SearchNGHold(double ms);             // 0..200: 50k ms
 int16_t SearchCmpThreshold(double db);       // 0..150: k/5 - 30 dB

@@ -27,6 +27,7 @@ protected:
         config.family = family == 1 ? 28 : 16;
         config.modelCode = family == 1 ? 16 : 0;
         config.host = QStringLiteral("127.0.0.2");
+        config.forwardPort = forwardPort;
         sim = std::make_unique<qzsim::Simulator>(config);
         ASSERT_TRUE(sim->Start());
         qz::net::SetCommandPort(sim->Port());
@@ -101,6 +102,8 @@ protected:
 
     qz::ui::ScopedPromptAnswers answers{[](const qz::ui::PromptRecord&) { return qz::ui::PromptAnswer::Ok; }};
     qz::test::SavedNetPorts savedPorts;
+    // Where the mixer forwards one client's changes to the others; 0 = nowhere.
+    int forwardPort = 0;
     std::unique_ptr<qzsim::Simulator> sim;
     qz::AppContext ctx;
     qz::AppStripHost host{ctx};

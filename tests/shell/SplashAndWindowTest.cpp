@@ -3,6 +3,7 @@
 
 #include "platform/ui/KitStyle.h"
 #include "platform/ui/Twips.h"
+#include "screens/channel/FrmInputPar.h"
 #include "screens/strips/FrmInputMix.h"
 #include "screens/strips/FrmInputMix28.h"
 #include "setup/FrmSetup.h"
@@ -144,7 +145,6 @@ TEST_F(MainWindowTest, ScreensArePlacedByTheTable)
     s.FrmFaderMonitor = screen(900, 3000);
     s.FrmMainOut = screen(1200, 3000);
     s.FrmBus = screen(1500, 3000);
-    s.FrmInputPar = screen(9000, 3000);
     s.FrmFaderSelect28 = screen(900, 5400);
     s.FrmInfoMain28 = screen(9000, 3000);
     s.FrmEditButton28 = screen(6000, 750);

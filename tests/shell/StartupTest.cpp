@@ -2,6 +2,8 @@
 
 #include "platform/net/AnnounceListener.h"
 #include "platform/ui/PromptService.h"
+#include "screens/channel/FrmInputPar.h"
+#include "screens/effects/FrmEditEfx.h"
 #include "screens/strips/FrmInputMix.h"
 #include "screens/strips/FrmInputMix28.h"
 #include "setup/FrmSetup.h"
@@ -224,10 +226,26 @@ TEST_F(StartupTest, FamilyPanelComesToTheFront)
     const auto frontScreen = [this] {
         return Main().subWindowList(QMdiArea::StackingOrder).last()->widget();
     };
-    EXPECT_EQ(frontScreen(), Ctx().Screens.FrmInputMix28);
+    // Start-up brings the 28-channel screens forward, the channel editor last.
+    EXPECT_EQ(frontScreen(), Ctx().Screens.FrmInputPar28);
     Ctx().BringPanelToFront(MixerFamily::Family16, ConsolePanel::InputMix);
     EXPECT_EQ(frontScreen(), Ctx().Screens.FrmInputMix);
     EXPECT_TRUE(Ctx().Screens.FrmInputMix->isVisibleTo(&Main()));
+}
+
+// The one effects editor is created hidden; the EDIT panel's FX button shows it in front,
+// filled afresh from the selected slot.
+TEST_F(StartupTest, EffectsEditorStartsHiddenAndComesToTheFrontFilled)
+{
+    ASSERT_TRUE(Start());
+    effects::FrmEditEfx* editor = Ctx().Screens.FrmEditEfx;
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->isVisibleTo(&Main()));
+    Ctx().Image.DeviceState28[0].RevDensity[0] = 42;
+    Ctx().ShowFrmEditEfx();
+    EXPECT_TRUE(editor->isVisibleTo(&Main()));
+    EXPECT_EQ(Main().subWindowList(QMdiArea::StackingOrder).last()->widget(), editor);
+    EXPECT_EQ(editor->Console().Look().par[0].text, "42");
 }
 
 // A renamed channel shows on its strip.
@@ -271,6 +289,13 @@ TEST_F(StartupTest, FullFactoryFilesFillEverySlotButTheNameStaysDefault)
         r28.CurPresetName = {};
         std::vector<uint8_t> expect16 = file16;
         std::fill_n(expect16.begin() + 1623, 16, 0);
+        if (s == 0) {
+            // The effects editor's load brings the selected slot's FX1 low-pass filter into
+            // range: type 176 becomes 0, frequency bytes 183, 190 become 78, 32 (20000 Hz).
+            expect16[1707] = 0;
+            expect16[1708] = 78;
+            expect16[1709] = 32;
+        }
         std::vector<uint8_t> expect28 = file28;
         std::fill_n(expect28.begin() + 2987, 16, 0);
         EXPECT_TRUE(std::equal(expect16.begin(), expect16.end(), reinterpret_cast<const uint8_t*>(&r16)));

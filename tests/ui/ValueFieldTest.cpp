@@ -261,6 +261,19 @@ TEST(ValueField, EnterUsesTheFieldsOwnRuleAndItsCharacterLimit)
     EXPECT_DOUBLE_EQ(seen[0], 1.41);
     EXPECT_EQ(q.code(), 42);
 
+    // A ratio field reads the number before its ":".
+    ValueField ratio;
+    ratio.setRange(0, 31);
+    ratio.setTypedTextEnd(QLatin1Char(':'));
+    ratio.setCodeForValue([&seen](double v) {
+        seen.push_back(v);
+        return 3;
+    });
+    ratio.setText(QStringLiteral(" 4 :1"));
+    PressEnter(ratio.textBox());
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_DOUBLE_EQ(seen[1], 4.0);
+
     // A field whose Enter does nothing.
     ValueField shape;
     shape.setTypedEntryEnabled(false);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Twips.h"
 
+#include <QComboBox>
 #include <QPainter>
 #include <QPalette>
 #include <QWidget>
@@ -27,6 +28,21 @@ void UseDarkPanel(QWidget* widget)
     palette.setColor(QPalette::WindowText, QColor(kCaptionText));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+void UseDarkList(QComboBox* list)
+{
+    list->setFont(KitFont(8));
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Base, QColor(kFieldBackground));
+    palette.setColor(QPalette::Button, QColor(kPanelEdge));
+    palette.setColor(QPalette::Window, QColor(kPanelDark));
+    palette.setColor(QPalette::Text, QColor(kFieldText));
+    palette.setColor(QPalette::ButtonText, QColor(kFieldText));
+    palette.setColor(QPalette::WindowText, QColor(kFieldText));
+    palette.setColor(QPalette::Highlight, QColor(kActiveOrange));
+    palette.setColor(QPalette::HighlightedText, QColor(16, 16, 16));
+    list->setPalette(palette);
 }
 
 void UseTwipsCoordinates(QPainter& painter)

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QRgb>
 
+class QComboBox;
 class QPainter;
 class QWidget;
 
@@ -35,6 +36,9 @@ QFont KitFont(double points, bool bold = false);
 
 // Gives a widget the dark panel background of the console.
 void UseDarkPanel(QWidget* widget);
+
+// Gives a selector list the console's dark field colours and the kit's font.
+void UseDarkList(QComboBox* list);
 
 // Scales the painter so that one unit is one twip of the widget.
 void UseTwipsCoordinates(QPainter& painter);

@@ -29,6 +29,8 @@ ValueField::ValueField(QWidget* parent)
     QPalette palette = textBox_->palette();
     palette.setColor(QPalette::Base, QColor(kFieldBackground));
     palette.setColor(QPalette::Text, QColor(kFieldText));
+    // A field that takes no input shows its value greyed.
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(kIdleFill));
     palette.setColor(QPalette::Highlight, QColor(kActiveOrange));
     palette.setColor(QPalette::HighlightedText, QColor(16, 16, 16));
     textBox_->setPalette(palette);
@@ -101,7 +103,7 @@ void ValueField::setStepValues(std::function<double(int)> valueOfCode)
     valueOfCode_ = std::move(valueOfCode);
 }
 
-void ValueField::setCodeForValue(std::function<int(double)> codeForValue)
+void ValueField::setCodeForValue(std::function<std::optional<int>(double)> codeForValue)
 {
     codeForValue_ = std::move(codeForValue);
 }
@@ -177,8 +179,13 @@ void ValueField::dragTextStep(double d)
 {
     if (d == 0.0)
         return;
-    // A text that holds no number gives the drag nothing to step from.
-    const std::optional<double> value = ParseTypedNumber(textBox_->text());
+    // A text that holds no number gives the drag nothing to step from, unless the owner puts
+    // its stored value back first.
+    std::optional<double> value = ParseTypedNumber(textBox_->text());
+    if (!value && dragRestore_) {
+        setText(dragRestore_());
+        value = ParseTypedNumber(textBox_->text());
+    }
     if (!value)
         return;
     const double low = typedRange_ ? typedRange_->first : -std::numeric_limits<double>::infinity();
@@ -221,6 +228,11 @@ void ValueField::applyTypedText()
     QString typed = textBox_->text().trimmed();
     if (typedCharacterLimit_ > 0)
         typed = typed.left(typedCharacterLimit_);
+    if (typedTextEnd_) {
+        const qsizetype end = typed.indexOf(*typedTextEnd_);
+        if (end >= 0)
+            typed = typed.left(end).trimmed();
+    }
     std::optional<double> value = ParseTypedNumber(typed);
     if (!value) {
         rejectKey(QString());
@@ -241,12 +253,18 @@ void ValueField::applyTypedText()
         return;
     }
     int code = 0;
-    if (codeForValue_)
-        code = codeForValue_(*value);
-    else if (valueOfCode_)
+    if (codeForValue_) {
+        const std::optional<int> ruled = codeForValue_(*value);
+        if (!ruled) {
+            rejectKey(QString());
+            return;
+        }
+        code = *ruled;
+    } else if (valueOfCode_) {
         code = NearestStep(*value, minimum_, maximum_, valueOfCode_);
-    else
+    } else {
         code = NearestStep(*value, minimum_, maximum_, [](int i) { return double(i); });
+    }
     code_ = std::clamp(code, minimum_, maximum_);
     emit userChanged(code_, Gesture::Typed);
 }
@@ -304,7 +322,7 @@ void ValueField::paintEvent(QPaintEvent*)
         arrow.lineTo(c.x(), c.y() - direction * s / 2);
         arrow.closeSubpath();
         painter.setPen(Qt::NoPen);
-        painter.setBrush(held ? QColor(20, 20, 20) : QColor(225, 225, 228));
+        painter.setBrush(held ? QColor(20, 20, 20) : isEnabled() ? QColor(225, 225, 228) : QColor(kIdleFill));
         painter.drawPath(arrow);
     }
 }

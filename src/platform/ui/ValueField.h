@@ -63,14 +63,20 @@ public:
     void clearTypedRange() { typedRange_.reset(); }
     // Value of each code for the nearest-step search; by default code i is worth i.
     void setStepValues(std::function<double(int)> valueOfCode);
-    // Replaces the nearest-step search for fields whose code follows from the value by a rule.
-    void setCodeForValue(std::function<int(double)> codeForValue);
+    // Replaces the nearest-step search for fields whose code follows from the value by a rule;
+    // a value the rule cannot take (no code) is refused like a text that is no number.
+    void setCodeForValue(std::function<std::optional<int>(double)> codeForValue);
     // When disabled, Enter does nothing at all.
     void setTypedEntryEnabled(bool enabled) { typedEntryEnabled_ = enabled; }
     // Read only the first n characters of the trimmed text on Enter (0: all of it).
     void setTypedCharacterLimit(int characters) { typedCharacterLimit_ = characters; }
+    // Read the trimmed text on Enter only up to the first `end` character ("4:1" reads 4).
+    void setTypedTextEnd(QChar end) { typedTextEnd_ = end; }
 
     void setErrorText(const QString& text) { errorText_ = text; }
+    // A text field whose text holds no number takes this text back before a drag steps it.
+    void setDragRestore(std::function<QString()> restoredText) { dragRestore_ = std::move(restoredText); }
+
     // Key typed after the warning; no replacement types the rejected key itself.
     void setReplacementKey(std::optional<QChar> key) { replacementKey_ = key; }
 
@@ -120,9 +126,11 @@ private:
 
     std::optional<std::pair<double, double>> typedRange_;
     std::function<double(int)> valueOfCode_;
-    std::function<int(double)> codeForValue_;
+    std::function<std::optional<int>(double)> codeForValue_;
+    std::function<QString()> dragRestore_;
     bool typedEntryEnabled_ = true;
     int typedCharacterLimit_ = 0;
+    std::optional<QChar> typedTextEnd_;
     QString errorText_ = QStringLiteral("  Incorrect value");
     std::optional<QChar> replacementKey_ = QChar(u'?');
 };

@@ -60,4 +60,9 @@ const std::array<std::string, 61>& AppStripHost::PanText() const { return ctx_.T
 
 std::filesystem::path AppStripHost::StartFolder() const { return ctx_.Connect.StartFolder; }
 
+void AppStripHost::LoadChannelEditor(int family)
+{
+    ctx_.InitFrmInputPar(family == 1 ? MixerFamily::Family28 : MixerFamily::Family16);
+}
+
 } // namespace qz

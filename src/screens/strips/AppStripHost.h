@@ -1,7 +1,7 @@
 #pragma once
 // The strips' view of the application context: records and selections from the context, the
 // send routine of its link, and its lookup tables. Neighbouring screens that do not exist yet
-// (overview panels, channel editors) are skipped.
+// (overview panels) are skipped.
 
 #include "screens/strips/StripHost.h"
 #include "state/MixerFamily.h"
@@ -28,6 +28,7 @@ public:
     int SendMemoryWrite(int address, std::span<const uint8_t> bytes) override;
     const std::array<std::string, 61>& PanText() const override;
     std::filesystem::path StartFolder() const override;
+    void LoadChannelEditor(int family) override;
 
     // The linked-pair tables (1 = pair p of the slot linked), written by the channel editor and
     // by received link messages.

@@ -107,6 +107,9 @@ void InputStripScreen::Sync()
 
 void InputStripScreen::InitFrmInputMix() { console_.InitFrmInputMix(); Sync(); }
 void InputStripScreen::SetInMicLineCaption(int index, const std::string& caption) { console_.SetInMicLineCaption(index, caption); Sync(); }
+void InputStripScreen::SetPhaseMark(int index, bool on) { console_.SetPhaseMark(index, on); Sync(); }
+void InputStripScreen::SetPhantomMark(int index, bool on) { console_.SetPhantomMark(index, on); Sync(); }
+void InputStripScreen::SetLinkMarks(int pair, bool shown) { console_.SetLinkMarks(pair, shown); Sync(); }
 void InputStripScreen::UpdateInGainsFader(int index, int tmpModeView) { console_.UpdateInGainsFader(index, tmpModeView); Sync(); }
 void InputStripScreen::UpdateLinkInGainsFader(int idx, int tmpModeView) { console_.UpdateLinkInGainsFader(idx, tmpModeView); Sync(); }
 void InputStripScreen::LoadInGainsFader(int index) { console_.LoadInGainsFader(index); Sync(); }

@@ -23,6 +23,9 @@ public:
 
     void InitFrmInputMix();
     void SetInMicLineCaption(int index, const std::string& caption);
+    void SetPhaseMark(int index, bool on);
+    void SetPhantomMark(int index, bool on);
+    void SetLinkMarks(int pair, bool shown);
     void UpdateInGainsFader(int index, int tmpModeView);
     void UpdateLinkInGainsFader(int idx, int tmpModeView);
     void LoadInGainsFader(int index);

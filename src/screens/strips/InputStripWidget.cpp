@@ -68,11 +68,11 @@ InputStripWidget::InputStripWidget(int channel, QWidget* parent) : QWidget(paren
     SetTwipsGeometry(sourceCaption_, {60, 390, 615, 195});
 
     // Indicators only: the channel editor paints them, nothing clicks them.
-    auto* phase = new PictureSwitch(PictureSwitch::Picture::Lamp, QStringLiteral("INV"), this);
-    auto* phantom = new PictureSwitch(PictureSwitch::Picture::Lamp, QStringLiteral("+48V"), this);
-    SetTwipsGeometry(phase, {kStripPitch + 30, 390, 600, 180});
-    SetTwipsGeometry(phantom, {kStripPitch + 30, 620, 600, 180});
-    for (auto* indicator : {phase, phantom}) {
+    phase_ = new PictureSwitch(PictureSwitch::Picture::Lamp, QStringLiteral("INV"), this);
+    phantom_ = new PictureSwitch(PictureSwitch::Picture::Lamp, QStringLiteral("+48V"), this);
+    SetTwipsGeometry(phase_, {kStripPitch + 30, 390, 600, 180});
+    SetTwipsGeometry(phantom_, {kStripPitch + 30, 620, 600, 180});
+    for (auto* indicator : {phase_, phantom_}) {
         indicator->setCaptionPointSize(5.0);
         indicator->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -171,7 +171,7 @@ InputStripWidget::InputStripWidget(int channel, QWidget* parent) : QWidget(paren
     }
     const std::pair<QWidget*, const char*> names[] = {
         {caption_, "LabelInChn"},        {sourceCaption_, "LabelInMicLine"},
-        {phase, "ImagePhase"},            {phantom, "ImagePhantom"},   {dcaPflFrame, "FrameEnableDCA_PFL"},
+        {phase_, "ImagePhase"},           {phantom_, "ImagePhantom"},   {dcaPflFrame, "FrameEnableDCA_PFL"},
         {panFrame_, "FramePanPot"},       {pan_, "ImgInPan"},
         {sendPickFrame_, "FrameAuxPafl"}, {sendPfl_, "ImageAuxPFL"},   {sendAfl_, "ImageAuxAFL"},
         {levelBox_, "TextInGain"},        {scale_, "ImageFader"},      {fader_, "ImgSlInGain"},
@@ -271,6 +271,8 @@ void InputStripWidget::ShowLook(const StripLook& look)
     SetShown(gate_, content && main);
 
     SetShown(link_, look.linkShown);
+    phase_->setOn(look.phaseOn);
+    phantom_->setOn(look.phantomOn);
 
     mute_->setOn(look.muteOn);
     SetShown(mute_, content && main);

@@ -85,6 +85,8 @@ private:
     ui::LedShape* clipR_;
     ui::LedShape* gate_;
     ui::PictureSwitch* link_;
+    ui::PictureSwitch* phase_;
+    ui::PictureSwitch* phantom_;
     ui::PictureSwitch* mute_;
     std::array<ui::PictureSwitch*, 4> muteGroups_{};
     ui::PictureSwitch* solo_;

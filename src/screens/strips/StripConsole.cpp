@@ -188,6 +188,26 @@ void StripConsole::SetInMicLineCaption(int index, const std::string& caption)
         Assign(index, At(index).sourceCaption, caption);
 }
 
+void StripConsole::SetPhaseMark(int index, bool on)
+{
+    if (index >= 0 && index < map_.strips)
+        Assign(index, At(index).phaseOn, on);
+}
+
+void StripConsole::SetPhantomMark(int index, bool on)
+{
+    if (index >= 0 && index < map_.strips)
+        Assign(index, At(index).phantomOn, on);
+}
+
+void StripConsole::SetLinkMarks(int pair, bool shown)
+{
+    if (pair < 0 || 2 * pair + 1 >= map_.strips)
+        return;
+    Assign(2 * pair, At(2 * pair).linkShown, shown);
+    Assign(2 * pair + 1, At(2 * pair + 1).linkShown, shown);
+}
+
 // ---------------------------------------------------------------- order and paging (family 1)
 
 void StripConsole::LoadStripOrder()

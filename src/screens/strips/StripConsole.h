@@ -47,6 +47,10 @@ public:
     // The strip's source caption, for the channel editor and received source changes; filling
     // leaves it as it is.
     void SetInMicLineCaption(int index, const std::string& caption);
+    // The polarity and +48V indicators and a pair's link marks, as the channel editor paints them.
+    void SetPhaseMark(int index, bool on);
+    void SetPhantomMark(int index, bool on);
+    void SetLinkMarks(int pair, bool shown);
 
     // Level fader and typed level.
     void LoadInGainsFader(int index);

@@ -47,6 +47,9 @@ struct StripLook {
     std::array<bool, 4> dca{};
     std::array<bool, 4> dcaEnabled{true, true, true, true};
     bool linkShown = false;
+    // The polarity and +48V indicators the channel editor paints.
+    bool phaseOn = false;
+    bool phantomOn = false;
 
     CoverLook coverL;
     CoverLook coverR;

@@ -1,0 +1,47 @@
+#pragma once
+// What the effects editor and its tempo dialogs use of the rest of the program: the device
+// image and the lookup tables, the echo flags, the shared screen state (pair members shown,
+// EQ send flag, tempo values), the send routine, the slot's strip view, and the neighbouring
+// screens. The application context implements it; a neighbour that does not exist yet does
+// nothing.
+
+#include "link/CommandFrame.h"
+
+#include <span>
+#include <string>
+
+namespace qz {
+
+struct DeviceImage;
+struct LookupTables;
+struct ShellState;
+
+class EfxEditorHost {
+public:
+    virtual ~EfxEditorHost() = default;
+
+    virtual DeviceImage& Image() = 0;
+    virtual const LookupTables& Tables() const = 0;
+    virtual ShellState& Shell() = 0;
+
+    virtual bool& SendingSuppressed() = 0;
+    virtual bool& EfxSendingSuppressed() = 0;
+    virtual bool& ControlsBeingSet() = 0;
+
+    // Command to the selected slot: 0 done or nothing sent, -1 link lost.
+    virtual int SendCommand(int code, const CommandArgs& args) = 0;
+    // The modulation block (command 40) with its payload of 11 or 12 bytes.
+    virtual int SendModulationBlock(std::span<const uint8_t> payload) = 0;
+
+    // The slot's strip view (SelectedBus).
+    virtual int StripView(int slot) const = 0;
+    virtual void SetStripView(int slot, int view) = 0;
+
+    // Effect-return strips of the 16-channel family: the type caption of return FX(index + 1).
+    virtual void SetLabelInfoEfx(int /*index*/, const std::string& /*caption*/) {}
+    // The 28-channel BUS panel shows a strip view; the master strip refills itself.
+    virtual void LoadButtonBus28(int /*view*/) {}
+    virtual void InitFrmFaderSelect28() {}
+};
+
+} // namespace qz

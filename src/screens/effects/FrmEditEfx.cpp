@@ -1,0 +1,466 @@
+#include "screens/effects/FrmEditEfx.h"
+
+#include "platform/ui/KitStyle.h"
+#include "platform/ui/PictureSwitch.h"
+#include "platform/ui/ShapeSwitch.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/ValueField.h"
+#include "screens/effects/EfxLinkSwitch.h"
+#include "screens/effects/EfxValueSteps.h"
+#include "screens/effects/FrmBPM.h"
+#include "screens/effects/FrmBPMRate.h"
+#include "shell/LookupTables.h"
+#include "shell/ShellState.h"
+#include "state/ValueLaws.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPainter>
+
+namespace qz::effects {
+
+namespace {
+
+constexpr double kMargin = 60;
+constexpr double kColumnPitch = 3720;
+constexpr double kColumnWidth = 3600;
+constexpr double kInner = 60;            // controls inside a column
+constexpr double kInnerWidth = 3480;
+constexpr double kSelectorTop = 60;
+constexpr double kHeadingTop = 390;
+constexpr double kRowHeight = 540;
+constexpr double kBandHeight = 660;
+constexpr double kWindowHeight = 6780;
+constexpr double kColumnTop = 330;
+
+double ColumnLeft(int column) { return kMargin + column * kColumnPitch; }
+
+QColor LabelColour(bool on) { return on ? QColor(ui::kActiveOrange) : QColor(ui::kIdleFill); }
+
+void SetShown(QWidget* widget, bool shown)
+{
+    if (widget->isHidden() == shown)
+        widget->setVisible(shown);
+}
+
+void SetEnabled(QWidget* widget, bool enabled)
+{
+    if (widget->isEnabled() != enabled)
+        widget->setEnabled(enabled);
+}
+
+void SetTextColour(QLabel* label, const QColor& colour)
+{
+    if (label->palette().color(QPalette::WindowText) == colour)
+        return;
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+QString BandSwitchCaption(bool on) { return on ? QStringLiteral("ON") : QStringLiteral("OFF"); }
+
+} // namespace
+
+FrmEditEfx::FrmEditEfx(EfxEditorHost& host, QWidget* parent) : QWidget(parent), host_(host), console_(host)
+{
+    ui::UseDarkPanel(this);
+    ui::ResizeTwips(this, 2 * kMargin + 4 * kColumnPitch - (kColumnPitch - kColumnWidth), kWindowHeight);
+    BuildSelectors();
+    BuildReverb();
+    BuildDelay();
+    BuildModulation();
+    BuildRoom();
+    Sync();
+}
+
+// ---------------------------------------------------------------- building
+
+QLabel* FrmEditEfx::AddLabel(QWidget* parent, const QString& text, double left, double top, double width)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(ui::KitFont(8));
+    ui::SetTwipsGeometry(label, {left, top, width, 225});
+    return label;
+}
+
+QComboBox* FrmEditEfx::AddCombo(QWidget* parent, const char* const* items, int count, double left, double top,
+                                double width)
+{
+    auto* combo = new QComboBox(parent);
+    ui::UseDarkList(combo);
+    for (int i = 0; i < count; ++i)
+        combo->addItem(QString::fromLatin1(items[i]));
+    ui::SetTwipsGeometry(combo, {left, top, width, 285});
+    return combo;
+}
+
+void FrmEditEfx::BuildSelectors()
+{
+    for (int k = 0; k < kEfxPairCount; ++k) {
+        const double left = ColumnLeft(k);
+        fxNames_[static_cast<size_t>(k)] =
+            AddLabel(this, QStringLiteral("FX%1:").arg(k + 1), left + 2 * kInner, kSelectorTop + 15, 900);
+        for (int member = 0; member < 2; ++member) {
+            const int i = k + 4 * member;
+            auto* label = new ui::ShapeSwitch(QStringLiteral("FX%1").arg(i + 1), this);
+            ui::SetTwipsGeometry(label, {left + (member == 0 ? 2 * kInner : kColumnWidth - 2 * kInner - 615),
+                                         kSelectorTop, 615, 255});
+            connect(label, &ui::ShapeSwitch::clicked, this, [this, i] { Run([this, i] { console_.LabelEfxEfx28_Click(i); }); });
+            memberLabels_[static_cast<size_t>(i)] = label;
+        }
+        auto* link = new EfxLinkSwitch(this);
+        ui::SetTwipsGeometry(link, {left + (kColumnWidth - 600) / 2, kSelectorTop, 600, 255});
+        connect(link, &EfxLinkSwitch::clicked, this, [this, k] { Run([this, k] { console_.ImageEfxLink_Click(k); }); });
+        linkSwitches_[static_cast<size_t>(k)] = link;
+    }
+}
+
+QWidget* FrmEditEfx::AddParameter(int Index, int column, double top, bool bpm)
+{
+    const EfxParInfo& info = kEfxPars[static_cast<size_t>(Index)];
+    auto* frame = new QWidget(this);
+    ui::SetTwipsGeometry(frame, {ColumnLeft(column) + kInner, top, kInnerWidth, kRowHeight});
+    AddLabel(frame, QString::fromLatin1(info.caption), 60, 0, 3000);
+
+    auto* field = new ui::ValueField(frame);
+    ui::SetTwipsGeometry(field, {60, 240, 1200, 285});
+    field->setRange(0, kEfxParMax[static_cast<size_t>(Index)]);
+    field->setDragStep(info.dragStep);
+    if (info.typedHigh > info.typedLow)
+        field->setTypedRange(info.typedLow, info.typedHigh);
+    switch (info.law) {
+    case ParLaw::Percent: field->setCodeForValue(SearchPercent); break;
+    case ParLaw::RevDecay:
+        field->setCodeForValue([this](double x) { return SearchRevDecay(x, host_.Tables().RevDecay); });
+        break;
+    case ParLaw::Twentieths: field->setCodeForValue(Index == kParDelay ? SearchDelay : SearchPreDelay); break;
+    case ParLaw::Rate: field->setCodeForValue(SearchRate); break;
+    case ParLaw::RoomDecay:
+        field->setCodeForValue([this](double x) { return SearchRoomDecay(x, console_.EditedRoomDecay()); });
+        break;
+    case ParLaw::None: field->setTypedEntryEnabled(false); break;
+    }
+    connect(field, &ui::ValueField::userChanged, this,
+            [this, Index](int code) { Run([this, Index, code] { console_.UpDownEfxPar_Change(Index, code); }); });
+    parFields_[static_cast<size_t>(Index)] = field;
+    parFrames_[static_cast<size_t>(Index)] = frame;
+
+    if (bpm) {
+        auto* button = new ui::ShapeSwitch(QStringLiteral("BPM"), frame);
+        ui::SetTwipsGeometry(button, {1380, 255, 615, 255});
+        if (Index == kParDelay) {
+            connect(button, &ui::ShapeSwitch::clicked, this, &FrmEditEfx::LabelBPM_Click);
+        } else {
+            const int target = Index == kParModRate ? 0 : 1;
+            connect(button, &ui::ShapeSwitch::clicked, this, [this, target] { LabelBPMRate_Click(target); });
+        }
+    }
+    return frame;
+}
+
+void FrmEditEfx::AddFilter(int Index, int column, double top)
+{
+    auto* frame = new QWidget(this);
+    ui::SetTwipsGeometry(frame, {ColumnLeft(column) + kInner, top, kInnerWidth, kRowHeight});
+    AddLabel(frame, QString::fromLatin1(kEfxFilters[static_cast<size_t>(Index)].caption), 60, 0, 2000);
+    auto* field = new ui::ValueField(frame);
+    field->setKind(ui::ValueField::Kind::Text);
+    field->setKeySet(ui::KeySet::C);
+    field->setReplacementKey(std::nullopt);
+    field->setTypedRange(20, 20000);
+    field->setDragRestore([this, Index] { return console_.StoredFilterFrequency(Index); });
+    ui::SetTwipsGeometry(field, {60, 240, 900, 285});
+    connect(field, &ui::ValueField::textApplied, this,
+            [this, Index] { Run([this, Index] { console_.TxtHpF_Applied(Index); }); });
+    AddLabel(frame, QStringLiteral("Hz"), 1005, 270, 300);
+    auto* combo = AddCombo(frame, kFilterTypeItems.data(), static_cast<int>(kFilterTypeItems.size()), 1440, 240, 1500);
+    connect(combo, &QComboBox::activated, this,
+            [this, Index](int item) { Run([this, Index, item] { console_.Combo1_Click(Index, item); }); });
+    filterFields_[static_cast<size_t>(Index)] = field;
+    filterCombos_[static_cast<size_t>(Index)] = combo;
+}
+
+void FrmEditEfx::AddEqBand(int Index, int column, double top)
+{
+    auto* frame = new QWidget(this);
+    ui::SetTwipsGeometry(frame, {ColumnLeft(column) + kInner, top, kInnerWidth, kBandHeight - 60});
+    AddLabel(frame, QString::fromLatin1(kEfxEqBands[static_cast<size_t>(Index)].caption), 120, 45, 1500);
+
+    auto* bypass = new ui::PictureSwitch(ui::PictureSwitch::Picture::Key, QStringLiteral("ON"), frame);
+    ui::SetTwipsGeometry(bypass, {kInnerWidth - 690, 15, 570, 255});
+    connect(bypass, &ui::PictureSwitch::clicked, this,
+            [this, Index] { Run([this, Index] { console_.ImageCheckEqSByp_Click(Index); }); });
+
+    auto* gain = new ui::ValueField(frame);
+    ui::SetTwipsGeometry(gain, {120, 300, 780, 285});
+    gain->setRange(0, kEqGainCodes - 1);
+    gain->setTypedRange(-12, 12);
+    gain->setCodeForValue(SearchEqGain);
+    connect(gain, &ui::ValueField::userChanged, this,
+            [this, Index](int code) { Run([this, Index, code] { console_.UDEqGain_Change(Index, code); }); });
+    AddLabel(frame, QStringLiteral("dB"), 930, 330, 270);
+
+    auto* freq = new ui::ValueField(frame);
+    freq->setKind(ui::ValueField::Kind::Text);
+    freq->setKeySet(ui::KeySet::C);
+    freq->setReplacementKey(std::nullopt);
+    freq->setTypedRange(20, 20000);
+    freq->setDragRestore([this, Index] { return console_.StoredBandFrequency(Index); });
+    ui::SetTwipsGeometry(freq, {1230, 300, 780, 285});
+    connect(freq, &ui::ValueField::textApplied, this,
+            [this, Index] { Run([this, Index] { console_.TxtEqFreq_Applied(Index); }); });
+    AddLabel(frame, QStringLiteral("Hz"), 2040, 330, 270);
+
+    auto* q = new ui::ValueField(frame);
+    ui::SetTwipsGeometry(q, {2340, 300, 780, 285});
+    q->setRange(0, kEqQCodes - 1);
+    q->setKeySet(ui::KeySet::B);
+    q->setErrorText(QStringLiteral("  Incorrect Q value"));
+    q->setReplacementKey(QChar(u' '));
+    q->setTypedCharacterLimit(4);
+    q->setCodeForValue([](double value) -> std::optional<int> {
+        const std::optional<int16_t> code = QToIndex(value);
+        return code ? std::optional<int>(*code) : std::nullopt;
+    });
+    connect(q, &ui::ValueField::userChanged, this,
+            [this, Index](int code) { Run([this, Index, code] { console_.UDEqQ_Change(Index, code); }); });
+    AddLabel(frame, QStringLiteral("Q"), 3150, 330, 270);
+
+    const auto i = static_cast<size_t>(Index);
+    eqFrames_[i] = frame;
+    eqBypass_[i] = bypass;
+    eqGain_[i] = gain;
+    eqFreq_[i] = freq;
+    eqQ_[i] = q;
+}
+
+void FrmEditEfx::BuildReverb()
+{
+    auto* heading = AddLabel(this, QStringLiteral("REVERB"), ColumnLeft(0), kHeadingTop, kColumnWidth);
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setFont(ui::KitFont(9, true));
+    AddParameter(kParDensity, 0, 720, false);
+    AddParameter(kParRevDecay, 0, 1290, false);
+    AddParameter(kParPreDelay, 0, 1860, false);
+    AddFilter(0, 0, 2430);
+    AddFilter(5, 0, 3000);
+    AddLabel(this, QStringLiteral("EQ Enable"), ColumnLeft(0) + 2 * kInner, 3600, 1200);
+    eqEnable_ = new ui::ShapeSwitch(QStringLiteral("ON"), this);
+    ui::SetTwipsGeometry(eqEnable_, {ColumnLeft(0) + 1380, 3585, 615, 255});
+    connect(eqEnable_, &ui::ShapeSwitch::clicked, this, [this] { Run([this] { console_.LabelCheckEqByp_Click(); }); });
+    for (int b = 0; b < kReverbBands; ++b)
+        AddEqBand(b, 0, 3930 + b * 690);
+}
+
+void FrmEditEfx::BuildDelay()
+{
+    auto* heading = AddLabel(this, QStringLiteral(" DELAY"), ColumnLeft(1), kHeadingTop, kColumnWidth);
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setFont(ui::KitFont(9, true));
+    AddParameter(kParDelay, 1, 720, true);
+    AddParameter(kParDelayFeedback, 1, 1290, false);
+    AddFilter(1, 1, 1860);
+    AddFilter(2, 1, 2430);
+    AddEqBand(4, 1, 3030);
+}
+
+void FrmEditEfx::BuildModulation()
+{
+    const double left = ColumnLeft(2) + kInner;
+    comboEfx3_ = AddCombo(this, kModTypeItems.data(), static_cast<int>(kModTypeItems.size()), left + 60,
+                          kHeadingTop - 30, 2400);
+    connect(comboEfx3_, &QComboBox::activated, this,
+            [this](int item) { Run([this, item] { console_.ComboEfx3_Click(item); }); });
+
+    labelMod_ = AddLabel(this, {}, left + 60, 750, 3000);
+    labelMod_->setFont(ui::KitFont(8, true));
+    lfoFrame_ = new QWidget(this);
+    ui::SetTwipsGeometry(lfoFrame_, {left, 1020, kInnerWidth, kRowHeight});
+    AddLabel(lfoFrame_, QStringLiteral("Type"), 60, 0, 1200);
+    combo3_ = AddCombo(lfoFrame_, kLfoTableItems.data(), static_cast<int>(kLfoTableItems.size()), 60, 240, 1800);
+    connect(combo3_, &QComboBox::activated, this, [this](int item) { Run([this, item] { console_.Combo3_Click(item); }); });
+    AddParameter(kParModRate, 2, 1590, true);
+    AddParameter(kParModFeedback, 2, 2160, false);
+    emptyFeedbackFrame_ = new QWidget(this);
+    ui::SetTwipsGeometry(emptyFeedbackFrame_, {left, 2160, kInnerWidth, kRowHeight});
+
+    labelTremolo_ = AddLabel(this, {}, left + 60, 2760, 3000);
+    labelTremolo_->setFont(ui::KitFont(8, true));
+    AddParameter(kParModAmp, 2, 3030, false);
+    AddParameter(kParTremoloRate, 2, 3600, true);
+    AddFilter(3, 2, 4170);
+    AddFilter(4, 2, 4740);
+    AddEqBand(5, 2, 5310);
+}
+
+void FrmEditEfx::BuildRoom()
+{
+    auto* heading = AddLabel(this, QStringLiteral("ROOM"), ColumnLeft(3), kHeadingTop, kColumnWidth);
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setFont(ui::KitFont(9, true));
+    const double left = ColumnLeft(3) + kInner;
+    AddLabel(this, QStringLiteral("Room Type"), left + 60, 720, 1500);
+    comboEfx4_ = AddCombo(this, kRoomTypeItems.data(), static_cast<int>(kRoomTypeItems.size()), left + 60, 960, 1800);
+    connect(comboEfx4_, &QComboBox::activated, this,
+            [this](int item) { Run([this, item] { console_.ComboEfx4_Click(item); }); });
+    AddParameter(kParRoomDecay, 3, 1290, false);
+    // The wave shaping field belongs to no effect: it exists, out of sight.
+    AddParameter(kParWaveShaping, 3, 1860, false)->setVisible(false);
+}
+
+// ---------------------------------------------------------------- painting
+
+void FrmEditEfx::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    ui::UseTwipsCoordinates(painter);
+    painter.setPen(QPen(QColor(ui::kPanelEdge), 15));
+    painter.setBrush(Qt::NoBrush);
+    for (int column = 0; column < kEfxPairCount; ++column)
+        painter.drawRect(QRectF(ColumnLeft(column), kColumnTop, kColumnWidth, kWindowHeight - kColumnTop - kMargin));
+    for (QWidget* band : eqFrames_) {
+        const ui::TwipsRect r = ui::TwipsGeometry(band);
+        painter.drawRect(QRectF(r.left, r.top, r.width, r.height));
+    }
+}
+
+// ---------------------------------------------------------------- console to screen
+
+template <typename Action>
+void FrmEditEfx::Run(Action action)
+{
+    PullTexts();
+    action();
+    Sync();
+}
+
+void FrmEditEfx::PullTexts()
+{
+    for (int i = 0; i < kEfxParCount; ++i)
+        console_.SetTextEfxPar(i, parFields_[static_cast<size_t>(i)]->text());
+    for (int i = 0; i < kEfxFilterCount; ++i)
+        console_.SetTxtHpF(i, filterFields_[static_cast<size_t>(i)]->text());
+    for (int i = 0; i < kEfxEqBandCount; ++i)
+        console_.SetTxtEqFreq(i, eqFreq_[static_cast<size_t>(i)]->text());
+}
+
+void FrmEditEfx::Sync()
+{
+    const EfxEditorLook& look = console_.Look();
+    for (size_t i = 0; i < parFields_.size(); ++i) {
+        parFields_[i]->setCode(look.par[i].step);
+        parFields_[i]->setText(look.par[i].text);
+        SetEnabled(parFrames_[i], look.par[i].enabled);
+    }
+    const bool feedback = look.par[kParModFeedback].shown;
+    SetShown(parFrames_[kParModFeedback], feedback);
+    SetShown(emptyFeedbackFrame_, !feedback);
+    (feedback ? parFrames_[kParModFeedback] : emptyFeedbackFrame_)->raise();
+    SetEnabled(lfoFrame_, look.lfoEnabled);
+    const std::span<const double> roomDecay = console_.EditedRoomDecay();
+    if (roomDecay.empty())
+        parFields_[kParRoomDecay]->clearTypedRange();
+    else
+        parFields_[kParRoomDecay]->setTypedRange(roomDecay.front(), roomDecay[static_cast<size_t>(kEfxParMax[kParRoomDecay])]);
+
+    for (size_t i = 0; i < filterFields_.size(); ++i) {
+        filterFields_[i]->setText(look.filter[i].freqText);
+        if (filterCombos_[i]->currentIndex() != look.filter[i].type)
+            filterCombos_[i]->setCurrentIndex(look.filter[i].type);
+    }
+    for (size_t i = 0; i < eqFrames_.size(); ++i) {
+        const EfxEqBandLook& band = look.eq[i];
+        eqGain_[i]->setCode(band.gainCode);
+        eqGain_[i]->setText(band.gainText);
+        eqFreq_[i]->setText(band.freqText);
+        eqQ_[i]->setCode(band.qCode);
+        eqQ_[i]->setText(band.qText);
+        eqBypass_[i]->setOn(band.on);
+        eqBypass_[i]->setCaption(BandSwitchCaption(band.on));
+        for (QWidget* field : {static_cast<QWidget*>(eqGain_[i]), static_cast<QWidget*>(eqFreq_[i]),
+                               static_cast<QWidget*>(eqQ_[i])})
+            SetEnabled(field, band.fieldsEnabled);
+        SetEnabled(eqFrames_[i], band.frameEnabled);
+    }
+    eqEnable_->setActive(look.eqEnableOn);
+    eqEnable_->setCaption(BandSwitchCaption(look.eqEnableOn));
+
+    for (auto [combo, index] : {std::pair{comboEfx3_, look.modType}, std::pair{combo3_, look.lfoTable},
+                                std::pair{comboEfx4_, look.roomType}}) {
+        if (combo->currentIndex() != index)
+            combo->setCurrentIndex(index);
+    }
+    labelMod_->setText(look.labelMod);
+    SetTextColour(labelMod_, LabelColour(look.labelModOn));
+    labelTremolo_->setText(look.labelTremolo);
+    SetTextColour(labelTremolo_, LabelColour(look.labelTremoloOn));
+
+    for (size_t k = 0; k < fxNames_.size(); ++k) {
+        SetShown(fxNames_[k], look.fxNameShown[k]);
+        SetShown(linkSwitches_[k], look.linkShown[k]);
+        linkSwitches_[k]->setLinked(look.linkOn[k]);
+        if (linkSwitches_[k]->toolTip() != look.linkToolTip[k])
+            linkSwitches_[k]->setToolTip(look.linkToolTip[k]);
+    }
+    for (size_t i = 0; i < memberLabels_.size(); ++i) {
+        SetShown(memberLabels_[i], look.memberLabelShown[i]);
+        memberLabels_[i]->setActive(look.memberLit[i]);
+    }
+}
+
+// ---------------------------------------------------------------- public operations
+
+void FrmEditEfx::Form_Load()
+{
+    setVisible(false);
+    Run([this] { console_.Form_Load(); });
+}
+
+void FrmEditEfx::InitEfx15() { Run([this] { console_.InitEfx15(); }); }
+void FrmEditEfx::CopyEfx15() { Run([this] { console_.CopyEfx15(); }); }
+void FrmEditEfx::InitEfx26() { Run([this] { console_.InitEfx26(); }); }
+void FrmEditEfx::CopyEfx26() { Run([this] { console_.CopyEfx26(); }); }
+void FrmEditEfx::InitEfx37() { Run([this] { console_.InitEfx37(); }); }
+void FrmEditEfx::CopyEfx37() { Run([this] { console_.CopyEfx37(); }); }
+void FrmEditEfx::InitEfx48() { Run([this] { console_.InitEfx48(); }); }
+void FrmEditEfx::CopyEfx48() { Run([this] { console_.CopyEfx48(); }); }
+void FrmEditEfx::SetEfxLink(int Index) { Run([this, Index] { console_.SetEfxLink(Index); }); }
+void FrmEditEfx::PrintEfxLink(int Index) { Run([this, Index] { console_.PrintEfxLink(Index); }); }
+void FrmEditEfx::InitFrmEditEFX() { Run([this] { console_.InitFrmEditEFX(); }); }
+void FrmEditEfx::InitEfx3() { Run([this] { console_.InitEfx3(); }); }
+void FrmEditEfx::UpdateDelayChanged(int Index) { Run([this, Index] { console_.UpdateDelayChanged(Index); }); }
+void FrmEditEfx::UpdateRateChanged(int Index) { Run([this, Index] { console_.UpdateRateChanged(Index); }); }
+void FrmEditEfx::LoadHPLP(int Index) { Run([this, Index] { console_.LoadHPLP(Index); }); }
+void FrmEditEfx::LoadEfxEqFilter(int Index) { Run([this, Index] { console_.LoadEfxEqFilter(Index); }); }
+void FrmEditEfx::InitLoadHPLP(int Index) { Run([this, Index] { console_.InitLoadHPLP(Index); }); }
+void FrmEditEfx::InitLoadEfxEqFilter(int Index) { Run([this, Index] { console_.InitLoadEfxEqFilter(Index); }); }
+
+QString FrmEditEfx::TextEfxPar(int Index) const
+{
+    if (Index < 0 || Index >= kEfxParCount)
+        return {};
+    return parFields_[static_cast<size_t>(Index)]->text();
+}
+
+void FrmEditEfx::SetTextEfxPar(int Index, const QString& text)
+{
+    if (Index >= 0 && Index < kEfxParCount)
+        parFields_[static_cast<size_t>(Index)]->setText(text);
+}
+
+void FrmEditEfx::LabelBPM_Click()
+{
+    FrmBPM dialog(*this, host_.Shell(), this);
+    dialog.exec();
+}
+
+void FrmEditEfx::LabelBPMRate_Click(int Index)
+{
+    host_.Shell().BpmRateTarget = Index;
+    FrmBPMRate dialog(*this, host_.Shell(), this);
+    dialog.exec();
+}
+
+} // namespace qz::effects

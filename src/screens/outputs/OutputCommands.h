@@ -1,0 +1,12 @@
+#pragma once
+// The command codes the output-processing screens send.
+
+namespace qz::outputs {
+
+inline constexpr int kCmdPhase = 4;
+inline constexpr int kCmdDelay = 5;
+inline constexpr int kCmdCompressor = 7;
+inline constexpr int kCmdMainDLF = 19;
+inline constexpr int kCmdFeedback = 42;
+
+} // namespace qz::outputs

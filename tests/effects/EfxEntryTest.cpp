@@ -1,0 +1,168 @@
+// Typed values, drags and refused keys in the effects editor's fields, through the window's
+// own controls: what the field shows afterwards and what the record holds.
+#include "EfxEditorRig.h"
+
+#include "platform/ui/ShapeSwitch.h"
+#include "platform/ui/ValueField.h"
+#include "screens/effects/EfxEditorTables.h"
+#include "ui/WidgetEvents.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+using namespace qz::effects;
+using qz::test::PressEnter;
+
+namespace {
+
+void Type(qz::ui::ValueField* field, const QString& text)
+{
+    field->textBox()->setText(text);
+    PressEnter(field->textBox());
+}
+
+// One drag step per move: press, then moves 10 pixels up (or down) each.
+void Drag(qz::ui::ValueField* field, int moves, bool up)
+{
+    QWidget* box = field->textBox();
+    double y = 100;
+    qz::test::Press(box, {5, y});
+    for (int i = 0; i < moves; ++i) {
+        y += up ? -10 : 10;
+        qz::test::Move(box, {5, y});
+    }
+    qz::test::Release(box, {5, y});
+}
+
+} // namespace
+
+TEST_F(EfxEditorRig, TypedParametersClampAndSnapToTheirSteps)
+{
+    SelectFamily(0);
+    Record16().ModType = 0;
+    Record16().RoomType = 0;
+    struct Case {
+        int par;
+        const char* typed;
+        int step;
+        const char* shown;
+    } cases[] = {
+        {kParDensity, "50.5", 50, "50"},   {kParDensity, "50.6", 51, "51"},      {kParDensity, "-5", 0, "0"},
+        {kParPreDelay, "0.025", 0, "0"},   {kParPreDelay, "0.03", 1, "0.05"},    {kParDelay, "700", 13600, "680"},
+        {kParModRate, "0", 0, "0.01"},     {kParModRate, "8", 799, "8"},         {kParRevDecay, "0.525", 0, "0.5"},
+        {kParRevDecay, "0.52", 0, "0.5"},  {kParRoomDecay, "9", 11, "1.5"},      {kParTremoloRate, "0.07", 6, "0.07"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Type(Editor().ParField(c.par), QString::fromLatin1(c.typed));
+        EXPECT_EQ(Look().par[static_cast<size_t>(c.par)].step, c.step);
+        EXPECT_EQ(Editor().ParField(c.par)->text(), QString::fromLatin1(c.shown));
+    }
+    EXPECT_EQ(Record16().RevDensity, 0);
+    EXPECT_EQ(Record16().DlyMsHi * 256 + Record16().DlyMsLo, 680);
+    EXPECT_EQ(Record16().RoomDecayIdx, 11);
+    EXPECT_TRUE(qz::ui::PromptService::instance().history().empty());
+}
+
+TEST_F(EfxEditorRig, TypedRoomDecayUsesTheTableOfTheMemberShown)
+{
+    SelectFamily(1);
+    Record28().RoomType = {0, 2};
+    Editor();
+    Click(Editor().MemberLabel(7)); // FX8, a large room
+    Type(Editor().ParField(kParRoomDecay), QStringLiteral("3.5"));
+    EXPECT_EQ(Editor().ParField(kParRoomDecay)->text(), "3.2");
+    EXPECT_EQ(Record28().RoomDecayIdx[1], 11);
+    Type(Editor().ParField(kParRoomDecay), QStringLiteral("2.55"));
+    EXPECT_EQ(Record28().RoomDecayIdx[1], 7);
+    EXPECT_EQ(Editor().ParField(kParRoomDecay)->text(), "2.5");
+}
+
+TEST_F(EfxEditorRig, RefusedKeysAndTextsStoreNothing)
+{
+    SelectFamily(0);
+    Record16().RevDensity = 33;
+    Editor();
+    const Bytes before = RecordBytes();
+    auto& prompts = qz::ui::PromptService::instance();
+
+    qz::test::TypeChar(Editor().ParField(kParDensity)->textBox(), u'a');
+    ASSERT_EQ(prompts.history().size(), 1u);
+    EXPECT_EQ(prompts.history()[0].text, "  Incorrect value");
+    EXPECT_EQ(prompts.history()[0].title, "Warning");
+    EXPECT_TRUE(Editor().ParField(kParDensity)->text().endsWith(u'?'));
+
+    // Enter on a text that is no number: the warning again, nothing applied.
+    PressEnter(Editor().ParField(kParDensity)->textBox());
+    EXPECT_EQ(prompts.history().size(), 2u);
+
+    // A Q whose code leaves the 16-bit range is refused with the Q warning.
+    Type(Editor().EqQField(0), QStringLiteral("3278"));
+    ASSERT_EQ(prompts.history().size(), 3u);
+    EXPECT_EQ(prompts.history()[2].text, "  Incorrect Q value");
+    EXPECT_EQ(RecordBytes(), before);
+}
+
+TEST_F(EfxEditorRig, TypedEqValuesAndFrequencies)
+{
+    SelectFamily(0);
+    Editor();
+    Type(Editor().EqQField(0), QStringLiteral("12.345"));
+    EXPECT_EQ(Record16().Efx1EqQ[0], 120);
+    EXPECT_EQ(Editor().EqQField(0)->text(), "12.3");
+    Type(Editor().EqQField(0), QStringLiteral("25"));
+    EXPECT_EQ(Record16().Efx1EqQ[0], 197);
+    EXPECT_EQ(Editor().EqQField(0)->text(), "20");
+    Type(Editor().EqGainField(1), QStringLiteral("0.25"));
+    EXPECT_EQ(Record16().Efx1EqGain[1] & 0x7F, 24);
+    EXPECT_EQ(Editor().EqGainField(1)->text(), "0");
+    Type(Editor().EqGainField(1), QStringLiteral("13"));
+    EXPECT_EQ(Record16().Efx1EqGain[1] & 0x7F, 48);
+
+    struct Case {
+        const char* typed;
+        int hz;
+        const char* shown;
+    } cases[] = {{"100.5", 100, "100.5"}, {"101.5", 102, "101.5"}, {"5", 20, "20"}, {"30000", 20000, "20000"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Type(Editor().FilterField(3), QString::fromLatin1(c.typed));
+        EXPECT_EQ(Record16().Efx3HPFreqHi * 256 + Record16().Efx3HPFreqLo, c.hz);
+        EXPECT_EQ(Editor().FilterField(3)->text(), QString::fromLatin1(c.shown));
+        Type(Editor().EqFreqField(4), QString::fromLatin1(c.typed));
+        EXPECT_EQ(Record16().Efx2EqFreqHi * 256 + Record16().Efx2EqFreqLo, c.hz);
+    }
+}
+
+TEST_F(EfxEditorRig, DragsStepAndStopAtTheirLimits)
+{
+    SelectFamily(0);
+    Record16().ModType = 0;
+    Editor();
+    Type(Editor().ParField(kParDelay), QStringLiteral("679.5"));
+    EXPECT_EQ(Look().par[kParDelay].step, 13590);
+    Drag(Editor().ParField(kParDelay), 3, true);
+    EXPECT_EQ(Look().par[kParDelay].step, 13600);
+    Type(Editor().ParField(kParDelay), QStringLiteral("0.75"));
+    Drag(Editor().ParField(kParDelay), 1, false);
+    EXPECT_EQ(Look().par[kParDelay].step, 0);
+    Type(Editor().ParField(kParModRate), QStringLiteral("7.96"));
+    EXPECT_EQ(Look().par[kParModRate].step, 795);
+    Drag(Editor().ParField(kParModRate), 1, true);
+    EXPECT_EQ(Look().par[kParModRate].step, 799);
+    EXPECT_EQ(Editor().ParField(kParModRate)->text(), "8");
+
+    // A frequency box holding no number first takes the stored frequency back.
+    Type(Editor().FilterField(1), QStringLiteral("1000"));
+    Editor().FilterField(1)->textBox()->setText({});
+    Drag(Editor().FilterField(1), 3, true);
+    EXPECT_EQ(Editor().FilterField(1)->text(), "1003");
+    EXPECT_EQ(Record16().Efx2HPFreqHi * 256 + Record16().Efx2HPFreqLo, 1003);
+
+    // A type chosen while the box is empty applies the stored frequency with the new type.
+    Editor().FilterField(1)->textBox()->setText({});
+    QComboBox* combo = Editor().FilterCombo(1);
+    emit combo->activated(2);
+    EXPECT_EQ(Record16().Efx2HPType, 2);
+    EXPECT_EQ(Editor().FilterField(1)->text(), "1003");
+}
