@@ -6,6 +6,11 @@
 #include "link/connect/NameEdits.h"
 #include "platform/net/AnnounceListener.h"
 #include "platform/net/LinkClient.h"
+#include "screens/buses/FrmBusButton.h"
+#include "screens/buses/FrmBusEfx.h"
+#include "screens/buses/FrmEditButton.h"
+#include "screens/buses/FrmFaderMonitor.h"
+#include "screens/buses/FrmFaderSelect.h"
 #include "screens/channel/FrmInputPar.h"
 #include "screens/effects/FrmEditEfx.h"
 #include "screens/outputs/FrmAux.h"
@@ -13,6 +18,7 @@
 #include "screens/strips/FrmInputMix.h"
 #include "screens/strips/FrmInputMix28.h"
 #include "setup/FrmSetup.h"
+#include "setup/FwUpdateDemo.h"
 #include "shell/MDIFrmMain.h"
 #include "usb/FrmUSB.h"
 
@@ -22,7 +28,7 @@ namespace qz {
 
 AppContext::AppContext()
     : Link(nullptr, &Image), Connect(Link, Image, *this), Setup(Connect, *this), Strips(*this), Outputs(*this),
-      Channel(*this), Efx(*this)
+      Channel(*this), Efx(*this), Buses(*this)
 {
     Link.Screens = this;
 }
@@ -110,12 +116,10 @@ void AppContext::InitFrmEditEFX(MixerFamily)
     }
 }
 
-void AppContext::ShowFrmEditEfx()
+void AppContext::ShowNameLabels(MixerFamily family)
 {
-    if (Screens.FrmEditEfx != nullptr) {
-        Screens.FrmEditEfx->InitFrmEditEFX();
-        MDIFrmMain::BringScreenToFront(Screens.FrmEditEfx);
-    }
+    InitFrmInputMix(family);
+    Buses.ShowNameLabels(static_cast<int>(family));
 }
 
 void AppContext::ApplyNames(MixerFamily family, int slot)
@@ -168,11 +172,19 @@ void AppContext::ShowFrmIPSearch()
     dialog.exec();
 }
 
-void AppContext::ShowUsbWindow()
+void AppContext::ShowFirmwareUpdate()
 {
-    if (Screens.UsbWindow != nullptr) {
-        Screens.UsbWindow->ShowOrRaise();
+    FwUpdateDemo dialog(Setup, MainWindow);
+    dialog.exec();
+}
+
+bool AppContext::ShowUsbWindow()
+{
+    if (Screens.UsbWindow == nullptr) {
+        return false;
     }
+    Screens.UsbWindow->ShowOrRaise();
+    return true;
 }
 
 void AppContext::ClosePlaylistWindows()

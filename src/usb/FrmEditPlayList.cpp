@@ -4,7 +4,7 @@
 #include "platform/ui/QtText.h"
 #include "platform/ui/ShapeSwitch.h"
 #include "platform/ui/Twips.h"
-#include "state/Windows1252.h"
+#include "platform/ui/Windows1252Validator.h"
 #include "usb/AppUsbHost.h"
 #include "usb/FrmUSB.h"
 #include "usb/UsbGrid.h"
@@ -31,13 +31,6 @@ constexpr double kWindowWidth = kBrowserLeft + kBrowserWidth + 60 + kListWidth +
 constexpr double kWindowHeight = 7000;
 constexpr double kMinBrowserWidth = 6045;
 constexpr int kNameBoxLength = 250;
-
-// True when every character of the text has a Windows-1252 byte.
-bool SingleByteText(const QString& text)
-{
-    const std::string utf8 = text.toStdString();
-    return Windows1252ToUtf8(Utf8ToWindows1252(utf8)) == utf8;
-}
 
 }  // namespace
 
@@ -283,7 +276,7 @@ bool FrmEditPlayList::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == textName_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->text().isEmpty() && !SingleByteText(key->text())) {
+        if (!key->text().isEmpty() && !ui::IsWindows1252Text(key->text())) {
             textName_->clear();
             return true;
         }
@@ -294,7 +287,7 @@ bool FrmEditPlayList::eventFilter(QObject* watched, QEvent* event)
 void FrmEditPlayList::TextNamePlaylist_Change()
 {
     const QString text = textName_->text();
-    if (!text.isEmpty() && !SingleByteText(text.left(1)))
+    if (!text.isEmpty() && !ui::IsWindows1252Text(text.left(1)))
         textName_->clear();
 }
 

@@ -139,6 +139,7 @@ void FrmUSB::BuildRecording()
     QFrame* span = UsbPanel(frameRec_, {2700, 300, 1440, 900});
     UsbCaption(span, QStringLiteral("FILE SPAN"), {60, 30, 1300, 240}, 8, true);
     comboFileSpan_ = new QComboBox(span);
+    ui::UseDarkList(comboFileSpan_);
     for (const char* item : kSpanItems)
         comboFileSpan_->addItem(QString::fromLatin1(item));
     ui::SetTwipsGeometry(comboFileSpan_, {90, 390, 1260, 330});

@@ -42,7 +42,7 @@ uint8_t Byte(std::size_t n) { return static_cast<uint8_t>(n); }
 std::optional<std::string> UsbWireName(const std::string& utf8)
 {
     std::string bytes = Utf8ToWindows1252(utf8);
-    if (bytes.size() > kMaxNameBytes || Windows1252ToUtf8(bytes) != utf8)
+    if (bytes.size() > kMaxNameBytes || !HasWindows1252Form(utf8))
         return std::nullopt;
     return bytes;
 }
