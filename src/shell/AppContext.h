@@ -17,6 +17,7 @@
 #include "setup/SetupContext.h"
 #include "shell/ShellState.h"
 #include "state/DeviceImage.h"
+#include "usb/AppUsbHost.h"
 
 #include <memory>
 
@@ -53,13 +54,13 @@ namespace channel {
 class FrmInputPar;
 } // namespace channel
 namespace effects {
-class FrmEditEfx;
-} // namespace effects
-
-namespace effects {
 class FrmDucker;
+class FrmEditEfx;
 class FrmEditFeeback;
 } // namespace effects
+namespace usb {
+class FrmUSB;
+} // namespace usb
 
 class FrmSetup;
 class FrmTestCmd;
@@ -100,7 +101,7 @@ struct ShellScreens {
     QWidget* FrmEditfeeback28 = nullptr;
     QWidget* FrmDucker28 = nullptr;
     // Windows created hidden at start-up.
-    QWidget* UsbWindow = nullptr;
+    usb::FrmUSB* UsbWindow = nullptr;
     QWidget* RtaWindow = nullptr;
     FrmTestCmd* TraceWindow = nullptr;
     FrmshowInfo* RetryInfo = nullptr;
@@ -196,6 +197,16 @@ public:
     void InitFrmEditFeeback(MixerFamily family) override;
     void ShowFrmDucker(MixerFamily family);
     void ShowFrmEditFeeback(MixerFamily family);
+
+    // USB recorder: the state its windows share, the EDIT panels' USB button (shows the window or
+    // brings it to the front), and the windows a lost link or a connect unloads.
+    usb::AppUsbHost Usb{*this};
+    // False while there is no USB window.
+    bool ShowUsbWindow();
+    void PaintUsbButtonIdle() { Buses.PaintUsbButtonIdle(); }
+    void ClosePlaylistWindows() override;
+    void CloseUsbWindow() override;
+    void CloseUsbWindows() override;
 };
 
 } // namespace qz

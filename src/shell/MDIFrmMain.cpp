@@ -38,6 +38,7 @@
 #include "shell/AppContext.h"
 #include "state/DeviceKeys.h"
 #include "state/PresetFiles.h"
+#include "usb/FrmUSB.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -177,6 +178,15 @@ bool MDIFrmMain::MDIForm_Load()
             });
     image.DisconnectedDevices = NewDeviceKeyList();
     image.DeletedDevices = NewDeviceKeyList();
+
+    // The USB window, loaded only when the EDIT panel shows it; its meters paint while it is.
+    auto* usbWindow = new usb::FrmUSB(c.Usb, this);
+    usbWindow->setWindowFlag(Qt::Window);
+    usbWindow->hide();
+    c.Screens.UsbWindow = usbWindow;
+    meters_.AddPainter(MeterPainterKind::Usb, [usbWindow](const MeterValues& values, int family, int) {
+        usbWindow->PaintUsbMeters(values, family);
+    });
 
     auto* trace = new FrmTestCmd(link, this);
     trace->setWindowFlag(Qt::Window);
