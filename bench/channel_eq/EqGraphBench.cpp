@@ -115,7 +115,8 @@ void FillRecord(qz::StateRecord28& r)
 }
 
 // The walk over the 30 channels of the 28-channel editor, then the graph painted once, as the
-// repaints asked for during the walk come out as one.
+// repaints asked for during the walk come out as one. Rows are computed when a curve is first
+// needed, so this paint computes the rows of the last channel walked only.
 void BM_Walk28(benchmark::State& state)
 {
     BenchHost host;
@@ -133,6 +134,26 @@ void BM_Walk28(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Walk28)->Unit(benchmark::kMillisecond);
+
+// The walk with every channel's 5 rows and sum computed (150 rows), then the paint.
+void BM_Walk28AllRows(benchmark::State& state)
+{
+    BenchHost host;
+    FillRecord(host.image.DeviceState28[0]);
+    QWidget editor;
+    qz::channel_eq::EqPage page(host, 1, &editor);
+    QImage surface(page.Picture()->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        for (int c = 0; c < 30; ++c) {
+            host.selected = c;
+            page.LoadChannelOfWalk(c);
+            benchmark::DoNotOptimize(page.Console().Graph().InSumCurve(c).data());
+        }
+        page.Picture()->render(&surface);
+        benchmark::DoNotOptimize(surface.constBits());
+    }
+}
+BENCHMARK(BM_Walk28AllRows)->Unit(benchmark::kMillisecond);
 
 // The same walk with the graph painted after every channel.
 void BM_Walk28PaintEach(benchmark::State& state)

@@ -21,7 +21,7 @@ namespace qz {
 
 AppContext::AppContext()
     : Link(nullptr, &Image), Connect(Link, Image, *this), Setup(Connect, *this), Strips(*this), Outputs(*this),
-      Channel(*this), Efx(*this)
+      Channel(*this), Eq(*this), Efx(*this)
 {
     Link.Screens = this;
 }

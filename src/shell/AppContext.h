@@ -8,6 +8,7 @@
 #include "link/connect/ConnectContext.h"
 #include "link/connect/ConnectScreens.h"
 #include "screens/channel/AppChannelHost.h"
+#include "screens/channel_eq/AppEqHost.h"
 #include "screens/effects/AppEfxHost.h"
 #include "screens/outputs/AppOutputHost.h"
 #include "screens/strips/AppStripHost.h"
@@ -104,6 +105,8 @@ public:
     AppStripHost Strips;
     AppOutputHost Outputs;
     AppChannelHost Channel;
+    // Host of both channel editors' equaliser pages.
+    AppEqHost Eq;
     AppEfxHost Efx;
     ShellState Shell;
     LookupTables Tables;
