@@ -41,6 +41,18 @@ bool WriteBlock(LinkContext& link, int slot, int address, int count)
     return Confirmed(ExchangeCommand(link, slot, CmdMemWrite, BlockArgs(address, count)));
 }
 
+}  // namespace
+
+SendResult WriteMemory(LinkContext& link, int slot, int address, std::span<const uint8_t> bytes)
+{
+    if (bytes.empty() || bytes.size() > link.SendBuffer.size())
+        return SendResult::NotSent;
+    std::copy(bytes.begin(), bytes.end(), link.SendBuffer.begin());
+    return ExchangeCommand(link, slot, CmdMemWrite, BlockArgs(address, static_cast<int>(bytes.size())));
+}
+
+namespace {
+
 struct Block {
     int address;
     int count;

@@ -4,7 +4,10 @@
 // leaves MemoryBuffer as it was, so it is never unpacked. A read needs a whole answer; a write
 // the mixer confirmed without the answer's end byte is done all the same.
 
+#include "link/SendResult.h"
+
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace qz {
@@ -16,6 +19,10 @@ bool ReadImage28(LinkContext& link, int slot);   // addresses 0..3359
 // The mix block from 256 on; the setup block is never written.
 bool WriteImage16(LinkContext& link, int slot);  // 256..2047
 bool WriteImage28(LinkContext& link, int slot);  // 256..3359, or 256..3311 on the old map
+
+// One memory write of `bytes` at `address`, staged in SendBuffer; not sent when the bytes do not
+// fit it.
+SendResult WriteMemory(LinkContext& link, int slot, int address, std::span<const uint8_t> bytes);
 
 // Reads `count` bytes at `start` into a memory message of count + 8 bytes: [3] = 16, start at
 // [4..5], count at [6..7], data from [8], as a forwarded memory write has them. On failure the

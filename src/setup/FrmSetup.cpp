@@ -9,18 +9,20 @@
 #include "platform/ui/PromptService.h"
 #include "platform/ui/ShapeSwitch.h"
 #include "platform/ui/Twips.h"
+#include "setup/DeviceGridTable.h"
 #include "setup/DeviceListActions.h"
 #include "setup/FrmLabels.h"
 #include "setup/FrmLabels28.h"
 #include "setup/MixerConnection.h"
+#include "setup/NetworkPage.h"
 #include "setup/SearchMerge.h"
 #include "setup/SetupContext.h"
+#include "setup/SetupEditCopy.h"
 #include "state/DeviceImage.h"
 #include "state/NameTables.h"
 
 #include <QAction>
 #include <QFrame>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QTableWidget>
@@ -32,11 +34,7 @@ namespace {
 using connect::DeviceGrid;
 using ui::TwipsRect;
 
-constexpr std::array<double, DeviceGrid::kColumns> kColumnWidthTwips{1500, 1000, 2100, 2000, 1500, 1000};
-constexpr double kGridWidthTwips = 9100;
-constexpr double kGridHeightTwips = 2940;
-constexpr double kHeaderRowTwips = 300;
-constexpr double kDeviceRowTwips = (kGridHeightTwips - kHeaderRowTwips) / DeviceGrid::kLastRow;
+constexpr double kDeviceRowTwips = (kDeviceGridHeightTwips - kDeviceGridHeaderTwips) / DeviceGrid::kLastRow;
 constexpr double kMenuLeftTwips = 340;
 constexpr double kMenuTopTwips = 760;
 constexpr const char* kTabCaptions[] = {"CONNECTION", "ACCESS POINT", "WLAN", "LAN", "FW UPDATE"};
@@ -66,28 +64,12 @@ void FrmSetup::BuildControls()
     }
 
     QFrame* connection = pages_[0];
-    grid_ = new QTableWidget(DeviceGrid::kLastRow + 1, DeviceGrid::kColumns, connection);
-    grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
-    ui::SetTwipsGeometry(grid_, {120, 420, kGridWidthTwips, kGridHeightTwips});
-    grid_->horizontalHeader()->hide();
-    grid_->verticalHeader()->hide();
-    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_ = NewDeviceGridTable(DeviceGrid::kLastRow + 1, connection);
+    ui::SetTwipsGeometry(grid_, {120, 420, kDeviceGridWidthTwips, kDeviceGridHeightTwips});
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (int c = 0; c < DeviceGrid::kColumns; ++c)
-        grid_->setColumnWidth(c, Px(kColumnWidthTwips[static_cast<std::size_t>(c)]));
-    grid_->verticalHeader()->setMinimumSectionSize(1);
-    grid_->setRowHeight(0, Px(kHeaderRowTwips));
     for (int r = 1; r <= DeviceGrid::kLastRow; ++r)
         grid_->setRowHeight(r, Px(kDeviceRowTwips));
-    for (int r = 0; r <= DeviceGrid::kLastRow; ++r)
-        for (int c = 0; c < DeviceGrid::kColumns; ++c) {
-            auto* item = new QTableWidgetItem;
-            item->setTextAlignment(Qt::AlignCenter);
-            grid_->setItem(r, c, item);
-        }
     connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int) { MSFlexGrid1Click(row); });
 
     labelScan_ = new ui::ShapeSwitch(QStringLiteral("SEARCH"), connection);
@@ -101,6 +83,11 @@ void FrmSetup::BuildControls()
     lblEditLabel_ = new ui::ShapeSwitch(QStringLiteral("NAME EDIT"), connection);
     ui::SetTwipsGeometry(lblEditLabel_, {120, 3480, 1200, 300});
     connect(lblEditLabel_, &ui::ShapeSwitch::clicked, this, &FrmSetup::LblEditLabelClick);
+
+    for (const NetworkPageKind kind : {NetworkPageKind::AccessPoint, NetworkPageKind::Wlan, NetworkPageKind::Lan}) {
+        const auto index = static_cast<std::size_t>(kind);
+        networkPages_[index] = new NetworkPage(ctx_, kind, pages_[kFirstNetworkPage + index]);
+    }
 
     QFrame* firmware = pages_[kFirmwarePage];
     auto* firmwareText = new QLabel(QStringLiteral("Firmware Update"), firmware);
@@ -134,6 +121,7 @@ void FrmSetup::Form_Load()
     }
     ShowGrid();
     ShowSetupPage(0);
+    CopySetupToEdit(ctx_);
     InitSetupPar();
 }
 
@@ -152,6 +140,24 @@ void FrmSetup::InitSetupPar()
 {
     // The network pages fill themselves with sending suppressed, so filling them sends nothing.
     const ScopedFlag suppressed(ctx_.Connect.Link.SetupSendingSuppressed);
+    InitAPPar();
+    InitWLANPar();
+    InitLANPar();
+}
+
+void FrmSetup::InitAPPar()
+{
+    Page(NetworkPageKind::AccessPoint)->Init();
+}
+
+void FrmSetup::InitWLANPar()
+{
+    Page(NetworkPageKind::Wlan)->Init();
+}
+
+void FrmSetup::InitLANPar()
+{
+    Page(NetworkPageKind::Lan)->Init();
 }
 
 void FrmSetup::ShowSetupPage(int page)

@@ -4,6 +4,7 @@
 // firmware update. It shows the shared device grid of the connect state.
 
 #include "setup/DeviceMenu.h"
+#include "setup/NetworkPages.h"
 
 #include <QWidget>
 #include <array>
@@ -20,6 +21,7 @@ class ShapeSwitch;
 
 namespace qz {
 
+class NetworkPage;
 struct SetupContext;
 
 class FrmSetup : public QWidget {
@@ -27,6 +29,8 @@ class FrmSetup : public QWidget {
 public:
     static constexpr int kPageCount = 5;
     static constexpr int kFirmwarePage = 4;
+    // Pages 1..3, in the order of NetworkPageKind.
+    static constexpr int kFirstNetworkPage = 1;
 
     explicit FrmSetup(SetupContext& ctx, QWidget* parent = nullptr);
 
@@ -37,6 +41,10 @@ public:
     // Connects (or disconnects) the mixer of a grid row; only the row clicked last counts.
     void LoadMixer(int row);
     void ShowSetupPage(int page);
+    // The network pages' loaders.
+    void InitAPPar();
+    void InitWLANPar();
+    void InitLANPar();
 
     // Events.
     void LblSubSetupClick(int index);
@@ -58,6 +66,7 @@ public:
     QFrame* FrameSubSetup(int index) const { return pages_.at(static_cast<std::size_t>(index)); }
     ui::ShapeSwitch* LabelScan() const { return labelScan_; }
     ui::ShapeSwitch* LblEditLabel() const { return lblEditLabel_; }
+    NetworkPage* Page(NetworkPageKind kind) const { return networkPages_.at(static_cast<std::size_t>(kind)); }
 
 private:
     void Form_Load();
@@ -69,6 +78,7 @@ private:
     QLabel* labelHost_ = nullptr;
     std::array<ui::ShapeSwitch*, kPageCount> tabs_{};
     std::array<QFrame*, kPageCount> pages_{};
+    std::array<NetworkPage*, 3> networkPages_{};
     ui::ShapeSwitch* labelScan_ = nullptr;
     ui::ShapeSwitch* lblEditLabel_ = nullptr;
     ui::ShapeSwitch* labelFWUpd_ = nullptr;

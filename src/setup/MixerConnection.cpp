@@ -54,8 +54,6 @@ public:
     void Connect();
 
 private:
-    // The slot's own link or another one: command 15, off line, link closed, key recorded.
-    void DisconnectSlot(int slot);
     bool OpenAndIdentify();
     bool AcceptUniqueId();
     bool Synchronise(MixerFamily family, bool write);
@@ -86,18 +84,6 @@ void MixerConnection::SetStatus(int row, const char* status)
     ctx_.Screens.GridChanged();
 }
 
-void MixerConnection::DisconnectSlot(int slot)
-{
-    ExchangeCommand(link_, slot, CmdDisconnect, {});
-    MarkSlotOffLine(ctx_.Image, slot);
-    link_.Link->CloseLink(slot);
-    if (slot + 1 > DeviceGrid::kLastRow)
-        return;
-    SetStatus(slot + 1, connect::kOffLine);
-    AddDeviceKey(ctx_.Image.DisconnectedDevices, ctx_.Grid.Cell(slot + 1, connect::ColUniqueId),
-                 ctx_.Grid.Cell(slot + 1, connect::ColMode));
-}
-
 void MixerConnection::Finish()
 {
     PrintRemoteInfo(ctx_.Bus, ctx_.Image, slot_);
@@ -106,7 +92,7 @@ void MixerConnection::Finish()
 
 void MixerConnection::Disconnect()
 {
-    DisconnectSlot(slot_);
+    DisconnectSlot(ctx_, slot_);
     Finish();
 }
 
@@ -254,7 +240,7 @@ void MixerConnection::Connect()
 {
     for (int i = 0; i < kSlotCount; ++i)
         if (i != slot_ && ctx_.Image.DeviceTable[static_cast<std::size_t>(i)].Connected == -1)
-            DisconnectSlot(i);
+            DisconnectSlot(ctx_, i);
     if (setup_.Host.UsbWindowOpen())
         ctx_.Screens.CloseUsbWindows();
     entry_.Host = ctx_.Grid.Cell(row_, connect::ColIpAddress);
@@ -291,6 +277,20 @@ void MixerConnection::Connect()
 }
 
 }  // namespace
+
+void DisconnectSlot(ConnectContext& ctx, int slot)
+{
+    ExchangeCommand(ctx.Link, slot, CmdDisconnect, {});
+    MarkSlotOffLine(ctx.Image, slot);
+    if (ctx.Link.Link)
+        ctx.Link.Link->CloseLink(slot);
+    if (slot + 1 > DeviceGrid::kLastRow)
+        return;
+    ctx.Grid.SetCell(slot + 1, connect::ColStatus, connect::kOffLine);
+    ctx.Screens.GridChanged();
+    AddDeviceKey(ctx.Image.DisconnectedDevices, ctx.Grid.Cell(slot + 1, connect::ColUniqueId),
+                 ctx.Grid.Cell(slot + 1, connect::ColMode));
+}
 
 void LoadMixerRow(SetupContext& ctx, int row)
 {

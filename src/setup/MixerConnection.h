@@ -7,9 +7,14 @@
 
 namespace qz {
 
+struct ConnectContext;
 struct SetupContext;
 
 // row 1..11; an empty row (InUse 0) does nothing.
 void LoadMixerRow(SetupContext& ctx, int row);
+
+// Frees a slot's mixer: command 15, the slot off line and its row "Off-line", the link closed,
+// and the row's key ("Unique iD", "MODE") recorded, so the mixer is not offered again.
+void DisconnectSlot(ConnectContext& ctx, int slot);
 
 }  // namespace qz

@@ -3,6 +3,10 @@
 // connect state (grid, link, device image, screens), the windows they reach elsewhere, and the
 // few flags of their own. The application context owns one.
 
+#include "state/MixerFamily.h"
+#include "state/SetupRecord.h"
+
+#include <array>
 #include <cstdint>
 
 namespace qz {
@@ -40,6 +44,10 @@ struct SetupContext {
     NameEditor* LabelsWindow = nullptr;
     // 1 opens the preset dialog to recall, 0 to store.
     int16_t PresetRecallMode = 0;
+    // Working copies of the setup records that the network pages edit, one per slot; a page's
+    // range reaches the setup record only when Apply has written it to the mixer.
+    std::array<SetupRecord16, kSlotCount> SetupEdit16{};
+    std::array<SetupRecord28, kSlotCount> SetupEdit28{};
 };
 
 }  // namespace qz

@@ -6,6 +6,11 @@
 #include "link/connect/NameEdits.h"
 #include "platform/net/AnnounceListener.h"
 #include "platform/net/LinkClient.h"
+#include "screens/buses/FrmBusButton.h"
+#include "screens/buses/FrmBusEfx.h"
+#include "screens/buses/FrmEditButton.h"
+#include "screens/buses/FrmFaderMonitor.h"
+#include "screens/buses/FrmFaderSelect.h"
 #include "screens/channel/FrmInputPar.h"
 #include "screens/effects/FrmEditEfx.h"
 #include "screens/outputs/FrmAux.h"
@@ -13,6 +18,7 @@
 #include "screens/strips/FrmInputMix.h"
 #include "screens/strips/FrmInputMix28.h"
 #include "setup/FrmSetup.h"
+#include "setup/FwUpdateDemo.h"
 #include "shell/MDIFrmMain.h"
 
 #include <QApplication>
@@ -21,7 +27,7 @@ namespace qz {
 
 AppContext::AppContext()
     : Link(nullptr, &Image), Connect(Link, Image, *this), Setup(Connect, *this), Strips(*this), Outputs(*this),
-      Channel(*this), Eq(*this), Efx(*this)
+      Channel(*this), Eq(*this), Efx(*this), Buses(*this)
 {
     Link.Screens = this;
 }
@@ -109,12 +115,10 @@ void AppContext::InitFrmEditEFX(MixerFamily)
     }
 }
 
-void AppContext::ShowFrmEditEfx()
+void AppContext::ShowNameLabels(MixerFamily family)
 {
-    if (Screens.FrmEditEfx != nullptr) {
-        Screens.FrmEditEfx->InitFrmEditEFX();
-        MDIFrmMain::BringScreenToFront(Screens.FrmEditEfx);
-    }
+    InitFrmInputMix(family);
+    Buses.ShowNameLabels(static_cast<int>(family));
 }
 
 void AppContext::ApplyNames(MixerFamily family, int slot)
@@ -164,6 +168,12 @@ void AppContext::ShowFrmIPSearch()
 {
     FrmIPSearch dialog(
         Connect, [this] { return TcpLink ? TcpLink->GetLocalAddresses() : QStringList(); }, MainWindow);
+    dialog.exec();
+}
+
+void AppContext::ShowFirmwareUpdate()
+{
+    FwUpdateDemo dialog(Setup, MainWindow);
     dialog.exec();
 }
 

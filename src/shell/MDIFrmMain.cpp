@@ -13,6 +13,16 @@
 #include "platform/net/LinkClient.h"
 #include "platform/ui/PromptService.h"
 #include "platform/ui/Twips.h"
+#include "screens/buses/BusScreens.h"
+#include "screens/buses/FrmBus.h"
+#include "screens/buses/FrmBusButton.h"
+#include "screens/buses/FrmBusEfx.h"
+#include "screens/buses/FrmBusGroup.h"
+#include "screens/buses/FrmEditButton.h"
+#include "screens/buses/FrmFaderMonitor.h"
+#include "screens/buses/FrmFaderSelect.h"
+#include "screens/buses/FrmMainOut.h"
+#include "screens/buses/FrmOutput28.h"
 #include "screens/channel/ChannelMeterPainters.h"
 #include "screens/channel/FrmInputPar.h"
 #include "screens/channel_eq/EqPage.h"
@@ -193,6 +203,12 @@ bool MDIFrmMain::MDIForm_Load()
     }
     CreateFamily0Screens();
     PlaceFamily0Screens();
+    connection.SelectedBus[0] = 0;
+    connection.SelectedInput[0] = 0;
+    connection.SelectedAux[0] = 0;
+    c.LoadBusButton(MixerFamily::Family16, 0);
+    c.LoadEditButton(MixerFamily::Family16, 16);
+    c.SetTraceButtonVisible(connection.TraceButtonVisible);
 
     // Family 1.
     image.SelectedFamily = MixerFamily::Family28;
@@ -218,10 +234,14 @@ bool MDIFrmMain::MDIForm_Load()
     PrintSelectedFamily(connection.Bus, 1);
     c.BusStatusChanged();
     BringFamily1ToFront();
+    c.InitFrmBusGroup(MixerFamily::Family28);
+    c.InitFrmMainOut(MixerFamily::Family28);
     SetAllCurrentNamesDefault(1);
     connection.SelectedBus[0] = 0;
     connection.SelectedInput[0] = 0;
     connection.SelectedAux[0] = 0;
+    c.LoadBusButton(MixerFamily::Family28, 0);
+    c.LoadEditButton(MixerFamily::Family28, 16);
 
     auto* info = new FrmshowInfo(this);
     info->setWindowFlag(Qt::Window);
@@ -271,6 +291,10 @@ void MDIFrmMain::CreateFamily0Screens()
     AddScreen(strips);
     strips::AddStripMeterPainters(meters_, *strips);
     ctx_.Screens.FrmInputMix = strips;
+
+    // Console panels, bus masters and effect returns, the screens both families share included.
+    buses::CreateBusScreens(ctx_, 0, meters_, [this](QWidget* screen) { AddScreen(screen); });
+
     ctx_.Screens.FrmInputPar = CreateChannelEditor(0);
 
     // One effects editor serves both families; its load leaves it hidden.
@@ -299,6 +323,8 @@ void MDIFrmMain::CreateFamily1Screens()
     strips::AddStripMeterPainters(meters_, *strips);
     ctx_.Screens.FrmInputMix28 = strips;
     ctx_.Screens.FrmInputPar28 = CreateChannelEditor(1);
+
+    buses::CreateBusScreens(ctx_, 1, meters_, [this](QWidget* screen) { AddScreen(screen); });
 }
 
 void MDIFrmMain::BuildPopupMenus()
@@ -409,6 +435,29 @@ void MDIFrmMain::BringScreenToFront(QWidget* screen)
     if (QWidget* f = Frame(screen)) {
         f->raise();
     }
+}
+
+void MDIFrmMain::HideScreen(QWidget* screen) { SetShown(screen, false); }
+
+bool MDIFrmMain::ShowWindow(QWidget* window)
+{
+    if (window == nullptr)
+        return false;
+    window->show();
+    window->raise();
+    return true;
+}
+
+void MDIFrmMain::ShowInside(QWidget* window)
+{
+    if (window == nullptr)
+        return;
+    if (qobject_cast<QMdiSubWindow*>(window->parentWidget()) == nullptr) {
+        // The window stays ours when its frame is closed.
+        QMdiSubWindow* frame = addSubWindow(window);
+        frame->setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+    BringScreenToFront(window);
 }
 
 void MDIFrmMain::ResizeToNormal()

@@ -51,6 +51,12 @@ public:
     void PlaceFamily1Screens();
     // Shows a screen (if it exists) and puts it in front of the others.
     static void BringScreenToFront(QWidget* screen);
+    // Hides a screen (if it exists).
+    static void HideScreen(QWidget* screen);
+    // Shows a window of its own (not modal) and raises it; false while it does not exist.
+    static bool ShowWindow(QWidget* window);
+    // Shows a window floating inside the main window, in front.
+    void ShowInside(QWidget* window);
 
 signals:
     // A menu item was chosen; each forwards only its index.

@@ -24,6 +24,9 @@ struct ShellState {
     std::array<bool, kSlotCount> AuxShown{};
     std::array<bool, kSlotCount> MasterShown{};
     std::array<bool, kSlotCount> OutputShown{};
+    std::array<bool, kSlotCount> EditEfxShown{};
+    // The page the strip-order editor opens on: 1 the effect returns, any other value the inputs.
+    int OrderEditorMode = 0;
 
     // The device list could not be read at start-up; the run ends without writing it.
     bool DeviceListUnreadable = false;

@@ -3,6 +3,15 @@
 
 #include "platform/ui/KitStyle.h"
 #include "platform/ui/Twips.h"
+#include "screens/buses/FrmBus.h"
+#include "screens/buses/FrmBusButton.h"
+#include "screens/buses/FrmBusEfx.h"
+#include "screens/buses/FrmBusGroup.h"
+#include "screens/buses/FrmEditButton.h"
+#include "screens/buses/FrmFaderMonitor.h"
+#include "screens/buses/FrmFaderSelect.h"
+#include "screens/buses/FrmMainOut.h"
+#include "screens/buses/FrmOutput28.h"
 #include "screens/channel/FrmInputPar.h"
 #include "screens/strips/FrmInputMix.h"
 #include "screens/strips/FrmInputMix28.h"
@@ -124,7 +133,8 @@ TEST_F(MainWindowTest, StartedWindowRendersToAPicture)
     EXPECT_LT(barFoot.red(), 60);
 }
 
-// Screens stand in for the real ones by their sizes; the placement table decides where they go.
+// Screens of other areas stand in by their sizes beside the real console screens; the placement
+// table decides where they go.
 TEST_F(MainWindowTest, ScreensArePlacedByTheTable)
 {
     ASSERT_TRUE(Start());
@@ -136,48 +146,37 @@ TEST_F(MainWindowTest, ScreensArePlacedByTheTable)
         return static_cast<QWidget*>(w);
     };
     ShellScreens& s = c.Screens;
-    s.FrmEditButton = screen(6000, 600);
     s.FrmInfoMain = screen(9000, 3000);
-    s.FrmBusButton = screen(1200, 5400);
-    s.FrmBusEfx = screen(1500, 5400);
-    s.FrmBusGroup = screen(1500, 5400);
-    s.FrmFaderSelect = screen(900, 5400);
-    s.FrmFaderMonitor = screen(900, 3000);
-    s.FrmMainOut = screen(1200, 3000);
-    s.FrmBus = screen(1500, 3000);
-    s.FrmFaderSelect28 = screen(900, 5400);
     s.FrmInfoMain28 = screen(9000, 3000);
-    s.FrmEditButton28 = screen(6000, 750);
-    s.FrmBusButton28 = screen(1200, 5400);
     Main().PlaceFamily0Screens();
     Main().PlaceFamily1Screens();
 
-    const auto at = [](const QWidget* w) {
-        const ui::TwipsRect r = ui::TwipsGeometry(w->parentWidget());
-        return std::pair<double, double>(r.top, r.left);
-    };
+    const auto frame = [](const QWidget* w) { return ui::TwipsGeometry(w->parentWidget()); };
+    const auto at = [&](const QWidget* w) { return std::pair<double, double>(frame(w).top, frame(w).left); };
     using P = std::pair<double, double>;
+    // The EDIT panel is one row of 405 twips; the overview 30 below it, the BUS panel 30 below that.
     EXPECT_EQ(at(s.FrmEditButton), P(10, 10));
-    EXPECT_EQ(at(s.FrmInfoMain), P(640, 10));
-    EXPECT_EQ(at(s.FrmBusButton), P(3670, 10));
-    EXPECT_EQ(at(s.FrmInputMix), P(3670, 1230));
-    // The strips are the real screen: the next ones follow its width.
-    const double mixRight = ui::TwipsGeometry(s.FrmInputMix->parentWidget()).right();
-    EXPECT_EQ(at(s.FrmBusEfx), P(3670, mixRight + 20));
-    EXPECT_EQ(at(s.FrmBusGroup), P(3670, mixRight + 1540));
-    EXPECT_EQ(at(s.FrmFaderSelect), P(3670, mixRight + 3060));
-    EXPECT_EQ(at(s.FrmFaderMonitor), P(640, 9060));
-    EXPECT_EQ(at(s.FrmMainOut), P(640, 9960));
-    EXPECT_EQ(at(s.FrmBus), P(640, 11160));
-    EXPECT_EQ(at(s.FrmInputPar), P(640, 10));
-    EXPECT_EQ(at(s.FrmSetup), P(640, 10));
-    EXPECT_EQ(at(s.FrmInfoMain28), P(790, 10));
-    // Its place comes from the shared DCA screen; the family-1 bus panel does not exist here.
-    EXPECT_EQ(at(s.FrmFaderSelect28).second, mixRight + 3060);
+    EXPECT_EQ(at(s.FrmInfoMain), P(445, 10));
+    EXPECT_EQ(at(s.FrmBusButton), P(3475, 10));
+    EXPECT_EQ(at(s.FrmInputMix), P(3475, frame(s.FrmBusButton).right() + 20));
+    EXPECT_EQ(at(s.FrmBusEfx), P(3475, frame(s.FrmInputMix).right() + 20));
+    EXPECT_EQ(at(s.FrmBusGroup), P(3475, frame(s.FrmBusEfx).right() + 20));
+    EXPECT_EQ(at(s.FrmFaderSelect), P(3475, frame(s.FrmBusGroup).right() + 20));
+    EXPECT_EQ(at(s.FrmFaderMonitor), P(445, 9060));
+    EXPECT_EQ(at(s.FrmMainOut), P(445, frame(s.FrmFaderMonitor).right()));
+    EXPECT_EQ(at(s.FrmBus), P(445, frame(s.FrmMainOut).right()));
+    EXPECT_EQ(at(s.FrmInputPar), P(445, 10));
+    EXPECT_EQ(at(s.FrmSetup), P(445, 10));
+    EXPECT_EQ(at(s.FrmOutput28), P(445, 10));
+    EXPECT_EQ(at(s.FrmInfoMain28), P(445, 10));
+    // Its place comes from the DCA screen both families share.
+    EXPECT_EQ(at(s.FrmFaderSelect28).second, frame(s.FrmBusGroup).right() + 20);
     EXPECT_TRUE(s.FrmBus->parentWidget()->isVisibleTo(&Main()));
     EXPECT_FALSE(s.FrmInfoMain28->parentWidget()->isVisibleTo(&Main()));
-    EXPECT_EQ(at(s.FrmBusButton28), P(3820, 10));
-    EXPECT_EQ(at(s.FrmInputMix28), P(3820, 1230));
+    EXPECT_EQ(at(s.FrmBusButton28), P(3475, 10));
+    EXPECT_EQ(at(s.FrmInputMix28), P(3475, frame(s.FrmBusButton28).right() + 20));
+    EXPECT_EQ(at(s.FrmBusEfx28), P(3475, frame(s.FrmInputMix28).right() + 20));
+    EXPECT_EQ(at(s.FrmFaderMonitor28), P(445, 9060));
 }
 
 } // namespace

@@ -91,6 +91,10 @@ SimOptions ParseSimOptions(const QStringList& arguments, const QProcessEnvironme
             result.demoMeters = false;
             continue;
         }
+        if (option == QLatin1String("--bootloader")) {
+            config.bootloader = true;
+            continue;
+        }
         if (i + 1 >= arguments.size()) {
             return fail(QStringLiteral("missing value or unknown option: ") + option);
         }
@@ -147,6 +151,14 @@ SimOptions ParseSimOptions(const QStringList& arguments, const QProcessEnvironme
             }
         } else if (option == QLatin1String("--announce")) {
             targets << value;
+        } else if (option == QLatin1String("--write-image")) {
+            result.writeImage = value;
+        } else if (option == QLatin1String("--image-size")) {
+            bool ok = false;
+            result.imageSize = value.toInt(&ok);
+            if (!ok || result.imageSize < 11 || result.imageSize > 16 * 1024 * 1024) {
+                return fail(QStringLiteral("--image-size needs 11..16777216"));
+            }
         } else {
             return fail(QStringLiteral("unknown option: ") + option);
         }

@@ -14,6 +14,9 @@
 //                         listener port)
 //   --no-announce         send no announcements
 //   --quiet-meters        answer the meter poll with silence instead of the moving demo scene
+//   --bootloader          start in firmware-update mode: model code 255, takes a firmware image
+//   --write-image FILE    write a firmware image of --family and --fw to FILE and end
+//   --image-size N        the image's size in bytes (default 65536)
 
 #include "qzsim/SimTypes.h"
 
@@ -28,6 +31,8 @@ inline constexpr int kDefaultListenPort = 41016;
 struct SimOptions {
     SimConfig config;
     bool demoMeters = true;
+    QString writeImage;  // when set: write a firmware image there instead of serving
+    int imageSize = 65536;
     QString error;  // empty when the command line was valid
 };
 

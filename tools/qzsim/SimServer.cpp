@@ -110,7 +110,8 @@ void SimServer::onNewConnection()
 {
     while (QTcpSocket* socket = server_->nextPendingConnection()) {
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        Connection conn{takeClientId(), FrameReader(shared_.memory.Family()), false, false};
+        const int family = shared_.memory.Family();
+        Connection conn{takeClientId(), FrameReader(family), false, false, LoaderStream(family)};
         const int id = conn.id;
         connections_.emplace(socket, std::move(conn));
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
@@ -130,6 +131,12 @@ void SimServer::onReadyRead(QTcpSocket* socket)
         return;
     }
     const QByteArray data = socket->readAll();
+    if (inBootLoader()) {
+        it->second.loaderStream.Append(reinterpret_cast<const uint8_t*>(data.constData()),
+                                       static_cast<size_t>(data.size()));
+        processLoader(socket);
+        return;
+    }
     it->second.reader.Append(reinterpret_cast<const uint8_t*>(data.constData()),
                              static_cast<size_t>(data.size()));
     process(socket);

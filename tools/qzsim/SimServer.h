@@ -3,6 +3,7 @@
 // command links, splits each client's stream into frames, answers them (with any injected
 // fault), forwards state-changing frames to the other clients and sends announcements.
 
+#include "qzsim/BootLoader.h"
 #include "qzsim/FrameReader.h"
 #include "qzsim/SimShared.h"
 
@@ -35,12 +36,15 @@ private:
         FrameReader reader;
         bool ackExpected = false;
         bool answerPending = false;  // a delayed answer is due; input waits behind it
+        LoaderStream loaderStream;   // the link's bytes while the mixer is in its boot loader
     };
 
     void onNewConnection();
     void onReadyRead(QTcpSocket* socket);
     void onDisconnected(QTcpSocket* socket);
     void process(QTcpSocket* socket);
+    bool inBootLoader();
+    void processLoader(QTcpSocket* socket);  // SimServerLoader.cpp
     void handleFrame(QTcpSocket* socket, Connection& conn, const std::vector<uint8_t>& frame);
     void sendAnswer(QTcpSocket* socket, Connection& conn, const std::vector<uint8_t>& answer);
     void forward(QTcpSocket* from, const std::vector<uint8_t>& frame);

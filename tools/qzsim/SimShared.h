@@ -3,6 +3,7 @@
 // thread. Every member is guarded by `mutex`; `changed` is signalled whenever the log or the
 // client list changes.
 
+#include "qzsim/BootLoader.h"
 #include "qzsim/CommandProcessor.h"
 #include "qzsim/DeviceMemory.h"
 #include "qzsim/MeterScene.h"
@@ -21,7 +22,8 @@ struct SimShared {
         : config(std::move(cfg)),
           memory(config),
           meters(memory.Family()),
-          processor(config, memory, meters)
+          processor(config, memory, meters),
+          loader(config, memory)
     {
     }
 
@@ -55,6 +57,7 @@ struct SimShared {
     DeviceMemory memory;
     MeterScene meters;
     CommandProcessor processor;
+    BootLoader loader;
     std::map<int, Fault> faults;
     int foreignAnswers = 0;
     uint8_t foreignId = 0;

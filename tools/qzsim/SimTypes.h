@@ -26,6 +26,7 @@ struct SimConfig {
     std::vector<Target> announceTargets;  // empty = no announcements
     int announceIntervalMs = 1000;    // 0 = only on AnnounceNow()
     int forwardPort = 0;              // UDP port of the clients' listeners; 0 = no forwarding
+    bool bootloader = false;          // starts in firmware-update mode (see BootLoader.h)
 };
 
 enum class FaultKind {
@@ -53,6 +54,7 @@ struct LogEntry {
         Answer,      // what the simulator sent back (after any fault)
         Forwarded,   // a forwarded message sent to client `client`
         Closed,      // the client's connection ended
+        LoaderMessage,  // a whole boot-loader message arrived; `bytes` holds it
     };
     Kind kind = Kind::Frame;
     int client = 0;

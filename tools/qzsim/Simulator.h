@@ -24,6 +24,7 @@
 //
 // All methods are thread-safe and may be called from any thread.
 
+#include "qzsim/BootLoader.h"
 #include "qzsim/SimTypes.h"
 
 #include <QtGlobal>
@@ -86,6 +87,10 @@ public:
     void SetForeignClientId(int answers, uint8_t foreignId);
     // While set, the listening socket is closed, so new connections are refused; open links stay.
     void SetRefuseConnections(bool refuse);
+    // How the boot loader (SimConfig::bootloader) misbehaves until set back to None.
+    void SetLoaderFault(LoaderFault fault);
+    // True until a firmware image of the simulator's family was taken.
+    bool InBootLoader() const;
 
     // --- Meters and announcements ------------------------------------------------------------
     // Meter data blocks answered to command 26 in turn (see MeterScene); empty = silence.

@@ -1,5 +1,6 @@
 // qzsim: one simulated QZ mixer on a loopback (or other local) address, for the demo and for
 // trying the program without hardware. Options: see SimOptions.h.
+#include "qzsim/FirmwareImage.h"
 #include "qzsim/MeterScene.h"
 #include "qzsim/SimOptions.h"
 #include "qzsim/Simulator.h"
@@ -17,6 +18,14 @@ int main(int argc, char** argv)
         err << "qzsim: " << options.error << "\n";
         return 2;
     }
+    if (!options.writeImage.isEmpty()) {
+        if (!qzsim::WriteFirmwareImage(options.writeImage, options.config.family, options.config.firmware,
+                                       static_cast<size_t>(options.imageSize))) {
+            err << "qzsim: cannot write " << options.writeImage << "\n";
+            return 1;
+        }
+        return 0;
+    }
     qzsim::Simulator sim(options.config);
     if (options.demoMeters) {
         sim.SetMeterScene(qzsim::MeterScene::Demo(options.config.family));
@@ -27,7 +36,8 @@ int main(int argc, char** argv)
         return 1;
     }
     err << "qzsim: family " << options.config.family << " model code " << int(options.config.modelCode)
-        << " \"" << options.config.name << "\" on " << options.config.host << ":" << sim.Port() << "\n";
+        << " \"" << options.config.name << "\" on " << options.config.host << ":" << sim.Port()
+        << (options.config.bootloader ? " (in its boot loader)" : "") << "\n";
     err.flush();
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #include "link/connect/BusPanelStatus.h"
 
+#include "link/connect/FirmwareRules.h"
 #include "state/DeviceImage.h"
 #include "state/NameTables.h"
 #include "state/SetupPacking.h"
@@ -41,9 +42,8 @@ void PrintRemoteInfo(BusPanelStatus& status, DeviceImage& image, int slot)
 
     const auto& fw = image.SelectedFamily == MixerFamily::Family28 ? image.DeviceSetup28[index].FwVersion
                                                                    : image.DeviceSetup16[index].FwVersion;
-    std::string version = std::to_string(fw[0]) + "." + std::to_string(fw[1]) + "." + std::to_string(fw[2]);
-    if (version == "0.0.0") {
-        version = "?";
+    const std::string version = connect::ShownFirmwareVersion(fw);
+    if (version == "?") {
         image.NewMemoryMap[index] = true;
     } else {
         image.NewMemoryMap[index] = UsesNewMemoryMap(image.DeviceSetup28[index].FwVersion);

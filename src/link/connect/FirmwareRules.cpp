@@ -17,6 +17,13 @@ bool FirmwareAccepted(int16_t family, uint8_t major, uint8_t minor, uint8_t patc
     return FirmwareValue(major, minor, patch) >= MinimumFirmwareValue(family);
 }
 
+std::string ShownFirmwareVersion(const std::array<uint8_t, 3>& version)
+{
+    if (version == std::array<uint8_t, 3>{0, 0, 0})
+        return "?";
+    return std::to_string(version[0]) + "." + std::to_string(version[1]) + "." + std::to_string(version[2]);
+}
+
 std::string FirmwareMinimumText(int16_t family)
 {
     return family == 1 ? "The software supports version v0.0.8 or higher,"

@@ -1,8 +1,7 @@
 #include "link/connect/NameEdits.h"
 
-#include "link/AddressBytes.h"
 #include "link/LinkContext.h"
-#include "link/SendCommand.h"
+#include "link/MemoryTransfer.h"
 #include "link/connect/ConnectContext.h"
 #include "link/connect/ConnectScreens.h"
 #include "state/DeviceImage.h"
@@ -149,14 +148,7 @@ NameWrite DeviceNameWrite28(const SetupRecord28& s) { return DeviceNameWrite(s);
 
 SendResult SendNameWrite(LinkContext& link, int slot, const NameWrite& write)
 {
-    if (write.bytes.empty() || write.bytes.size() > link.SendBuffer.size())
-        return SendResult::NotSent;
-    std::copy(write.bytes.begin(), write.bytes.end(), link.SendBuffer.begin());
-    const auto address = AddressToBytes(write.address);
-    const auto count = static_cast<int>(write.bytes.size());
-    return ExchangeCommand(link, slot, CmdMemWrite,
-                           {address[2], address[3], static_cast<uint8_t>(count / 256),
-                            static_cast<uint8_t>(count % 256), 0, 0, 0, 0});
+    return WriteMemory(link, slot, write.address, write.bytes);
 }
 
 SendResult SendInputNames16(LinkContext& l, int slot) { return SendField(l, slot, [](DeviceImage& i, std::size_t s) { return InputNamesWrite16(i.DeviceState16[s]); }); }

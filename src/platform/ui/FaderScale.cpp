@@ -36,6 +36,17 @@ void FaderScale::setLabelEdge(double twips)
     update();
 }
 
+std::vector<FaderScale::Mark> FaderScale::LevelMarks(int steps)
+{
+    std::vector<Mark> marks;
+    if (steps > 131)
+        marks = {{191, "12"}, {156, "5"}};
+    const std::vector<Mark> lower{{131, "0"}, {106, "5"}, {81, "10"}, {61, "20"},
+                                  {41, "30"},  {31, "40"}, {11, "60"}, {0, "oo"}};
+    marks.insert(marks.end(), lower.begin(), lower.end());
+    return marks;
+}
+
 double FaderScale::markLine(int code) const
 {
     const int position = steps_ - std::clamp(code, 0, steps_);

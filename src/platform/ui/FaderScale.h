@@ -23,6 +23,8 @@ public:
     // at position steps (code 0), and the knob's height.
     void setTravel(double top, double bottom, int steps, double knobHeight);
     void setMarks(std::vector<Mark> marks);
+    // The dB marks of a level fader: 12 and 5 above 0 dB on 191 steps, then 0 dB down to "oo".
+    static std::vector<Mark> LevelMarks(int steps);
     // Labels are right-aligned left of this line (twips from the scale's left edge); ticks run
     // from it to the right edge.
     void setLabelEdge(double twips);

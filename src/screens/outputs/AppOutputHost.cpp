@@ -1,6 +1,7 @@
 #include "screens/outputs/AppOutputHost.h"
 
 #include "link/SendCommand.h"
+#include "screens/buses/FrmFaderSelect.h"
 #include "shell/AppContext.h"
 
 #include <algorithm>
@@ -26,6 +27,12 @@ bool& AppOutputHost::ControlsBeingSet() { return ctx_.Link.ControlsBeingSet; }
 int AppOutputHost::SendCommand(int code, const std::array<uint8_t, 8>& args)
 {
     return qz::SendCommand(ctx_.Link, ctx_.Image.SelectedDevice, code, args);
+}
+
+void AppOutputHost::ShowMasterStripPhase(int family, bool inverted)
+{
+    if (buses::FrmFaderSelect* strip = family == 1 ? ctx_.Screens.FrmFaderSelect28 : ctx_.Screens.FrmFaderSelect)
+        strip->PaintImagePhase(inverted);
 }
 
 } // namespace qz

@@ -20,6 +20,7 @@ public:
     bool& SendingSuppressed() override;
     bool& ControlsBeingSet() override;
     int SendCommand(int code, const std::array<uint8_t, 8>& args) override;
+    void ShowMasterStripPhase(int family, bool inverted) override;
 
 private:
     AppContext& ctx_;

@@ -38,17 +38,6 @@ PictureSwitch* Key(const QString& caption, QWidget* parent, const ui::TwipsRect&
     return key;
 }
 
-std::vector<ui::FaderScale::Mark> ScaleMarks(StripLayout layout)
-{
-    std::vector<ui::FaderScale::Mark> marks;
-    if (layout == StripLayout::Main)
-        marks = {{191, "12"}, {156, "5"}};
-    const std::vector<ui::FaderScale::Mark> lower{{131, "0"}, {106, "5"}, {81, "10"}, {61, "20"},
-                                                  {41, "30"}, {31, "40"}, {11, "60"}, {0, "oo"}};
-    marks.insert(marks.end(), lower.begin(), lower.end());
-    return marks;
-}
-
 } // namespace
 
 InputStripWidget::InputStripWidget(int channel, QWidget* parent) : QWidget(parent), channel_(channel)
@@ -212,7 +201,7 @@ void InputStripWidget::LayOut(StripLayout layout)
     fader_->setSteps(main ? kMainFaderRange : kSendFaderRange);
     fader_->setDoubleClickPosition(main ? kMainFaderRange - kSendFaderRange : 0);
     scale_->setTravel(1300, 3760, main ? kMainFaderRange : kSendFaderRange, 450);
-    scale_->setMarks(ScaleMarks(layout));
+    scale_->setMarks(ui::FaderScale::LevelMarks(main ? kMainFaderRange : kSendFaderRange));
 }
 
 void InputStripWidget::ShowLook(const StripLook& look)

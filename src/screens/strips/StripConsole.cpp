@@ -223,6 +223,14 @@ void StripConsole::SetInputStripOrder(const std::array<int16_t, kOrderedInputStr
         order_ = candidate;
 }
 
+void StripConsole::SetEfxStripOrder(const std::array<int16_t, kOrderedEfxStrips>& order)
+{
+    StripOrder candidate = order_;
+    candidate.efx = order;
+    if (IsValidStripOrder(candidate))
+        order_ = candidate;
+}
+
 void StripConsole::InitilaizePosition()
 {
     if (map_.family != 1)

@@ -10,6 +10,7 @@
 #include "screens/strips/StripOrderFile.h"
 #include "screens/strips/StripPager.h"
 #include "screens/strips/StripRecordMap.h"
+#include "screens/strips/TypedLevel.h"
 #include "shell/MeterDecode.h"
 
 #include <QString>
@@ -20,13 +21,6 @@
 #include <vector>
 
 namespace qz::strips {
-
-enum class LevelKeyOutcome {
-    Pass,           // the key goes into the box unchanged
-    InsertDot,      // "." goes in instead of the key
-    Swallow,        // Enter: the typed level was applied, nothing goes in
-    InsertQuestion, // the warning was shown; "?" goes in instead of the key
-};
 
 class StripConsole {
 public:
@@ -96,6 +90,8 @@ public:
     void LoadStripOrder();
     const StripOrder& Order() const { return order_; }
     void SetInputStripOrder(const std::array<int16_t, kOrderedInputStrips>& order);
+    // The effect-return order is read with the input order and kept here for the return strips.
+    void SetEfxStripOrder(const std::array<int16_t, kOrderedEfxStrips>& order);
     void InitilaizePosition();
     void ShowChannelfader(bool show, int nch);
     StripPager& Pager() { return pager_; }

@@ -1,8 +1,6 @@
 #include "screens/strips/StripConsole.h"
 
-#include "platform/ui/FieldKeys.h"
-#include "platform/ui/NumberText.h"
-#include "platform/ui/PromptService.h"
+#include "screens/strips/PanToolTip.h"
 #include "screens/strips/StripCommands.h"
 #include "screens/strips/StripViewTable.h"
 #include "screens/strips/TypedLevel.h"
@@ -113,24 +111,12 @@ LevelKeyOutcome StripConsole::LevelKeyPress(int ch, int keyCode, const QString& 
 {
     if (host_.ControlsBeingSet() || keyCode < 0)
         return LevelKeyOutcome::Pass;
-    switch (ui::ClassifyKey(ui::KeySet::A, keyCode)) {
-    case ui::KeyVerdict::Pass:
-        return LevelKeyOutcome::Pass;
-    case ui::KeyVerdict::TypePoint:
-        return LevelKeyOutcome::InsertDot;
-    case ui::KeyVerdict::Apply:
-        if (const auto value = ui::ParseTypedNumber(boxText); value && ch >= 0 && ch < map_.strips) {
-            Assign(ch, At(ch).sliderPosition, faderRange_ - TypedLevelCode(*value, faderRange_));
-            UserLevelEdit(ch);
-            return LevelKeyOutcome::Swallow;
-        }
-        break;
-    case ui::KeyVerdict::Reject:
-        break;
+    const LevelKey key = JudgeLevelKey(keyCode, boxText);
+    if (key.value && ch >= 0 && ch < map_.strips) {
+        Assign(ch, At(ch).sliderPosition, faderRange_ - TypedLevelCode(*key.value, faderRange_));
+        UserLevelEdit(ch);
     }
-    ui::PromptService::instance().tell(QStringLiteral("  Incorrect value"), QStringLiteral("Warning"),
-                                       ui::PromptIcon::Warning);
-    return LevelKeyOutcome::InsertQuestion;
+    return key.outcome;
 }
 
 // ---------------------------------------------------------------- pan
@@ -142,16 +128,7 @@ void StripConsole::ApplyPan(int index, bool storeInRecord)
     if (storeInRecord)
         Record()[static_cast<size_t>(map_.inPan + index)] = static_cast<uint8_t>(v);
     Assign(index, look.panKnobLeft, kPanKnobLeft + kPanTravel * v / kPanRange);
-    const auto& text = host_.PanText();
-    const auto entry = [&](int i) { return text[static_cast<size_t>(i)]; };
-    std::string tip = "Panorama: L=";
-    if (v == 0)
-        tip += entry(60) + "dB R=" + entry(0);
-    else if (v == kPanRange)
-        tip += entry(0) + " R=" + entry(60) + "dB";
-    else
-        tip += entry(kPanRange - v) + "dB R=" + entry(v) + "dB";
-    Assign(index, look.panToolTip, tip);
+    Assign(index, look.panToolTip, PanToolTip(host_.PanText(), v));
     host_.SendCommand(kCmdLevel, CommandArgs(kLevelInPan, static_cast<uint8_t>(v), static_cast<uint8_t>(index), 0));
 }
 

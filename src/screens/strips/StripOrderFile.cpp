@@ -1,5 +1,7 @@
 #include "screens/strips/StripOrderFile.h"
 
+#include "state/FileAccess.h"
+
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -69,6 +71,27 @@ StripOrder ReadStripOrderFile(const std::filesystem::path& startFolder)
     file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<size_t>(file.gcount()));
     return ParseStripOrder(bytes);
+}
+
+std::vector<uint8_t> StripOrderBytes(const StripOrder& order)
+{
+    std::vector<uint8_t> bytes;
+    bytes.reserve(kFileBytes);
+    const auto put = [&](int16_t value) {
+        const auto word = static_cast<uint16_t>(value);
+        bytes.push_back(static_cast<uint8_t>(word & 0xFF));
+        bytes.push_back(static_cast<uint8_t>(word >> 8));
+    };
+    for (int16_t v : order.input)
+        put(v);
+    for (int16_t v : order.efx)
+        put(v);
+    return bytes;
+}
+
+bool WriteStripOrderFile(const std::filesystem::path& startFolder, const StripOrder& order)
+{
+    return WriteFileReplacing(startFolder / kStripOrderFileName, StripOrderBytes(order));
 }
 
 } // namespace qz::strips
