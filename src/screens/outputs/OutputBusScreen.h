@@ -18,6 +18,7 @@ class QFrame;
 class QLabel;
 
 namespace qz::ui {
+class GraphHandle;
 class GainReductionBar;
 class LedShape;
 class MeterColumn;
@@ -28,7 +29,6 @@ class ValueField;
 
 namespace qz::outputs {
 
-class GraphHandle;
 class ResponseGraphView;
 
 class OutputBusScreen : public QWidget {
@@ -92,7 +92,7 @@ public:
     ui::ShapeSwitch* LabelViewGraph() const { return viewGraph_; }
     ui::ShapeSwitch* LabelGeqEdit() const { return geqEdit_; }
     ResponseGraphView* Picture1() const { return graph_; }
-    GraphHandle* Label5(int h) const { return handles_[static_cast<size_t>(h)]; }
+    ui::GraphHandle* Label5(int h) const { return handles_[static_cast<size_t>(h)]; }
 
 protected:
     OutputBusScreen(OutputHost& host, const OutputBusDescriptor& bus, QWidget* parent);
@@ -157,7 +157,7 @@ private:
     ui::ShapeSwitch* viewGraph_ = nullptr;
     ui::ShapeSwitch* geqEdit_ = nullptr;
     ResponseGraphView* graph_ = nullptr;
-    std::array<GraphHandle*, 10> handles_{};
+    std::array<ui::GraphHandle*, 10> handles_{};
     int graphDrawingsShown_ = -1;
 
     // Text rewrites of each field's box already shown (FieldLook::textWrites).
