@@ -9,6 +9,7 @@
 #include "link/connect/ConnectScreens.h"
 #include "screens/buses/AppBusHost.h"
 #include "screens/channel/AppChannelHost.h"
+#include "screens/effects/AppDuckerFeedbackHost.h"
 #include "screens/effects/AppEfxHost.h"
 #include "screens/outputs/AppOutputHost.h"
 #include "screens/outputs/OutputEqShared.h"
@@ -54,6 +55,11 @@ class FrmInputPar;
 } // namespace channel
 namespace effects {
 class FrmEditEfx;
+} // namespace effects
+
+namespace effects {
+class FrmDucker;
+class FrmEditFeeback;
 } // namespace effects
 
 class FrmSetup;
@@ -183,6 +189,17 @@ public:
     void ShowFrmAddDevice() override;
     void ShowFrmIPSearch() override;
     void ShowFirmwareUpdate() override;
+
+    // The ducker and feedback-eliminator editors of each family: refilled after a memory image
+    // was unpacked and by the channel editor's eliminator assignment (InitFrmEditFeeback); the
+    // EDIT panel shows the ducker as it is and the eliminators refilled.
+    AppDuckerFeedbackHost DuckerFbk{*this};
+    effects::FrmDucker* DuckerOf(MixerFamily family) const;
+    effects::FrmEditFeeback* FeedbackEditorOf(MixerFamily family) const;
+    void InitFrmDucker(MixerFamily family) override;
+    void InitFrmEditFeeback(MixerFamily family) override;
+    void ShowFrmDucker(MixerFamily family);
+    void ShowFrmEditFeeback(MixerFamily family);
 };
 
 } // namespace qz

@@ -25,7 +25,9 @@
 #include "screens/buses/FrmOutput28.h"
 #include "screens/channel/ChannelMeterPainters.h"
 #include "screens/channel/FrmInputPar.h"
+#include "screens/effects/FrmDucker.h"
 #include "screens/effects/FrmEditEfx.h"
+#include "screens/effects/FrmEditFeeback.h"
 #include "screens/outputs/FrmAux.h"
 #include "screens/outputs/FrmMaster.h"
 #include "screens/outputs/OutputMeterPainters.h"
@@ -301,6 +303,16 @@ void MDIFrmMain::CreateFamily0Screens()
     AddScreen(editor);
     editor->Form_Load();
     ctx_.Screens.FrmEditEfx = editor;
+
+    // Ducker and eliminator editors: created hidden, filled by their load.
+    auto* ducker = new effects::FrmDucker(ctx_.DuckerFbk, 0);
+    ducker->Form_Load();
+    AddScreen(ducker);
+    ctx_.Screens.FrmDucker = ducker;
+    auto* feedback = new effects::FrmEditFeeback(ctx_.DuckerFbk, 0);
+    feedback->Form_Load();
+    AddScreen(feedback);
+    ctx_.Screens.FrmEditFeeback = feedback;
 }
 
 channel::FrmInputPar* MDIFrmMain::CreateChannelEditor(int family)
@@ -323,6 +335,16 @@ void MDIFrmMain::CreateFamily1Screens()
     ctx_.Screens.FrmInputPar28 = CreateChannelEditor(1);
 
     buses::CreateBusScreens(ctx_, 1, meters_, [this](QWidget* screen) { AddScreen(screen); });
+
+    // Ducker and eliminator editors: created hidden, filled by their load.
+    auto* ducker = new effects::FrmDucker(ctx_.DuckerFbk, 1);
+    ducker->Form_Load();
+    AddScreen(ducker);
+    ctx_.Screens.FrmDucker28 = ducker;
+    auto* feedback = new effects::FrmEditFeeback(ctx_.DuckerFbk, 1);
+    feedback->Form_Load();
+    AddScreen(feedback);
+    ctx_.Screens.FrmEditfeeback28 = feedback;
 }
 
 void MDIFrmMain::BuildPopupMenus()

@@ -188,13 +188,8 @@ void AppBusHost::ShowEffectsEditor()
     MDIFrmMain::BringScreenToFront(ctx_.Screens.FrmEditEfx);
 }
 
-void AppBusHost::ShowDucker(int family) { MDIFrmMain::BringScreenToFront(EditorWindowOf(family, EditorWindow::Ducker)); }
-
-void AppBusHost::ShowFeedbackEditor(int family)
-{
-    ctx_.InitFrmEditFeeback(FamilyOf(family));
-    MDIFrmMain::BringScreenToFront(EditorWindowOf(family, EditorWindow::FeedbackEditor));
-}
+void AppBusHost::ShowDucker(int family) { ctx_.ShowFrmDucker(FamilyOf(family)); }
+void AppBusHost::ShowFeedbackEditor(int family) { ctx_.ShowFrmEditFeeback(FamilyOf(family)); }
 
 void AppBusHost::ShowMainOutput()
 {
