@@ -125,6 +125,29 @@ TEST_F(SimOutputFilterTest, AStoredTypeBeyondTheListSelectsNothing)
     EXPECT_EQ(FramesOf(36), std::vector<Bytes>{Expected(36, {1, 0, 1, 9, 0x13, 0x88, 0, 0})});
 }
 
+// A change the mixer reports: shown, its handle and curve follow, nothing is stored or sent.
+TEST_F(SimOutputFilterTest, AReportedFilterIsShownWithoutSending)
+{
+    Start(1, 2);
+    WithRecord([](auto& r) {
+        r.AuxHPType[2] = 0;
+        r.AuxLPType[2] = 5;
+        r.AuxLPFreqHi[2] = 6000 >> 8;
+        r.AuxLPFreqLo[2] = 6000 & 0xFF;
+    });
+    aux->ShowReceivedFilter(0);
+    aux->ShowReceivedFilter(1);
+    EXPECT_TRUE(aux->Label5(3)->isHidden());
+    EXPECT_FALSE(aux->Label5(4)->isHidden());
+    EXPECT_EQ(aux->ComboHpLP(1)->currentIndex(), 5);
+    EXPECT_EQ(Text(aux->TxtHpLpF(1)), "6000");
+    const OutputCurves& curves = *ctx.OutputEq.Curves;
+    for (double level : curves.AuxHpLp[2][0])
+        ASSERT_EQ(level, 0.0);
+    EXPECT_LT(curves.AuxHpLp[2][1][1583], -30.0);
+    EXPECT_EQ(sim->CountOf(qzsim::LogEntry::Kind::Frame), 0);
+}
+
 TEST_F(SimOutputFilterTest, GraphicEqSwitchOfTheMainBusReadsBitZeroAndWritesThreeOrZero)
 {
     for (int family : {0, 1}) {
