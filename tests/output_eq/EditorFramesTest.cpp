@@ -7,7 +7,7 @@
 #include "platform/ui/PictureSwitch.h"
 #include "platform/ui/ShapeSwitch.h"
 #include "platform/ui/VerticalFader.h"
-#include "screens/outputs/GraphHandle.h"
+#include "platform/ui/GraphHandle.h"
 
 #include <QComboBox>
 #include <QLabel>

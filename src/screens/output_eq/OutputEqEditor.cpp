@@ -1,5 +1,6 @@
 #include "screens/output_eq/OutputEqEditor.h"
 
+#include "platform/ui/GraphHandle.h"
 #include "platform/ui/KitStyle.h"
 #include "platform/ui/NumberText.h"
 #include "platform/ui/PictureSwitch.h"
@@ -8,7 +9,7 @@
 #include "platform/ui/ValueField.h"
 #include "platform/ui/VerticalFader.h"
 #include "screens/output_eq/AnalyserSettings.h"
-#include "screens/outputs/GraphHandle.h"
+#include "screens/outputs/HandleCursor.h"
 #include "screens/outputs/OutputHost.h"
 #include "screens/outputs/OutputScreenParts.h"
 #include "shell/LookupTables.h"
@@ -158,32 +159,33 @@ void OutputEqEditor::BuildGraph()
     }
 
     for (int band = 0; band < kGeqBandCount; ++band) {
-        auto* marker = new outputs::GraphHandle(kMarkerColour, graph_);
+        auto* marker = new ui::GraphHandle(kMarkerColour, graph_);
         marker->setObjectName(QStringLiteral("Label5G"));
         marker->setToolTip(QString::number(band + 1));
         markers_[static_cast<size_t>(band)] = marker;
-        connect(marker, &outputs::GraphHandle::pressed, this, [this, band] { console_.Label5G_MouseDown(band); });
-        connect(marker, &outputs::GraphHandle::moved, this, [this, band](double, double y) {
+        connect(marker, &ui::GraphHandle::pressed, this, [this, band] { console_.Label5G_MouseDown(band); });
+        connect(marker, &ui::GraphHandle::moved, this, [this, band](double, double y) {
             console_.Label5G_MouseMove(band, y);
             Sync();
         });
-        connect(marker, &outputs::GraphHandle::released, this, [this, band] {
+        connect(marker, &ui::GraphHandle::released, this, [this, band] {
             console_.Label5G_MouseUp(band);
             Sync();
         });
     }
     const std::vector<QColor> colours = outputs::EqHandleColours(instance.bus);
     for (size_t h = 0; h < colours.size(); ++h) {
-        auto* handle = new outputs::GraphHandle(colours[h], graph_);
+        auto* handle = new ui::GraphHandle(colours[h], graph_);
         handle->setObjectName(QStringLiteral("Label5"));
+        handle->setCursor(outputs::HandleCursor());
         handles_[h] = handle;
         const int index = static_cast<int>(h);
-        connect(handle, &outputs::GraphHandle::pressed, this, [this, index] { console_.Peq().Label5_MouseDown(index); });
-        connect(handle, &outputs::GraphHandle::moved, this, [this, index](double x, double y) {
+        connect(handle, &ui::GraphHandle::pressed, this, [this, index] { console_.Peq().Label5_MouseDown(index); });
+        connect(handle, &ui::GraphHandle::moved, this, [this, index](double x, double y) {
             console_.Peq().Label5_MouseMove(index, x, y);
             Sync();
         });
-        connect(handle, &outputs::GraphHandle::released, this, [this, index] {
+        connect(handle, &ui::GraphHandle::released, this, [this, index] {
             console_.Peq().Label5_MouseUp(index);
             Sync();
         });
@@ -517,7 +519,7 @@ void OutputEqEditor::SyncGeq()
             strip.textWrites = shown.textWrites;
             strip.gain->setText(Q(shown.gainText));
         }
-        outputs::GraphHandle* marker = markers_[band];
+        ui::GraphHandle* marker = markers_[band];
         ui::MoveTwips(marker, shown.marker.left, shown.marker.top);
         marker->setVisible(look.geqOn);
     }
@@ -553,7 +555,7 @@ void OutputEqEditor::SyncPeq()
             filterSlope_[i]->setCurrentIndex(look.filters[i].slope);
     }
     for (size_t h = 0; h < handles_.size(); ++h) {
-        outputs::GraphHandle* handle = handles_[h];
+        ui::GraphHandle* handle = handles_[h];
         if (handle == nullptr)
             continue;
         const outputs::HandleLook& shown = look.handles[h];

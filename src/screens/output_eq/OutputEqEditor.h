@@ -20,15 +20,12 @@ class QFrame;
 class QLabel;
 
 namespace qz::ui {
+class GraphHandle;
 class PictureSwitch;
 class ShapeSwitch;
 class ValueField;
 class VerticalFader;
 } // namespace qz::ui
-
-namespace qz::outputs {
-class GraphHandle;
-} // namespace qz::outputs
 
 namespace qz::output_eq {
 
@@ -63,8 +60,8 @@ public:
     ui::ValueField* TxtGeqGain(int band) const { return strips_[static_cast<size_t>(band)].gain; }
     QFrame* FrameInput(int band) const { return strips_[static_cast<size_t>(band)].frame; }
     QLabel* LabelEqFreq(int band) const { return strips_[static_cast<size_t>(band)].caption; }
-    outputs::GraphHandle* Label5G(int band) const { return markers_[static_cast<size_t>(band)]; }
-    outputs::GraphHandle* Label5(int h) const { return handles_[static_cast<size_t>(h)]; }
+    ui::GraphHandle* Label5G(int band) const { return markers_[static_cast<size_t>(band)]; }
+    ui::GraphHandle* Label5(int h) const { return handles_[static_cast<size_t>(h)]; }
     ui::ShapeSwitch* LabelCheckGeqByp() const { return geqSwitch_; }
     ui::ShapeSwitch* LabelGEqFlat() const { return geqFlat_; }
     ui::ShapeSwitch* LabelCheckEqByp() const { return peqSwitch_; }
@@ -128,8 +125,8 @@ private:
     QFrame* rtaFrame_ = nullptr;
     EditorGraphView* graph_ = nullptr;
     std::array<Strip, kGeqBandCount> strips_{};
-    std::array<outputs::GraphHandle*, kGeqBandCount> markers_{};
-    std::array<outputs::GraphHandle*, 10> handles_{};
+    std::array<ui::GraphHandle*, kGeqBandCount> markers_{};
+    std::array<ui::GraphHandle*, 10> handles_{};
     std::array<Row, 8> rows_{};
     std::array<QComboBox*, 2> filterSlope_{};
     std::array<ui::ValueField*, 2> filterFreq_{};

@@ -19,6 +19,7 @@ class QFrame;
 class QLabel;
 
 namespace qz::ui {
+class GraphHandle;
 class GainReductionBar;
 class LedShape;
 class MeterColumn;
@@ -29,7 +30,6 @@ class ValueField;
 
 namespace qz::outputs {
 
-class GraphHandle;
 class ResponseGraphView;
 
 class OutputBusScreen : public QWidget {
@@ -93,7 +93,7 @@ public:
     ui::ShapeSwitch* LabelViewGraph() const { return viewGraph_; }
     ui::ShapeSwitch* LabelGeqEdit() const { return geqEdit_; }
     ResponseGraphView* Picture1() const { return graph_; }
-    GraphHandle* Label5(int h) const { return handles_[static_cast<size_t>(h)]; }
+    ui::GraphHandle* Label5(int h) const { return handles_[static_cast<size_t>(h)]; }
 
 protected:
     OutputBusScreen(OutputHost& host, const OutputBusDescriptor& bus, QWidget* parent);
@@ -158,7 +158,7 @@ private:
     ui::ShapeSwitch* viewGraph_ = nullptr;
     ui::ShapeSwitch* geqEdit_ = nullptr;
     ResponseGraphView* graph_ = nullptr;
-    std::array<GraphHandle*, 10> handles_{};
+    std::array<ui::GraphHandle*, 10> handles_{};
     int graphDrawingsShown_ = -1;
 
     std::vector<ShownField> fields_;

@@ -1,11 +1,12 @@
 // The equaliser's part of the output screens: the band rows with EQ Enable (and EQ Flat on the
 // main bus), the high- and low-pass filters, the graphic EQ's buttons and the response graph
 // with its handles.
-#include "screens/outputs/GraphHandle.h"
+#include "screens/outputs/HandleCursor.h"
 #include "screens/outputs/OutputBusScreen.h"
 #include "screens/outputs/OutputScreenParts.h"
 #include "screens/outputs/ResponseGraphView.h"
 
+#include "platform/ui/GraphHandle.h"
 #include "platform/ui/KitStyle.h"
 #include "platform/ui/PictureSwitch.h"
 #include "platform/ui/PromptService.h"
@@ -250,15 +251,17 @@ void OutputBusScreen::BuildGraph(const TwipsRect& rect)
 
     const std::vector<QColor> colours = EqHandleColours(bus);
     for (size_t h = 0; h < colours.size(); ++h) {
-        auto* handle = new GraphHandle(colours[h], graph_);
+        auto* handle = new ui::GraphHandle(colours[h], graph_);
+        handle->setObjectName(QStringLiteral("Label5"));
+        handle->setCursor(HandleCursor());
         handles_[h] = handle;
         const int index = static_cast<int>(h);
-        connect(handle, &GraphHandle::pressed, this, [this, index] { console_.Label5_MouseDown(index); });
-        connect(handle, &GraphHandle::moved, this, [this, index](double x, double y) {
+        connect(handle, &ui::GraphHandle::pressed, this, [this, index] { console_.Label5_MouseDown(index); });
+        connect(handle, &ui::GraphHandle::moved, this, [this, index](double x, double y) {
             console_.Label5_MouseMove(index, x, y);
             Sync();
         });
-        connect(handle, &GraphHandle::released, this, [this, index] {
+        connect(handle, &ui::GraphHandle::released, this, [this, index] {
             console_.Label5_MouseUp(index);
             Sync();
         });
@@ -290,7 +293,7 @@ void OutputBusScreen::SyncEq()
     geqEdit_->setActive(look.editLit);
 
     for (size_t h = 0; h < handles_.size(); ++h) {
-        GraphHandle* handle = handles_[h];
+        ui::GraphHandle* handle = handles_[h];
         if (handle == nullptr)
             continue;
         const HandleLook& shown = look.handles[h];

@@ -51,7 +51,7 @@ void OutputConsole::SetBandControls(int band)
     ScopedFlag settingControls(host_.ControlsBeingSet(), true);
     SetCode(row.gain, At(f.gain) & 0x7F);
     SetCode(row.q, At(f.q));
-    row.freq.text = std::to_string(StoredBandFrequency(band));
+    WriteText(row.freq, std::to_string(StoredBandFrequency(band)));
     SetCode(row.type, At(f.type));
 }
 

@@ -36,7 +36,7 @@ void OutputConsole::SetFilterControls(int i)
     FilterLook& filter = look_.filters[static_cast<size_t>(i)];
     ScopedFlag settingControls(host_.ControlsBeingSet(), true);
     Assign(filter.slope, type <= kHighestSlope ? int(type) : -1);
-    filter.freq.text = std::to_string(StoredFilterFrequency(i));
+    WriteText(filter.freq, std::to_string(StoredFilterFrequency(i)));
 }
 
 // Both slope choices and frequencies, both filters applied, then both curves.

@@ -11,7 +11,6 @@ namespace qz::outputs {
 namespace {
 
 constexpr double kLowestHz = 20.0;
-constexpr double kHighestHz = 20000.0;
 // The handles' own vertical scale and the 0.1 dB their rule adds.
 constexpr double kHandleTwipsPerDb = 40.0;
 constexpr double kHandleGainOffsetDb = 0.1;
@@ -31,7 +30,8 @@ GraphGeometry GraphGeometryFor(double width, double height)
     g.height = height;
     g.levelScale = static_cast<float>(height / 60.0);
     g.zeroDbLine = 30.0 * g.levelScale;
-    g.decadeWidth = width / (CalcLog10(kHighestHz) - CalcLog10(kLowestHz));
+    // Three decades across the width: 20 kHz falls on the right edge exactly.
+    g.decadeWidth = width / 3.0;
     return g;
 }
 
