@@ -183,4 +183,31 @@ TEST_F(OverviewTest, AutomixRowShowsMembersOfMicChannelsWhileTheAutomixerIsOn)
     Close();
 }
 
+// A pair just linked and copied elsewhere: the second channel's gain, delay, gate, compressor,
+// EQ and high-pass cells are repainted from the record, the first channel's left alone.
+TEST_F(OverviewTest, LinkedPairRefreshPaintsTheSecondChannelsCells)
+{
+    Open(0);
+    At(128) = 0x00;
+    At(129) = 0x08; // channel 4 (index 3) on the mic scale
+    At(134 + 3) = 41;
+    At(186 + 3) = 0;
+    At(202 + 3) = 6;
+    At(218 + 3) = 7;
+    At(234 + 3) = 0x02; // gate on
+    At(736 + 3) = 0x81; // compressor off
+    At(301) = 0x08;     // EQ off
+    At(687) = 0x08;     // high-pass on
+    const qz::overview::ColumnLook first = Column(2);
+    panel->RefreshLinkedInfo(1);
+    EXPECT_EQ(CellOf(3, Cell::Gain).caption, "30.5 dB");
+    EXPECT_EQ(CellOf(3, Cell::Delay).caption, "6.35 ms");
+    EXPECT_EQ(CellOf(3, Cell::Gate), (qz::overview::CellLook{"ON", true, true}));
+    EXPECT_EQ(CellOf(3, Cell::Cmp), (qz::overview::CellLook{"OFF", false, true}));
+    EXPECT_EQ(CellOf(3, Cell::Peq), (qz::overview::CellLook{"OFF", false, true}));
+    EXPECT_EQ(CellOf(3, Cell::Hp), (qz::overview::CellLook{"ON", true, true}));
+    EXPECT_EQ(Column(2).cells, first.cells);
+    Close();
+}
+
 } // namespace
