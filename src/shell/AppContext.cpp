@@ -23,6 +23,7 @@
 #include "setup/FrmSetup.h"
 #include "setup/FwUpdateDemo.h"
 #include "shell/MDIFrmMain.h"
+#include "usb/FrmUSB.h"
 
 #include <QApplication>
 
@@ -30,7 +31,7 @@ namespace qz {
 
 AppContext::AppContext()
     : Link(nullptr, &Image), Connect(Link, Image, *this), Setup(Connect, *this), Strips(*this), Outputs(*this),
-      Channel(*this), Efx(*this), Buses(*this)
+      Channel(*this), Eq(*this), Efx(*this), Buses(*this)
 {
     Link.Screens = this;
 }
@@ -184,6 +185,35 @@ void AppContext::ShowFirmwareUpdate()
 {
     FwUpdateDemo dialog(Setup, MainWindow);
     dialog.exec();
+}
+
+bool AppContext::ShowUsbWindow()
+{
+    if (Screens.UsbWindow == nullptr) {
+        return false;
+    }
+    Screens.UsbWindow->ShowOrRaise();
+    return true;
+}
+
+void AppContext::ClosePlaylistWindows()
+{
+    if (Screens.UsbWindow != nullptr) {
+        Screens.UsbWindow->ClosePlaylistWindows();
+    }
+}
+
+void AppContext::CloseUsbWindow()
+{
+    if (Screens.UsbWindow != nullptr && Shell.UsbWindowOpen) {
+        Screens.UsbWindow->close();
+    }
+}
+
+void AppContext::CloseUsbWindows()
+{
+    ClosePlaylistWindows();
+    CloseUsbWindow();
 }
 
 void AppContext::SetDefaultCursor()

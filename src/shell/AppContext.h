@@ -9,6 +9,7 @@
 #include "link/connect/ConnectScreens.h"
 #include "screens/buses/AppBusHost.h"
 #include "screens/channel/AppChannelHost.h"
+#include "screens/channel_eq/AppEqHost.h"
 #include "screens/effects/AppDuckerFeedbackHost.h"
 #include "screens/effects/AppEfxHost.h"
 #include "screens/outputs/AppOutputHost.h"
@@ -18,6 +19,7 @@
 #include "setup/SetupContext.h"
 #include "shell/ShellState.h"
 #include "state/DeviceImage.h"
+#include "usb/AppUsbHost.h"
 
 #include <memory>
 
@@ -54,13 +56,13 @@ namespace channel {
 class FrmInputPar;
 } // namespace channel
 namespace effects {
-class FrmEditEfx;
-} // namespace effects
-
-namespace effects {
 class FrmDucker;
+class FrmEditEfx;
 class FrmEditFeeback;
 } // namespace effects
+namespace usb {
+class FrmUSB;
+} // namespace usb
 
 class FrmSetup;
 class FrmTestCmd;
@@ -101,7 +103,7 @@ struct ShellScreens {
     QWidget* FrmEditfeeback28 = nullptr;
     QWidget* FrmDucker28 = nullptr;
     // Windows created hidden at start-up.
-    QWidget* UsbWindow = nullptr;
+    usb::FrmUSB* UsbWindow = nullptr;
     QWidget* RtaWindow = nullptr;
     FrmTestCmd* TraceWindow = nullptr;
     FrmshowInfo* RetryInfo = nullptr;
@@ -123,6 +125,8 @@ public:
     AppStripHost Strips;
     AppOutputHost Outputs;
     AppChannelHost Channel;
+    // Host of both channel editors' equaliser pages.
+    AppEqHost Eq;
     AppEfxHost Efx;
     buses::AppBusHost Buses;
     ShellState Shell;
@@ -200,6 +204,16 @@ public:
     void InitFrmEditFeeback(MixerFamily family) override;
     void ShowFrmDucker(MixerFamily family);
     void ShowFrmEditFeeback(MixerFamily family);
+
+    // USB recorder: the state its windows share, the EDIT panels' USB button (shows the window or
+    // brings it to the front), and the windows a lost link or a connect unloads.
+    usb::AppUsbHost Usb{*this};
+    // False while there is no USB window.
+    bool ShowUsbWindow();
+    void PaintUsbButtonIdle() { Buses.PaintUsbButtonIdle(); }
+    void ClosePlaylistWindows() override;
+    void CloseUsbWindow() override;
+    void CloseUsbWindows() override;
 };
 
 } // namespace qz

@@ -25,6 +25,7 @@
 #include "screens/buses/FrmOutput28.h"
 #include "screens/channel/ChannelMeterPainters.h"
 #include "screens/channel/FrmInputPar.h"
+#include "screens/channel_eq/EqPage.h"
 #include "screens/effects/FrmDucker.h"
 #include "screens/effects/FrmEditEfx.h"
 #include "screens/effects/FrmEditFeeback.h"
@@ -39,6 +40,7 @@
 #include "shell/AppContext.h"
 #include "state/DeviceKeys.h"
 #include "state/PresetFiles.h"
+#include "usb/FrmUSB.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -178,6 +180,15 @@ bool MDIFrmMain::MDIForm_Load()
             });
     image.DisconnectedDevices = NewDeviceKeyList();
     image.DeletedDevices = NewDeviceKeyList();
+
+    // The USB window, loaded only when the EDIT panel shows it; its meters paint while it is.
+    auto* usbWindow = new usb::FrmUSB(c.Usb, this);
+    usbWindow->setWindowFlag(Qt::Window);
+    usbWindow->hide();
+    c.Screens.UsbWindow = usbWindow;
+    meters_.AddPainter(MeterPainterKind::Usb, [usbWindow](const MeterValues& values, int family, int) {
+        usbWindow->PaintUsbMeters(values, family);
+    });
 
     auto* trace = new FrmTestCmd(link, this);
     trace->setWindowFlag(Qt::Window);
@@ -326,6 +337,7 @@ channel::FrmInputPar* MDIFrmMain::CreateChannelEditor(int family)
 {
     // After the strips, so that its walk paints their marks.
     auto* editor = new channel::FrmInputPar(ctx_.Channel, family);
+    editor->SetEqPage(new channel_eq::EqPage(ctx_.Eq, family, editor));
     editor->Form_Load();
     AddScreen(editor);
     channel::AddChannelMeterPainters(meters_, *editor);

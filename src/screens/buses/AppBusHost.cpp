@@ -207,7 +207,7 @@ void AppBusHost::ShowSetupWindow() { MDIFrmMain::BringScreenToFront(ctx_.Screens
 
 void AppBusHost::HideEditorWindow(int family, EditorWindow window) { MDIFrmMain::HideScreen(EditorWindowOf(family, window)); }
 
-bool AppBusHost::ShowUsbWindow() { return MDIFrmMain::ShowWindow(ctx_.Screens.UsbWindow); }
+bool AppBusHost::ShowUsbWindow() { return ctx_.ShowUsbWindow(); }
 bool AppBusHost::ShowRtaWindow() { return MDIFrmMain::ShowWindow(ctx_.Screens.RtaWindow); }
 
 void AppBusHost::ShowTraceWindow()

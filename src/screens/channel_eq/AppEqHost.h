@@ -1,6 +1,7 @@
 #pragma once
 // The equaliser page's view of the application context: records, tables and selections from the
-// context, the send routine of its link, and the overview panel's EQ and high-pass cells.
+// context, the send routine of its link; the overview panel's cells go where the channel
+// editor's other cells go.
 
 #include "screens/channel_eq/EqHost.h"
 
