@@ -136,6 +136,18 @@ TEST_F(OverviewTest, EqHighPassSoloAndMutePresetCellsShowTheirBit)
     const auto frames = FramesOf(2);
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0], Frame(2, {39, 0, 20, 0, 0, 0, 0, 0}));
+
+    // The EQ and high-pass clicks go through the editor's equaliser page.
+    Console().LabelPEQInfo_Click(20);
+    EXPECT_EQ(At(600 + 1), 0x00);
+    EXPECT_EQ(CellOf(20, Cell::Peq), kOn);
+    ASSERT_EQ(FramesOf(8).size(), 1u);
+    EXPECT_EQ(FramesOf(8)[0], Frame(8, {0, 20, 0, 0, 0, 0, 0, 0}));
+    Console().LabelHPInfo_Click(20);
+    EXPECT_EQ(At(1372 + 1), 0x00);
+    EXPECT_EQ(CellOf(20, Cell::Hp), kOff);
+    ASSERT_EQ(FramesOf(14).size(), 1u);
+    EXPECT_EQ(FramesOf(14)[0], Frame(14, {0, 20, 0, At(1376 + 20), At(1408 + 20), 0, 0, 0}));
     Close();
 }
 

@@ -5,6 +5,7 @@
 
 #include "screens/SimStripFixture.h"
 #include "screens/channel/FrmInputPar.h"
+#include "screens/channel_eq/EqPage.h"
 #include "screens/effects/FrmDucker.h"
 #include "screens/overview/FrmInfoMain.h"
 #include "screens/strips/FrmInputMix.h"
@@ -34,6 +35,7 @@ protected:
             ctx.Screens.FrmInputMix = strips16.get();
         }
         editor = std::make_unique<qz::channel::FrmInputPar>(ctx.Channel, family);
+        editor->SetEqPage(new qz::channel_eq::EqPage(ctx.Eq, family, editor.get()));
         editor->Form_Load();
         (family == 1 ? ctx.Screens.FrmInputPar28 : ctx.Screens.FrmInputPar) = editor.get();
         ducker = std::make_unique<qz::effects::FrmDucker>(ctx.DuckerFbk, family);

@@ -112,6 +112,8 @@ void AppChannelHost::OverviewOnOffCell(int family, channel::InfoCell cell, int c
     case channel::InfoCell::Gate: panel->PaintGateCell(channel); break;
     case channel::InfoCell::Compressor: panel->PaintCmpCell(channel); break;
     case channel::InfoCell::MutePreset: panel->PaintMutePstCell(channel); break;
+    case channel::InfoCell::Peq: panel->PaintPeqCell(channel); break;
+    case channel::InfoCell::HighPass: panel->PaintHpCell(channel); break;
     }
 }
 

@@ -83,6 +83,18 @@ void AppOverviewHost::LoadMutePst(int family, int channel)
         editor->LoadMutePst(channel);
 }
 
+void AppOverviewHost::UpdateCheckEqByp(int family, int channel)
+{
+    if (auto* editor = ctx_.InputParOf(FamilyOf(family)))
+        editor->UpdateCheckEqByp(channel);
+}
+
+void AppOverviewHost::UpgradeImageBypHpIn(int family, int channel)
+{
+    if (auto* editor = ctx_.InputParOf(FamilyOf(family)))
+        editor->UpgradeImageBypHpIn(channel);
+}
+
 void AppOverviewHost::UpdateLabelDuckerPrioroty(int family, int channel)
 {
     if (auto* ducker = ctx_.DuckerOf(FamilyOf(family)))

@@ -32,6 +32,8 @@ public:
     void LinkLoadNG(int family, int channel) override;
     void UpdateInSolo(int family, int channel) override;
     void LoadMutePst(int family, int channel) override;
+    void UpdateCheckEqByp(int family, int channel) override;
+    void UpgradeImageBypHpIn(int family, int channel) override;
     void UpdateLabelDuckerPrioroty(int family, int channel) override;
 
 private:

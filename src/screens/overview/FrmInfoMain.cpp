@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace qz::overview {
 
 namespace {
@@ -170,6 +172,21 @@ void FrmInfoMain::Click(int column, Cell cell)
     case Cell::Gain:
     case Cell::Delay: break;
     }
+}
+
+const QPixmap& FrmInfoMain::ColumnArtwork(bool eliminatorCells, qreal pixelRatio)
+{
+    QPixmap& artwork = artwork_[eliminatorCells ? 1 : 0];
+    if (artwork.isNull() || artwork.devicePixelRatio() != pixelRatio) {
+        const QSize pixels(static_cast<int>(std::lround(ui::TwipsToPixels(kColumnWidth) * pixelRatio)),
+                           static_cast<int>(std::lround(ui::TwipsToPixels(kColumnHeight) * pixelRatio)));
+        artwork = QPixmap(pixels);
+        artwork.setDevicePixelRatio(pixelRatio);
+        QPainter painter(&artwork);
+        ui::UseTwipsCoordinates(painter);
+        PaintColumnArtwork(painter, console_.Descriptor(), eliminatorCells);
+    }
+    return artwork;
 }
 
 void FrmInfoMain::Sync()

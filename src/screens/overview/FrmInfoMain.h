@@ -10,8 +10,10 @@
 #include "screens/overview/OverviewConsole.h"
 
 #include <QCursor>
+#include <QPixmap>
 #include <QWidget>
 
+#include <array>
 #include <vector>
 
 namespace qz::overview {
@@ -59,6 +61,9 @@ public:
     void ColumnMoved(int column, const ColumnHit& hit);
     void ColumnReleased(int column, const ColumnHit& hit, bool onPressed);
 
+    // The columns' unchanging artwork, drawn once per kind of column and pixel ratio.
+    const QPixmap& ColumnArtwork(bool eliminatorCells, qreal pixelRatio);
+
     OverviewColumn* FrameInput(int column) const { return columns_[static_cast<size_t>(column)]; }
     // Null in the 16-channel panel.
     QWidget* FrameChFix() const { return fixedFrame_; }
@@ -77,6 +82,7 @@ private:
     QWidget* fixedFrame_ = nullptr;
     QWidget* mobileFrame_ = nullptr;
     std::vector<OverviewColumn*> columns_;
+    std::array<QPixmap, 2> artwork_;
 };
 
 } // namespace qz::overview

@@ -72,6 +72,18 @@ ColumnHit HitAt(const OverviewFamily& f, const ColumnLook& look, int column, QPo
     return hit;
 }
 
+void PaintColumnArtwork(QPainter& painter, const OverviewFamily& f, bool eliminatorCells)
+{
+    painter.fillRect(QRectF(0, 0, kColumnWidth, kColumnHeight), QColor(kPanelBackground));
+    PaintColumnBackground(painter, f, f.barTroughs);
+    for (int c = 0; c < kCellKinds; ++c) {
+        const auto cell = static_cast<Cell>(c);
+        const bool shown = eliminatorCells || (cell != Cell::Fbk && cell != Cell::AutoMix);
+        if (shown && (f.framesBehindEveryCell || cell == Cell::AutoMix))
+            PaintCellFrame(painter, CellRect(f, cell));
+    }
+}
+
 bool TakesMouse(const OverviewFamily& f, int column, const ColumnHit& hit)
 {
     if (column >= f.channels || hit.kind == ColumnHit::Kind::None)
@@ -99,9 +111,8 @@ void OverviewColumn::paintEvent(QPaintEvent*)
     const OverviewFamily& f = console.Descriptor();
     const ColumnLook& look = console.Column(column_);
     QPainter painter(this);
+    painter.drawPixmap(0, 0, panel_.ColumnArtwork(column_ < f.eliminatorChannels, devicePixelRatioF()));
     ui::UseTwipsCoordinates(painter);
-    painter.fillRect(QRectF(0, 0, kColumnWidth, kColumnHeight), QColor(kPanelBackground));
-    PaintColumnBackground(painter, f, f.barTroughs);
 
     for (int bar = 0; bar < Bars(f); ++bar) {
         const BarLook& shown = look.bars[static_cast<size_t>(bar)];
@@ -117,8 +128,6 @@ void OverviewColumn::paintEvent(QPaintEvent*)
         if (!CellShown(f, column_, cell))
             continue;
         const QRectF rect = CellRect(f, cell);
-        if (f.framesBehindEveryCell || cell == Cell::AutoMix)
-            PaintCellFrame(painter, rect);
         const CellLook& text = look.Of(cell);
         painter.setPen(QColor(text.orange ? ui::kActiveOrange : kCellWhite));
         painter.drawText(rect, Qt::AlignCenter, QString::fromStdString(text.caption));

@@ -9,6 +9,8 @@
 #include <QCursor>
 #include <QWidget>
 
+class QPainter;
+
 namespace qz::overview {
 
 class FrmInfoMain;
@@ -30,6 +32,9 @@ QRectF CellRect(const OverviewFamily& f, Cell cell);
 // The cells a column shows: the feedback and automix cells only on channels that have them.
 bool CellShown(const OverviewFamily& f, int column, Cell cell);
 ColumnHit HitAt(const OverviewFamily& f, const ColumnLook& look, int column, QPointF twips);
+// What never changes in a column: its background with the bar troughs and the frames behind its
+// text cells (`eliminatorCells`: the column shows feedback and automix cells).
+void PaintColumnArtwork(QPainter& painter, const OverviewFamily& f, bool eliminatorCells);
 // The cells and bars that take the mouse (the custom pointer): not the automix cells, nothing
 // of a spare column.
 bool TakesMouse(const OverviewFamily& f, int column, const ColumnHit& hit);

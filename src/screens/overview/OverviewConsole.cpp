@@ -85,7 +85,12 @@ void OverviewConsole::RefreshBar(int ch, int bar)
     // A level beyond the top code is shown at the top; the record keeps it.
     const int level = std::min<int>(Byte(BarLevelOffset(f_, bar, ch)), kSendBarSteps);
     BarLook& look = At(ch).bars[static_cast<size_t>(bar)];
-    Assign(ch, look.width, static_cast<float>(level) * BarScale(f_, bar));
+    const float width = static_cast<float>(level) * BarScale(f_, bar);
+    // The width follows the level one to one and the tool tip always comes with it, so an
+    // unchanged width means an unchanged tool tip: the frequent refreshes skip the text.
+    if (look.width == width)
+        return;
+    Assign(ch, look.width, width);
     Assign(ch, look.toolTip, FaderCodeToText(static_cast<uint8_t>(level)));
 }
 

@@ -20,8 +20,8 @@ struct CellLook {
 };
 
 struct BarLook {
-    float width = 0.0f; // twips
-    std::string toolTip;
+    float width = 0.0f;          // twips
+    std::string toolTip = "-00"; // the text of the level the width shows
     bool visible = true;
     bool operator==(const BarLook&) const = default;
 };
