@@ -216,7 +216,11 @@ void OverviewConsole::PaintMutePstCell(int ch)
     PaintSwitchCell(Cell::MutePst, ch, MaskBit(Mask(InputOf(f_).inMutePstMask), ch));
 }
 
-void OverviewConsole::PaintSoloCell(int ch) { PaintSwitchCell(Cell::Solo, ch, !MaskBit(Mask(InputOf(f_).inSoloMask), ch)); }
+void OverviewConsole::PaintSoloCell(int ch)
+{
+    // The solo mask is inverted: a set bit is solo off.
+    PaintSwitchCell(Cell::Solo, ch, !MaskBit(Mask(InputOf(f_).inSoloMask), ch));
+}
 
 void OverviewConsole::PaintDuckerCell(int ch)
 {
