@@ -17,6 +17,7 @@
 #include "screens/effects/FrmEditFeeback.h"
 #include "screens/outputs/FrmAux.h"
 #include "screens/outputs/FrmMaster.h"
+#include "screens/overview/FrmInfoMain.h"
 #include "screens/strips/FrmInputMix.h"
 #include "screens/strips/FrmInputMix28.h"
 #include "setup/FrmSetup.h"
@@ -80,6 +81,12 @@ void AppContext::InitFrmInputMix(MixerFamily family)
     } else if (family == MixerFamily::Family28 && Screens.FrmInputMix28 != nullptr) {
         Screens.FrmInputMix28->InitFrmInputMix();
     }
+}
+
+void AppContext::InitStatusInfo(MixerFamily family)
+{
+    if (overview::FrmInfoMain* panel = Overview.Panel(static_cast<int>(family)))
+        panel->InitStatusInfo();
 }
 
 void AppContext::InitFrmMaster(MixerFamily)

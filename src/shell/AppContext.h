@@ -16,6 +16,7 @@
 #include "screens/output_eq/AppRtaHost.h"
 #include "screens/outputs/AppOutputHost.h"
 #include "screens/outputs/OutputEqShared.h"
+#include "screens/overview/AppOverviewHost.h"
 #include "screens/strips/AppStripHost.h"
 #include "shell/LookupTables.h"
 #include "setup/SetupContext.h"
@@ -148,6 +149,9 @@ public:
     LookupTables Tables;
     ShellScreens Screens;
     MDIFrmMain* MainWindow = nullptr;
+    // The input overview panels of both families.
+    AppOverviewHost Overview{*this};
+    void InitStatusInfo(MixerFamily family) override;
 
     // Created by the main window's load; null before.
     std::unique_ptr<net::LinkClient> TcpLink;

@@ -33,6 +33,7 @@
 #include "screens/outputs/FrmAux.h"
 #include "screens/outputs/FrmMaster.h"
 #include "screens/outputs/OutputMeterPainters.h"
+#include "screens/overview/FrmInfoMain.h"
 #include "screens/strips/FrmInputMix.h"
 #include "screens/strips/FrmInputMix28.h"
 #include "screens/strips/StripMeterPainters.h"
@@ -303,6 +304,12 @@ void MDIFrmMain::CreateFamily0Screens()
     connect(this, &MDIFrmMain::funDeviceChosen, setup, &FrmSetup::SendCommandToFrmSetup);
     ctx_.Screens.FrmSetup = setup;
 
+    // The overview panel before the strips, which paint its cells and place its columns.
+    auto* panel = new overview::FrmInfoMain(ctx_.Overview, 0);
+    panel->Form_Load();
+    AddScreen(panel);
+    ctx_.Screens.FrmInfoMain = panel;
+
     auto* strips = new strips::FrmInputMix(ctx_.Strips);
     strips->Form_Load();
     AddScreen(strips);
@@ -344,6 +351,11 @@ channel::FrmInputPar* MDIFrmMain::CreateChannelEditor(int family)
 
 void MDIFrmMain::CreateFamily1Screens()
 {
+    auto* panel = new overview::FrmInfoMain(ctx_.Overview, 1);
+    panel->Form_Load();
+    AddScreen(panel);
+    ctx_.Screens.FrmInfoMain28 = panel;
+
     auto* strips = new strips::FrmInputMix28(ctx_.Strips);
     strips->Form_Load();
     AddScreen(strips);

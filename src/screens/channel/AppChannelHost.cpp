@@ -1,5 +1,6 @@
 #include "screens/channel/AppChannelHost.h"
 
+#include "screens/overview/FrmInfoMain.h"
 #include "screens/strips/FrmInputMix.h"
 #include "screens/strips/FrmInputMix28.h"
 #include "shell/AppContext.h"
@@ -89,5 +90,37 @@ void AppChannelHost::InitFrmInputMix(int family) { ctx_.InitFrmInputMix(FamilyOf
 void AppChannelHost::InitStatusInfo(int family) { ctx_.InitStatusInfo(FamilyOf(family)); }
 void AppChannelHost::InitFrmEditFeeback(int family) { ctx_.InitFrmEditFeeback(FamilyOf(family)); }
 void AppChannelHost::InitFrmDucker(int family) { ctx_.InitFrmDucker(FamilyOf(family)); }
+
+void AppChannelHost::OverviewGainCell(int family, int channel, const std::string&)
+{
+    if (auto* panel = ctx_.Overview.Panel(family))
+        panel->PaintGainCell(channel);
+}
+
+void AppChannelHost::OverviewDelayCell(int family, int channel, const std::string&)
+{
+    if (auto* panel = ctx_.Overview.Panel(family))
+        panel->PaintDelayCell(channel);
+}
+
+void AppChannelHost::OverviewOnOffCell(int family, channel::InfoCell cell, int channel, bool)
+{
+    auto* panel = ctx_.Overview.Panel(family);
+    if (panel == nullptr)
+        return;
+    switch (cell) {
+    case channel::InfoCell::Gate: panel->PaintGateCell(channel); break;
+    case channel::InfoCell::Compressor: panel->PaintCmpCell(channel); break;
+    case channel::InfoCell::MutePreset: panel->PaintMutePstCell(channel); break;
+    case channel::InfoCell::Peq: panel->PaintPeqCell(channel); break;
+    case channel::InfoCell::HighPass: panel->PaintHpCell(channel); break;
+    }
+}
+
+void AppChannelHost::OverviewFeedbackCells(int family)
+{
+    if (auto* panel = ctx_.Overview.Panel(family))
+        panel->RefreshFbkLabelExtenal();
+}
 
 } // namespace qz

@@ -30,6 +30,11 @@ public:
     void StripSoloPick(int family, uint32_t pickMask, int channel) override;
     void InitFrmInputMix(int family) override;
     void InitStatusInfo(int family) override;
+    // The overview panel paints its cells from the record.
+    void OverviewGainCell(int family, int channel, const std::string& caption) override;
+    void OverviewDelayCell(int family, int channel, const std::string& caption) override;
+    void OverviewOnOffCell(int family, channel::InfoCell cell, int channel, bool on) override;
+    void OverviewFeedbackCells(int family) override;
     void InitFrmEditFeeback(int family) override;
     void InitFrmDucker(int family) override;
 

@@ -1,6 +1,7 @@
 #include "screens/effects/AppDuckerFeedbackHost.h"
 
 #include "link/SendCommand.h"
+#include "screens/overview/FrmInfoMain.h"
 #include "shell/AppContext.h"
 
 namespace qz {
@@ -16,5 +17,17 @@ int AppDuckerFeedbackHost::SendCommand(int code, const std::array<uint8_t, 8>& a
 
 const std::array<std::string, 29>& AppDuckerFeedbackHost::AtkRelText() const { return ctx_.Tables.AtkRelText; }
 const std::array<int, 4>& AppDuckerFeedbackHost::DuckerMax() const { return ctx_.Tables.DuckerMax; }
+
+void AppDuckerFeedbackHost::PaintOverviewDuckerCell(int family, int channel, const OverviewDuckerCell&)
+{
+    if (auto* panel = ctx_.Overview.Panel(family))
+        panel->PaintDuckerCell(channel);
+}
+
+void AppDuckerFeedbackHost::RefreshFbkLabelExtenal(int family)
+{
+    if (auto* panel = ctx_.Overview.Panel(family))
+        panel->RefreshFbkLabelExtenal();
+}
 
 } // namespace qz

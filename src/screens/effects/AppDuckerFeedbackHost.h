@@ -1,7 +1,7 @@
 #pragma once
 // The ducker and eliminator editors' view of the application context: the records and flags of
-// the context, the send routine of its link and its lookup tables. The overview panels do not
-// exist yet, so their ducker cells and feedback row are skipped.
+// the context, the send routine of its link and its lookup tables, and the overview panels'
+// ducker cells and feedback row.
 
 #include "screens/effects/DuckerFeedbackHost.h"
 
@@ -19,6 +19,9 @@ public:
     int SendCommand(int code, const std::array<uint8_t, 8>& args) override;
     const std::array<std::string, 29>& AtkRelText() const override;
     const std::array<int, 4>& DuckerMax() const override;
+    // The panel paints the cell from the record, which holds what the editor shows.
+    void PaintOverviewDuckerCell(int family, int channel, const OverviewDuckerCell& cell) override;
+    void RefreshFbkLabelExtenal(int family) override;
 
 private:
     AppContext& ctx_;

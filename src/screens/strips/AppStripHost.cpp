@@ -1,6 +1,7 @@
 #include "screens/strips/AppStripHost.h"
 
 #include "link/SendCommand.h"
+#include "screens/overview/FrmInfoMain.h"
 #include "shell/AppContext.h"
 
 #include <algorithm>
@@ -63,6 +64,34 @@ std::filesystem::path AppStripHost::StartFolder() const { return ctx_.Connect.St
 void AppStripHost::LoadChannelEditor(int family)
 {
     ctx_.InitFrmInputPar(family == 1 ? MixerFamily::Family28 : MixerFamily::Family16);
+}
+
+// The overview panels: the whole 16-channel panel after a fader step or mute click, the
+// 28-channel send bar of the view, the solo cells, and the 28-channel columns' places.
+void AppStripHost::OverviewRedrawAll() { ctx_.InitStatusInfo(MixerFamily::Family16); }
+
+void AppStripHost::OverviewUpdateFaderInfo(int channel, int view)
+{
+    if (auto* panel = ctx_.Overview.Panel(1))
+        panel->UpdateFaderInfo(channel, view);
+}
+
+void AppStripHost::OverviewSoloCell(int family, int channel, bool)
+{
+    if (auto* panel = ctx_.Overview.Panel(family))
+        panel->PaintSoloCell(channel);
+}
+
+void AppStripHost::OverviewPlaceColumn(int channel, double left)
+{
+    if (auto* panel = ctx_.Overview.Panel(1))
+        panel->PlaceColumn(channel, left);
+}
+
+void AppStripHost::OverviewScroll(double left)
+{
+    if (auto* panel = ctx_.Overview.Panel(1))
+        panel->ScrollColumns(left);
 }
 
 } // namespace qz

@@ -1,7 +1,7 @@
 #pragma once
 // The strips' view of the application context: records and selections from the context, the
 // send routine of its link, and its lookup tables. Neighbouring screens that do not exist yet
-// (overview panels) are skipped.
+// are skipped.
 
 #include "screens/strips/StripHost.h"
 #include "state/MixerFamily.h"
@@ -29,6 +29,11 @@ public:
     const std::array<std::string, 61>& PanText() const override;
     std::filesystem::path StartFolder() const override;
     void LoadChannelEditor(int family) override;
+    void OverviewRedrawAll() override;
+    void OverviewUpdateFaderInfo(int channel, int view) override;
+    void OverviewSoloCell(int family, int channel, bool soloOn) override;
+    void OverviewPlaceColumn(int channel, double left) override;
+    void OverviewScroll(double left) override;
 
     // The linked-pair tables (1 = pair p of the slot linked), written by the channel editor and
     // by received link messages.
