@@ -198,7 +198,13 @@ void SimServer::handleFrame(QTcpSocket* socket, Connection& conn, const std::vec
     {
         const std::lock_guard lock(shared_.mutex);
         fault = shared_.TakeFault(code);
+        if (CommandProcessor::IsForwarded(code)) {
+            shared_.lastWriter = conn.id;
+        }
         uint8_t answerId = conn.id;
+        if (code != 0 && shared_.lastWriterIds && shared_.lastWriter != 0) {
+            answerId = static_cast<uint8_t>(shared_.lastWriter);
+        }
         if (code != 0 && shared_.foreignAnswers != 0) {
             answerId = shared_.foreignId;
             if (shared_.foreignAnswers > 0) {
@@ -263,6 +269,12 @@ void SimServer::sendAnswer(QTcpSocket* socket, Connection& conn, const std::vect
     record(LogEntry::Kind::Answer, conn.id, answer);
 }
 
+bool SimServer::ForwardingDropped(int clientId) const
+{
+    const std::lock_guard lock(shared_.mutex);
+    return shared_.forwardingDropped.count(clientId) != 0;
+}
+
 void SimServer::forward(QTcpSocket* from, const std::vector<uint8_t>& frame)
 {
     const int port = shared_.config.forwardPort;
@@ -274,7 +286,7 @@ void SimServer::forward(QTcpSocket* from, const std::vector<uint8_t>& frame)
     msg.insert(msg.end(), frame.begin(), frame.end());
     const QByteArray datagram = ToBytes(msg);
     for (const auto& [socket, conn] : connections_) {
-        if (socket == from) {
+        if (socket == from || ForwardingDropped(conn.id)) {
             continue;
         }
         udp_->writeDatagram(datagram, socket->peerAddress(), static_cast<quint16>(port));

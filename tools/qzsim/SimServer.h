@@ -48,6 +48,7 @@ private:
     void handleFrame(QTcpSocket* socket, Connection& conn, const std::vector<uint8_t>& frame);
     void sendAnswer(QTcpSocket* socket, Connection& conn, const std::vector<uint8_t>& answer);
     void forward(QTcpSocket* from, const std::vector<uint8_t>& frame);
+    bool ForwardingDropped(int clientId) const;
     void record(LogEntry::Kind kind, int client, std::vector<uint8_t> bytes = {});
     uint8_t takeClientId();
 

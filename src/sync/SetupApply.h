@@ -1,0 +1,12 @@
+#pragma once
+// ApplySetup / ApplySetup28: the received setup block (in the family's temporary setup record)
+// into the selected slot's setup record, field by field, with what shows it.
+
+namespace qz::sync {
+
+class RefreshHost;
+struct TempRecords;
+
+void ApplySetup(RefreshHost& host, int family, const TempRecords& temp);
+
+}  // namespace qz::sync
