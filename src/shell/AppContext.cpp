@@ -30,6 +30,10 @@ AppContext::AppContext()
       Channel(*this), Efx(*this), Buses(*this)
 {
     Link.Screens = this;
+    for (int family : {0, 1})
+        Link.Handlers.ApplyBlock[static_cast<std::size_t>(family)] = [this, family](int start, int count, Payload message) {
+            BlockSync.ApplyBlock(family, start, count, message);
+        };
 }
 
 AppContext::~AppContext() = default;

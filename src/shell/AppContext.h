@@ -12,10 +12,12 @@
 #include "screens/effects/AppEfxHost.h"
 #include "screens/outputs/AppOutputHost.h"
 #include "screens/strips/AppStripHost.h"
+#include "shell/AppRefreshHost.h"
 #include "shell/LookupTables.h"
 #include "setup/SetupContext.h"
 #include "shell/ShellState.h"
 #include "state/DeviceImage.h"
+#include "sync/MemorySync.h"
 
 #include <memory>
 
@@ -122,6 +124,10 @@ public:
     LookupTables Tables;
     ShellScreens Screens;
     MDIFrmMain* MainWindow = nullptr;
+    // Memory blocks another client writes, or the re-read poll brings, are laid over the
+    // selected slot's records through the block-apply entries installed on the link.
+    AppRefreshHost RefreshScreens{*this};
+    sync::MemorySync BlockSync{RefreshScreens};
 
     // Created by the main window's load; null before.
     std::unique_ptr<net::LinkClient> TcpLink;
