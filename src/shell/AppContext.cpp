@@ -30,6 +30,7 @@ AppContext::AppContext()
       Channel(*this), Efx(*this), Buses(*this)
 {
     Link.Screens = this;
+    Received.RegisterHandlers(Link.Handlers);
 }
 
 AppContext::~AppContext() = default;

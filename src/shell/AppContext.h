@@ -12,10 +12,12 @@
 #include "screens/effects/AppEfxHost.h"
 #include "screens/outputs/AppOutputHost.h"
 #include "screens/strips/AppStripHost.h"
+#include "shell/AppSyncHost.h"
 #include "shell/LookupTables.h"
 #include "setup/SetupContext.h"
 #include "shell/ShellState.h"
 #include "state/DeviceImage.h"
+#include "sync/ReceivedParameters.h"
 
 #include <memory>
 
@@ -122,6 +124,9 @@ public:
     LookupTables Tables;
     ShellScreens Screens;
     MDIFrmMain* MainWindow = nullptr;
+    // Changes other clients make: the handlers of forwarded messages, installed on the link.
+    AppSyncHost SyncScreens{*this};
+    sync::ReceivedParameters Received{SyncScreens};
 
     // Created by the main window's load; null before.
     std::unique_ptr<net::LinkClient> TcpLink;
