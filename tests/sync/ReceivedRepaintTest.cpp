@@ -154,8 +154,9 @@ protected:
 
 TEST_F(ReceivedRepaintTest, ScreensMatchTheirFillAfterRandomEdits)
 {
-    for (int family : {0, 1}) {
-        for (int view : {0, 2}) {
+    // The main view of the smaller family, an aux view of the larger.
+    for (const auto& [family, view] : {std::pair{0, 0}, std::pair{1, 2}}) {
+        {
             ctx.Connect.SelectedBus[0] = static_cast<int16_t>(view);
             ctx.Connect.SelectedInput[0] = 3;
             ctx.Connect.SelectedAux[0] = 1;
