@@ -12,12 +12,14 @@
 #include "screens/effects/AppEfxHost.h"
 #include "screens/outputs/AppOutputHost.h"
 #include "screens/strips/AppStripHost.h"
+#include "shell/AppSyncHost.h"
 #include "shell/AppRefreshHost.h"
 #include "shell/LookupTables.h"
 #include "setup/SetupContext.h"
 #include "shell/ShellState.h"
 #include "state/DeviceImage.h"
 #include "sync/MemorySync.h"
+#include "sync/ReceivedParameters.h"
 
 #include <memory>
 
@@ -124,10 +126,13 @@ public:
     LookupTables Tables;
     ShellScreens Screens;
     MDIFrmMain* MainWindow = nullptr;
+    // Changes other clients make: the handlers of forwarded messages, installed on the link.
+    AppSyncHost SyncScreens{*this};
+    sync::ReceivedParameters Received{SyncScreens};
     // Memory blocks another client writes, or the re-read poll brings, are laid over the
     // selected slot's records through the block-apply entries installed on the link.
     AppRefreshHost RefreshScreens{*this};
-    sync::MemorySync BlockSync{RefreshScreens};
+    sync::MemorySync BlockSync{SyncScreens, RefreshScreens, Received};
 
     // Created by the main window's load; null before.
     std::unique_ptr<net::LinkClient> TcpLink;

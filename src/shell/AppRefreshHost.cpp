@@ -29,18 +29,7 @@ strips::InputStripScreen* InputStrips(AppContext& ctx, int family)
 
 }  // namespace
 
-DeviceImage& AppRefreshHost::Image() { return ctx_.Image; }
-int AppRefreshHost::SelectedBus(int slot) const { return ctx_.Connect.SelectedBus[static_cast<std::size_t>(slot)]; }
-int AppRefreshHost::SelectedInput(int slot) const { return ctx_.Connect.SelectedInput[static_cast<std::size_t>(slot)]; }
-int AppRefreshHost::SelectedAux(int slot) const { return ctx_.Connect.SelectedAux[static_cast<std::size_t>(slot)]; }
-bool AppRefreshHost::MasterShown(int slot) const { return ctx_.Shell.MasterShown[static_cast<std::size_t>(slot)]; }
-bool AppRefreshHost::AuxShown(int slot) const { return ctx_.Shell.AuxShown[static_cast<std::size_t>(slot)]; }
-bool AppRefreshHost::EditEfxShown(int slot) const { return ctx_.Shell.EditEfxShown[static_cast<std::size_t>(slot)]; }
-bool AppRefreshHost::RtaWindowOpen() const { return ctx_.Shell.RtaWindowOpen; }
 bool AppRefreshHost::LabelsWindowOpen() const { return ctx_.Setup.LabelsWindowOpen; }
-bool& AppRefreshHost::SendingSuppressed() { return ctx_.Link.SendingSuppressed; }
-bool& AppRefreshHost::ControlsBeingSet() { return ctx_.Link.ControlsBeingSet; }
-bool& AppRefreshHost::EqSendEnabled() { return ctx_.Shell.EqSendEnabled; }
 bool& AppRefreshHost::ResyncRequested() { return ctx_.Link.ResyncRequested; }
 
 void AppRefreshHost::PrintRemoteInfo(int slot) { ctx_.PrintRemoteInfo(slot); }

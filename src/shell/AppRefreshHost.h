@@ -13,20 +13,7 @@ class AppRefreshHost : public sync::RefreshHost {
 public:
     explicit AppRefreshHost(AppContext& ctx) : ctx_(ctx) {}
 
-    DeviceImage& Image() override;
-    int SelectedBus(int slot) const override;
-    int SelectedInput(int slot) const override;
-    int SelectedAux(int slot) const override;
-    bool MasterShown(int slot) const override;
-    bool AuxShown(int slot) const override;
-    bool EditEfxShown(int slot) const override;
-    bool EditOutWindowOpen() const override { return false; }
-    bool EditAuxGraphWindowOpen() const override { return false; }
-    bool RtaWindowOpen() const override;
     bool LabelsWindowOpen() const override;
-    bool& SendingSuppressed() override;
-    bool& ControlsBeingSet() override;
-    bool& EqSendEnabled() override;
     bool& ResyncRequested() override;
 
     void PrintRemoteInfo(int slot) override;

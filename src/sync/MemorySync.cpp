@@ -9,6 +9,7 @@
 #include "sync/RefreshHost.h"
 #include "sync/RefreshRows.h"
 #include "sync/SetupApply.h"
+#include "sync/SyncHost.h"
 
 #include <algorithm>
 #include <exception>
@@ -40,7 +41,7 @@ void MemorySync::ApplyBlock(int family, int start, int count, std::span<const ui
     const bool fits = count > 0 && start >= 0 && start + count <= MemorySizeOf(family) &&
                       message.size() >= static_cast<std::size_t>(kHeader + count);
     if (!fits || !IsValidSlot(slot)) {
-        host_.ResyncRequested() = true;
+        refresh_.ResyncRequested() = true;
         return;
     }
     const ScopedFlag suppressed(host_.SendingSuppressed());
@@ -56,7 +57,7 @@ void MemorySync::ApplyBlock(int family, int start, int count, std::span<const ui
         std::copy_n(message.begin() + kHeader, count, received.begin() + start);
         ApplyImage(family, start, count, image.MemoryBuffer, received);
     } catch (const std::exception&) {
-        host_.ResyncRequested() = true;
+        refresh_.ResyncRequested() = true;
     }
 }
 
@@ -71,7 +72,7 @@ void MemorySync::ApplyImage(int family, int start, int count, const MemoryImage&
     const bool mixDiffers = last >= mixStart && RangeDiffers(reference, received, mixStart, last);
     if (setupDiffers) {
         UnpackTempSetup(family, received);
-        ApplySetup(host_, family, Temp);
+        ApplySetup(host_, refresh_, family, Temp);
     }
     if (!mixDiffers)
         return;
@@ -111,7 +112,7 @@ void MemorySync::RefreshSection(int family, int address)
                                                   : std::span<uint8_t>(RecordBytes(image.DeviceState16[slot]));
     const std::span<const uint8_t> temp = family == 1 ? std::span<const uint8_t>(RecordBytes(Temp.TempState28))
                                                       : std::span<const uint8_t>(RecordBytes(Temp.TempState16));
-    RefreshCall call{host_, family, slot, record, temp};
+    RefreshCall call{host_, refresh_, leaves_, family, slot, record, temp};
     RunSection(call, RowsOf(family), range.first - kMixBlockStart, range.last - kMixBlockStart);
 }
 

@@ -14,7 +14,9 @@
 
 namespace qz::sync {
 
+class ReceivedParameters;
 class RefreshHost;
+class SyncHost;
 
 // The received image in record order: the slot's records with the last differing block laid over.
 struct TempRecords {
@@ -26,7 +28,10 @@ struct TempRecords {
 
 class MemorySync {
 public:
-    explicit MemorySync(RefreshHost& host) : host_(host) {}
+    MemorySync(SyncHost& host, RefreshHost& refresh, ReceivedParameters& leaves)
+        : host_(host), refresh_(refresh), leaves_(leaves)
+    {
+    }
 
     // ApplyBlock (family 0) / ApplyBlock28 (family 1), the block-apply entries of a forwarded
     // code-17 frame and of the re-read poll. `message` holds the data from [8].
@@ -45,7 +50,9 @@ private:
     void UnpackTempMix(int family, const MemoryImage& image);
     void ApplyImage(int family, int start, int count, const MemoryImage& reference, const MemoryImage& received);
 
-    RefreshHost& host_;
+    SyncHost& host_;
+    RefreshHost& refresh_;
+    ReceivedParameters& leaves_;
 };
 
 }  // namespace qz::sync

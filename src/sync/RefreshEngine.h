@@ -14,13 +14,18 @@
 
 namespace qz::sync {
 
+class ReceivedParameters;
 class RefreshHost;
 class SyncHost;
 struct RefreshRow;
 
-// One refresh call: the selected slot's record R and the received image T, both in record order.
+// One refresh call: the selected slot's record R and the received image T, both in record order;
+// the screens of received messages, the refresh's own screens and the leaves that store a value
+// and repaint it.
 struct RefreshCall {
-    RefreshHost& host;
+    SyncHost& host;
+    RefreshHost& refresh;
+    ReceivedParameters& leaves;
     int family;
     int slot;
     std::span<uint8_t> R;

@@ -1,39 +1,21 @@
 #pragma once
-// What applying a memory block needs of the rest of the program beyond the leaves of received
-// messages: the device image, the flags, the view state that gates a repaint, and the screen
+// What applying a memory block needs of the rest of the program beyond SyncHost (the image, the
+// flags, the view state and the screens the received-message leaves repaint): the screen
 // operations only a memory refresh calls (name captions, group buttons, link indicators, the
-// setup window's device cell). The application context implements it by forwarding; a screen
-// that does not exist yet does nothing. Families are 0 and 1.
+// setup window's device cell and pages). The application context implements it by forwarding;
+// a screen that does not exist yet does nothing. Families are 0 and 1.
 
 #include <cstdint>
 #include <string>
 
-namespace qz {
-
-struct DeviceImage;
-
-namespace sync {
+namespace qz::sync {
 
 class RefreshHost {
 public:
     virtual ~RefreshHost() = default;
 
-    // ---------------------------------------------------------------- state
-    virtual DeviceImage& Image() = 0;
-    virtual int SelectedBus(int slot) const = 0;
-    virtual int SelectedInput(int slot) const = 0;
-    virtual int SelectedAux(int slot) const = 0;
-    virtual bool MasterShown(int slot) const = 0;
-    virtual bool AuxShown(int slot) const = 0;
-    virtual bool EditEfxShown(int slot) const = 0;
-    virtual bool EditOutWindowOpen() const = 0;
-    virtual bool EditAuxGraphWindowOpen() const = 0;
-    virtual bool RtaWindowOpen() const = 0;
+    // The setup window's name editor is open; the flag that asks the poll for a re-read.
     virtual bool LabelsWindowOpen() const = 0;
-
-    virtual bool& SendingSuppressed() = 0;
-    virtual bool& ControlsBeingSet() = 0;
-    virtual bool& EqSendEnabled() = 0;
     virtual bool& ResyncRequested() = 0;
 
     // ---------------------------------------------------------------- setup block
@@ -42,7 +24,6 @@ public:
     // The "NAME" cell of the slot's row in the setup window's device grid.
     virtual void GridNameCell(int /*slot*/, const std::string& /*name*/) {}
     virtual void InitSetupPar() {}
-    virtual void SetSamplesWlen(int /*index*/) {}
 
     // ---------------------------------------------------------------- names
     // The family's name tables onto what shows them: the input strips' LabelInChn; the open
@@ -73,5 +54,4 @@ public:
     virtual void MonitorPrintLink(int /*family*/) {}
 };
 
-}  // namespace sync
-}  // namespace qz
+}  // namespace qz::sync

@@ -4,6 +4,7 @@
 #include "state/NameTables.h"
 #include "sync/MemorySync.h"
 #include "sync/RefreshHost.h"
+#include "sync/SyncHost.h"
 
 namespace qz::sync {
 
@@ -22,22 +23,21 @@ void CopyRange(std::span<uint8_t> to, std::span<const uint8_t> from, int first, 
         to[static_cast<std::size_t>(k)] = from[static_cast<std::size_t>(k)];
 }
 
-void ApplyName(RefreshHost& host, int family, int slot)
+void ApplyName(DeviceImage& image, RefreshHost& refresh, int family, int slot)
 {
-    DeviceImage& image = host.Image();
     if (family == 1)
         GetDeviceName28(image, slot);
     else
         GetDeviceName16(image, slot);
     const std::string& name = family == 1 ? image.DeviceName28 : image.DeviceName16;
     image.DeviceTable[static_cast<std::size_t>(slot)].Name = name;
-    host.GridNameCell(slot, name);
-    host.PrintRemoteInfo(slot);
+    refresh.GridNameCell(slot, name);
+    refresh.PrintRemoteInfo(slot);
 }
 
 }  // namespace
 
-void ApplySetup(RefreshHost& host, int family, const TempRecords& temp)
+void ApplySetup(SyncHost& host, RefreshHost& refresh, int family, const TempRecords& temp)
 {
     DeviceImage& image = host.Image();
     const int slot = image.SelectedDevice;
@@ -55,7 +55,7 @@ void ApplySetup(RefreshHost& host, int family, const TempRecords& temp)
         }
     }
     if (nameChanged)
-        ApplyName(host, family, slot);
+        ApplyName(image, refresh, family, slot);
     CopyRange(record, received, kNameLast + 1, kSamples - 1);
     CopyRange(record, received, kSamples + 1, kModelCode - 1);
     // The analyser's window length: the index follows the received byte whether or not the
@@ -67,7 +67,7 @@ void ApplySetup(RefreshHost& host, int family, const TempRecords& temp)
             host.SetSamplesWlen(received[kSamples]);
     }
     CopyRange(record, received, kModelCode, family == 1 ? kPresetNumber28 : kPresetNumber16);
-    host.InitSetupPar();
+    refresh.InitSetupPar();
 }
 
 }  // namespace qz::sync

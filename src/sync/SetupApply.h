@@ -5,8 +5,9 @@
 namespace qz::sync {
 
 class RefreshHost;
+class SyncHost;
 struct TempRecords;
 
-void ApplySetup(RefreshHost& host, int family, const TempRecords& temp);
+void ApplySetup(SyncHost& host, RefreshHost& refresh, int family, const TempRecords& temp);
 
 }  // namespace qz::sync

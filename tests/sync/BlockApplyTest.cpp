@@ -13,7 +13,6 @@
 
 namespace {
 
-using synctest::FakeRefreshHost;
 
 // The slot's records packed as the mixer would hold them: device addresses 0 .. end.
 std::vector<uint8_t> PackedImage(qz::DeviceImage& image, int family)
@@ -43,16 +42,15 @@ class BlockApply : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override
     {
-        host.image.SelectedDevice = 3;
-        host.image.SelectedFamily = static_cast<qz::MixerFamily>(family);
-        memory = PackedImage(host.image, family);
+        rig.image.SelectedDevice = 3;
+        rig.image.SelectedFamily = static_cast<qz::MixerFamily>(family);
+        memory = PackedImage(rig.image, family);
     }
-    std::vector<uint8_t> Repacked() { return PackedImage(host.image, family); }
-    void Apply(const std::vector<uint8_t>& frame) { synctest::ApplyFrame(sync, family, frame); }
+    std::vector<uint8_t> Repacked() { return PackedImage(rig.image, family); }
+    void Apply(const std::vector<uint8_t>& frame) { synctest::ApplyFrame(rig.sync, family, frame); }
 
     const int family = GetParam();
-    FakeRefreshHost host;
-    qz::sync::MemorySync sync{host};
+    synctest::BlockSyncRig rig;
     std::vector<uint8_t> memory;
 };
 
@@ -62,8 +60,9 @@ TEST_P(BlockApply, UnchangedBlocksAndEmptyBlocksDoNothing)
         Apply(Block(memory, start, 256));
     }
     Apply(Block(memory, 300, 0));
-    EXPECT_TRUE(host.calls.empty());
-    EXPECT_FALSE(host.resync);
+    EXPECT_TRUE(rig.refresh.calls.empty());
+    EXPECT_TRUE(rig.host.Calls.empty());
+    EXPECT_FALSE(rig.refresh.resync);
     EXPECT_EQ(Repacked(), memory);
 }
 
@@ -79,15 +78,15 @@ TEST_P(BlockApply, InvalidBlocksAreDroppedAndAskForAReRead)
         std::vector<std::vector<uint8_t>> frames{Block(changed, size - 8, 16), Block(changed, 512, 64)};
         frames[1].resize(8 + 40);
         for (const auto& frame : frames) {
-            host.resync = false;
-            host.sendingSuppressed = suppressedBefore;
+            rig.refresh.resync = false;
+            rig.host.Sending = suppressedBefore;
             Apply(frame);
-            EXPECT_TRUE(host.resync);
-            EXPECT_EQ(host.sendingSuppressed, suppressedBefore);
+            EXPECT_TRUE(rig.refresh.resync);
+            EXPECT_EQ(rig.host.Sending, suppressedBefore);
         }
     }
     EXPECT_EQ(Repacked(), memory);
-    EXPECT_TRUE(host.calls.empty());
+    EXPECT_TRUE(rig.refresh.calls.empty());
 }
 
 TEST_P(BlockApply, ABlockAcrossAddress256IsTwoBlocks)
@@ -97,10 +96,10 @@ TEST_P(BlockApply, ABlockAcrossAddress256IsTwoBlocks)
     changed[260] = 'Q';
     Apply(Block(changed, 200, 100));
     const int recordOffset = family == 1 ? 128 : 64;  // InName[0][4], first index fastest
-    const std::span<const uint8_t> record = family == 1 ? std::span<const uint8_t>(qz::RecordBytes(host.image.DeviceState28[3]))
-                                                        : std::span<const uint8_t>(qz::RecordBytes(host.image.DeviceState16[3]));
+    const std::span<const uint8_t> record = family == 1 ? std::span<const uint8_t>(qz::RecordBytes(rig.image.DeviceState28[3]))
+                                                        : std::span<const uint8_t>(qz::RecordBytes(rig.image.DeviceState16[3]));
     EXPECT_EQ(record[recordOffset], 'Q');
-    for (const std::string& call : host.calls)
+    for (const std::string& call : rig.refresh.calls)
         EXPECT_EQ(call.find("InitSetupPar"), std::string::npos) << "the setup block did not differ";
     EXPECT_EQ(Repacked(), changed);
 }
@@ -110,10 +109,10 @@ TEST_P(BlockApply, SetupBlockKeepsTheMixersOwnBytesAndReloadsThePages)
     std::vector<uint8_t> changed = memory;
     changed[0] = 0xFF;  // a memory reset mark
     Apply(Block(changed, 0, 1));
-    EXPECT_EQ(host.calls, std::vector<std::string>{"InitSetupPar"});
+    EXPECT_EQ(rig.refresh.calls, std::vector<std::string>{"InitSetupPar"});
     EXPECT_EQ(Repacked(), memory);
 
-    host.calls.clear();
+    rig.refresh.calls.clear();
     changed = memory;
     changed[1] = 9;    // firmware version: not taken
     changed[30] = 77;  // LAN address: taken
@@ -125,7 +124,7 @@ TEST_P(BlockApply, SetupBlockKeepsTheMixersOwnBytesAndReloadsThePages)
     expected[30] = 77;
     expected[presetNumber] = 130;
     EXPECT_EQ(Repacked(), expected);
-    EXPECT_EQ(host.calls, std::vector<std::string>{"InitSetupPar"});
+    EXPECT_EQ(rig.refresh.calls, std::vector<std::string>{"InitSetupPar"});
 }
 
 TEST_P(BlockApply, NewDeviceNameReachesTableGridAndLabels)
@@ -135,24 +134,23 @@ TEST_P(BlockApply, NewDeviceNameReachesTableGridAndLabels)
     std::fill(changed.begin() + 4, changed.begin() + 20, ' ');
     std::copy(name.begin(), name.end(), changed.begin() + 4);
     Apply(Block(changed, 0, 32));
-    EXPECT_EQ(host.image.DeviceTable[3].Name, name);
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"GridNameCell 3 Stage Left", "PrintRemoteInfo 3", "InitSetupPar"}));
+    EXPECT_EQ(rig.image.DeviceTable[3].Name, name);
+    EXPECT_EQ(rig.refresh.calls, (std::vector<std::string>{"GridNameCell 3 Stage Left", "PrintRemoteInfo 3", "InitSetupPar"}));
 }
 
 TEST_P(BlockApply, AnalyserWindowFollowsTheReceivedByte)
 {
     for (bool open : {false, true}) {
-        host.calls.clear();
-        host.rtaOpen = open;
-        std::vector<uint8_t> changed = PackedImage(host.image, family);
+        rig.refresh.calls.clear();
+        rig.host.RtaOpen = open;
+        std::vector<uint8_t> changed = PackedImage(rig.image, family);
         changed[204] = open ? 2 : 3;
         Apply(Block(changed, 204, 1));
-        EXPECT_EQ(host.image.RtaSamplesIndex, open ? 2 : 3);
+        EXPECT_EQ(rig.image.RtaSamplesIndex, open ? 2 : 3);
         EXPECT_EQ(Repacked()[204], open ? 2 : 3) << "the next pack keeps the received window";
-        EXPECT_EQ(host.calls.size(), open ? 2u : 1u);
-        if (open) {
-            EXPECT_EQ(host.calls.front(), "SetSamplesWlen 2");
-        }
+        EXPECT_EQ(rig.refresh.calls, std::vector<std::string>{"InitSetupPar"});
+        EXPECT_EQ(rig.host.Calls, open ? std::vector<std::string>{"SetSamplesWlen(2)"} : std::vector<std::string>{});
+        rig.host.Calls.clear();
     }
 }
 
@@ -160,9 +158,9 @@ TEST_P(BlockApply, SendingStaysSuppressedThroughTheApplyAndIsRestored)
 {
     std::vector<uint8_t> changed = memory;
     changed[1000] ^= 1;
-    host.sendingSuppressed = false;
+    rig.host.Sending = false;
     Apply(Block(changed, 768, 256));
-    EXPECT_FALSE(host.sendingSuppressed);
+    EXPECT_FALSE(rig.host.Sending);
     EXPECT_EQ(Repacked(), changed);
 }
 

@@ -14,17 +14,16 @@
 
 namespace {
 
-using synctest::FakeRefreshHost;
 
 class BlockSweep : public ::testing::TestWithParam<int> {
 protected:
     std::vector<uint8_t> Packed()
     {
         if (family == 1)
-            qz::PackState28(host.image, kSlot);
+            qz::PackState28(rig.image, kSlot);
         else
-            qz::PackState16(host.image, kSlot);
-        return {host.image.MemoryBuffer.begin(), host.image.MemoryBuffer.begin() + (family == 1 ? 3360 : 2048)};
+            qz::PackState16(rig.image, kSlot);
+        return {rig.image.MemoryBuffer.begin(), rig.image.MemoryBuffer.begin() + (family == 1 ? 3360 : 2048)};
     }
 
     // Bytes of these fields are left out: a link copies a whole channel or effect into its
@@ -43,18 +42,18 @@ protected:
 
     static constexpr int kSlot = 2;
     const int family = GetParam();
-    FakeRefreshHost host;
-    qz::sync::MemorySync sync{host};
+    synctest::BlockSyncRig rig;
 };
 
 TEST_P(BlockSweep, EveryChangedByteIsTaken)
 {
-    host.image.SelectedDevice = kSlot;
-    host.image.SelectedFamily = static_cast<qz::MixerFamily>(family);
+    rig.host.Sending = false;
+    rig.image.SelectedDevice = kSlot;
+    rig.image.SelectedFamily = static_cast<qz::MixerFamily>(family);
     // Any stored values, in range or not; the reverb decay within the cap the unpack keeps.
     std::mt19937 random(7);
-    const std::span<uint8_t> record = family == 1 ? std::span<uint8_t>(qz::RecordBytes(host.image.DeviceState28[kSlot]))
-                                                  : std::span<uint8_t>(qz::RecordBytes(host.image.DeviceState16[kSlot]));
+    const std::span<uint8_t> record = family == 1 ? std::span<uint8_t>(qz::RecordBytes(rig.image.DeviceState28[kSlot]))
+                                                  : std::span<uint8_t>(qz::RecordBytes(rig.image.DeviceState16[kSlot]));
     for (uint8_t& b : record)
         b = static_cast<uint8_t>(random());
     const qz::FieldInfo& decay = qz::sync::RecordField(family, "RevDecayIdx");
@@ -69,10 +68,10 @@ TEST_P(BlockSweep, EveryChangedByteIsTaken)
         changed[static_cast<std::size_t>(address)] ^= 1;
         std::vector<uint8_t> frame{0xF0, 0x16, 2, 17, static_cast<uint8_t>(address >> 8), static_cast<uint8_t>(address), 0, 1,
                                    changed[static_cast<std::size_t>(address)], 0xF7};
-        synctest::ApplyFrame(sync, family, frame);
+        synctest::ApplyFrame(rig.sync, family, frame);
         ASSERT_EQ(Packed(), changed) << "address " << address;
-        ASSERT_FALSE(host.resync) << "address " << address;
-        ASSERT_FALSE(host.sendingSuppressed);
+        ASSERT_FALSE(rig.refresh.resync) << "address " << address;
+        ASSERT_FALSE(rig.host.Sending);
     }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
-// A refresh host over its own device image that records every screen call as a line of text.
+// A refresh host that records every screen call as a line of text, and the block apply over it,
+// the recording host of received messages and their leaves.
 
-#include "state/DeviceImage.h"
+#include "sync/MemorySync.h"
+#include "sync/ReceivedParameters.h"
+#include "sync/RecordingSyncHost.h"
 #include "sync/RefreshHost.h"
 
 #include <string>
@@ -11,27 +14,10 @@ namespace synctest {
 
 class FakeRefreshHost : public qz::sync::RefreshHost {
 public:
-    qz::DeviceImage image;
     std::vector<std::string> calls;
-    int selectedBus = 0, selectedInput = 0, selectedAux = 0;
-    bool masterShown = false, auxShown = false, editEfxShown = false;
-    bool editOutOpen = false, editAuxGraphOpen = false, rtaOpen = false, labelsOpen = false;
-    bool sendingSuppressed = false, controlsBeingSet = false, eqSendEnabled = true, resync = false;
+    bool labelsOpen = false, resync = false;
 
-    qz::DeviceImage& Image() override { return image; }
-    int SelectedBus(int) const override { return selectedBus; }
-    int SelectedInput(int) const override { return selectedInput; }
-    int SelectedAux(int) const override { return selectedAux; }
-    bool MasterShown(int) const override { return masterShown; }
-    bool AuxShown(int) const override { return auxShown; }
-    bool EditEfxShown(int) const override { return editEfxShown; }
-    bool EditOutWindowOpen() const override { return editOutOpen; }
-    bool EditAuxGraphWindowOpen() const override { return editAuxGraphOpen; }
-    bool RtaWindowOpen() const override { return rtaOpen; }
     bool LabelsWindowOpen() const override { return labelsOpen; }
-    bool& SendingSuppressed() override { return sendingSuppressed; }
-    bool& ControlsBeingSet() override { return controlsBeingSet; }
-    bool& EqSendEnabled() override { return eqSendEnabled; }
     bool& ResyncRequested() override { return resync; }
 
     void Call(std::string line) { calls.push_back(std::move(line)); }
@@ -40,7 +26,6 @@ public:
     void PrintRemoteInfo(int slot) override { Call("PrintRemoteInfo " + N(slot)); }
     void GridNameCell(int slot, const std::string& name) override { Call("GridNameCell " + N(slot) + " " + name); }
     void InitSetupPar() override { Call("InitSetupPar"); }
-    void SetSamplesWlen(int index) override { Call("SetSamplesWlen " + N(index)); }
     void InputNameCaptions(int) override { Call("InputNameCaptions"); }
     void LabelsInputTexts(int) override { Call("LabelsInputTexts"); }
     void EditorNameCaptions(int, const std::string& fix, const std::string& name) override
@@ -78,6 +63,14 @@ public:
     void RepaintGroupMembers() override { Call("RepaintGroupMembers"); }
     void MainOutPrintLink() override { Call("MainOutPrintLink"); }
     void MonitorPrintLink(int) override { Call("MonitorPrintLink"); }
+};
+
+struct BlockSyncRig {
+    qz::sync::test::RecordingSyncHost host;
+    FakeRefreshHost refresh;
+    qz::sync::ReceivedParameters leaves{host};
+    qz::sync::MemorySync sync{host, refresh, leaves};
+    qz::DeviceImage& image = host.Image();
 };
 
 // Hands a code-17 frame to the block apply of its family, as the dispatch of received messages does.

@@ -258,6 +258,19 @@ void SimServer::handleFrame(QTcpSocket* socket, Connection& conn, const std::vec
     }
 }
 
+void SimServer::Inject(const std::vector<uint8_t>& frame)
+{
+    record(LogEntry::Kind::Frame, frame[2], frame);
+    CommandProcessor::Outcome outcome;
+    {
+        const std::lock_guard lock(shared_.mutex);
+        outcome = shared_.processor.Handle(frame, frame[2]);
+    }
+    if (outcome.forward) {
+        forward(nullptr, frame);
+    }
+}
+
 void SimServer::sendAnswer(QTcpSocket* socket, Connection& conn, const std::vector<uint8_t>& answer)
 {
     if (!answer.empty()) {

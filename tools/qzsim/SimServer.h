@@ -29,6 +29,9 @@ public:
     void Shutdown();
     void SetRefuseConnections(bool refuse);
     void Announce();
+    // Applies a frame as a client that has no link here (id frame[2]) and forwards it to every
+    // connected client.
+    void Inject(const std::vector<uint8_t>& frame);
 
 private:
     struct Connection {

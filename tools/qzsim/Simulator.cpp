@@ -195,6 +195,14 @@ void Simulator::AnnounceNow()
     }
 }
 
+void Simulator::InjectFrame(const std::vector<uint8_t>& frame)
+{
+    if (server_ != nullptr && frame.size() >= 4) {
+        QMetaObject::invokeMethod(server_, [this, frame] { server_->Inject(frame); },
+                                  Qt::BlockingQueuedConnection);
+    }
+}
+
 int ModelCodeOf(const QString& modelName)
 {
     static const struct {

@@ -103,6 +103,11 @@ public:
     // Sends one announcement to every configured target now.
     void AnnounceNow();
 
+    // --- Other clients -----------------------------------------------------------------------
+    // Applies a command frame as a client without a link here would send it (its id in byte 2,
+    // logged as that client's frame) and forwards it to every connected client.
+    void InjectFrame(const std::vector<uint8_t>& frame);
+
 private:
     std::unique_ptr<SimShared> shared_;
     std::unique_ptr<QThread> thread_;

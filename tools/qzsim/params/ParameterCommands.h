@@ -28,6 +28,8 @@ void ApplyOutputEqCommand(DeviceMemory& memory, const Frame& frame);
 void ApplyEffectCommand(DeviceMemory& memory, const Frame& frame);
 // Ducker and the input feedback eliminators.
 void ApplyDuckerCommand(DeviceMemory& memory, const Frame& frame);
+// Settings no screen of the program edits but other clients do: the analyser setup.
+void ApplyAnalyserCommand(DeviceMemory& memory, const Frame& frame);
 
 inline void ApplyParameterCommand(DeviceMemory& memory, const Frame& frame)
 {
@@ -38,6 +40,7 @@ inline void ApplyParameterCommand(DeviceMemory& memory, const Frame& frame)
     ApplyOutputEqCommand(memory, frame);
     ApplyEffectCommand(memory, frame);
     ApplyDuckerCommand(memory, frame);
+    ApplyAnalyserCommand(memory, frame);
 }
 
 }  // namespace qzsim
