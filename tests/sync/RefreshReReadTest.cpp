@@ -39,9 +39,13 @@ protected:
         sim->SetForeignClientId(1, 99);
         ASSERT_EQ(qz::ExchangeCommand(ctx.Link, kSlot, 26, {}), qz::SendResult::Done);
         ASSERT_TRUE(ctx.Link.ResyncRequested);
-        const int blocks = family_ == 1 ? 14 : 8;
-        for (int tick = 0; tick <= blocks; ++tick)
+        // The pass under way runs out, then a whole pass from block 0.
+        const int last = family_ == 1 ? 13 : 7;
+        bool restarted = false;
+        for (int tick = 0; tick < 40 && !(restarted && ctx.Link.Poll.SyncIndex == last); ++tick) {
+            restarted = restarted || (ctx.Link.ResyncRequested && ctx.Link.Poll.SyncIndex == last);
             qz::TimerUdpSync(ctx.Link);
+        }
         EXPECT_FALSE(ctx.Link.ResyncRequested);
     }
 

@@ -46,6 +46,8 @@ std::vector<RandomClient::Frame> RandomClient::WithPartner(int code, std::vector
 
 std::vector<std::vector<uint8_t>> RandomClient::NextEdit()
 {
+    if (memoryWrites_ && Pick(0, 3) == 0)
+        return MemoryEdit();
     for (;;) {
         const int code = kCodes[static_cast<std::size_t>(Pick(0, static_cast<int>(kCodes.size()) - 1))];
         if (skip_.count(code) != 0)
@@ -237,6 +239,97 @@ std::vector<RandomClient::Frame> RandomClient::Edit(int code)
     case 55:
     case 56: return {Ordinary(code, {Pick(0, 4)})};
     default: return {};
+    }
+}
+
+}  // namespace qzsim
+
+namespace qzsim {
+
+namespace {
+
+// Device addresses of the memory-write targets, per family (16-channel, 28-channel).
+struct MemoryMap {
+    int inName, efxName, auxName, dcaName, presetName;
+    int inMuteGroups, inSoloGroups, groupMaskBytes, muteGroupsOn, soloGroupsOn, monLink;
+    int automix, automixBytes, reserved, reservedBytes, tail, tailBytes;
+};
+
+constexpr MemoryMap kMap16{256, 1209, 1383, 1834, 1879, 1678, 1866, 2, 1714, 1878, 1825,
+                           1752, 15, 1895, 68, 1966, 82};
+constexpr MemoryMap kMap28{256, 2229, 2482, 3190, 3243, 2919, 3222, 4, 2971, 3242, 3173,
+                           3035, 24, 3259, 90, 3355, 5};
+
+}  // namespace
+
+RandomClient::Frame RandomClient::MemoryWrite(int address, const std::vector<uint8_t>& bytes) const
+{
+    const int count = static_cast<int>(bytes.size());
+    Frame frame{0xF0, 0x16, id_, 17, static_cast<uint8_t>(address >> 8), static_cast<uint8_t>(address),
+                static_cast<uint8_t>(count >> 8), static_cast<uint8_t>(count)};
+    frame.insert(frame.end(), bytes.begin(), bytes.end());
+    frame.push_back(0xF7);
+    return frame;
+}
+
+std::vector<uint8_t> RandomClient::RandomBytes(int count, int lo, int hi)
+{
+    std::vector<uint8_t> bytes(static_cast<std::size_t>(count));
+    for (uint8_t& b : bytes)
+        b = static_cast<uint8_t>(Pick(lo, hi));
+    return bytes;
+}
+
+std::vector<RandomClient::Frame> RandomClient::MemoryEdit()
+{
+    const MemoryMap& m = big_ ? kMap28 : kMap16;
+    const auto name = [&](int address) { return MemoryWrite(address, RandomBytes(8, 32, 126)); };
+    const auto groupMask = [&]() {
+        std::vector<uint8_t> bytes = RandomBytes(m.groupMaskBytes);
+        bytes.front() &= big_ ? 0x3F : 0xFF;  // channels with a strip only
+        return bytes;
+    };
+    switch (Pick(0, 9)) {
+    case 0: return {name(m.inName + 8 * Channel())};
+    case 1: return {name(m.efxName + 8 * Pick(0, fx_ - 1))};
+    case 2: return {name(m.auxName + 8 * Pick(0, aux_ - 1))};
+    case 3: return {name(m.dcaName + 8 * Pick(0, 3)), MemoryWrite(m.presetName, RandomBytes(16, 32, 126))};
+    case 4: {
+        const bool mute = Pick(0, 1) == 0;
+        return {MemoryWrite((mute ? m.inMuteGroups : m.inSoloGroups) + m.groupMaskBytes * Pick(0, 3), groupMask())};
+    }
+    case 5: {
+        // A group switch, then the member frames the switch sends (mute or solo of channels).
+        const bool mute = Pick(0, 1) == 0;
+        uint8_t& on = mute ? muteGroupsOn_ : soloGroupsOn_;
+        on = static_cast<uint8_t>(on ^ (1u << Pick(0, 3)));
+        std::vector<Frame> frames{MemoryWrite(mute ? m.muteGroupsOn : m.soloGroupsOn, {on})};
+        for (int k = Pick(0, 3); k > 0; --k)
+            frames.push_back(Ordinary(2, {mute ? 0 : 8, Pick(0, 1), Channel()}));
+        return frames;
+    }
+    case 6: {
+        // The monitor link: both faders at one level, then the link byte.
+        const int level = Pick(0, 191);
+        const int link = Pick(0, 1);
+        std::vector<Frame> frames;
+        if (link == 1) {
+            frames.push_back(Ordinary(1, {26, level, 0}));
+            frames.push_back(Ordinary(1, {26, level, 1}));
+        }
+        frames.push_back(MemoryWrite(m.monLink, {static_cast<uint8_t>(link)}));
+        return frames;
+    }
+    case 7: {
+        static constexpr std::array<std::pair<int, int>, 3> kPages{{{28, 13}, {41, 81}, {122, 81}}};
+        const auto& page = kPages[static_cast<std::size_t>(Pick(0, 2))];
+        return {MemoryWrite(page.first, RandomBytes(page.second))};
+    }
+    case 8: return {MemoryWrite(m.automix, RandomBytes(m.automixBytes))};
+    default: {
+        const bool tail = Pick(0, 1) == 0;
+        return {MemoryWrite(tail ? m.tail : m.reserved, RandomBytes(tail ? m.tailBytes : m.reservedBytes))};
+    }
     }
 }
 

@@ -20,6 +20,11 @@ public:
     // Input pairs linked at the start (bit p = pair p); the client follows its own link edits.
     void SetLinkedPairs(uint32_t mask) { linked_ = mask; }
 
+    // Memory writes (command 17) among the edits, as clients write names, group tables and
+    // switches, the monitor link and the network pages, and raw blocks over the bytes no
+    // parameter command reaches (reserved, automix). Off by default.
+    void SetMemoryWrites(bool on) { memoryWrites_ = on; }
+
     // The frames of the next edit, in the order they are sent.
     std::vector<std::vector<uint8_t>> NextEdit();
 
@@ -30,6 +35,9 @@ private:
     std::vector<Frame> WithPartner(int code, std::vector<int> args, int channelArg, int channel);
     std::vector<Frame> Edit(int code);
     int Channel() { return Pick(0, strips_ - 1); }
+    Frame MemoryWrite(int address, const std::vector<uint8_t>& bytes) const;
+    std::vector<uint8_t> RandomBytes(int count, int lo = 0, int hi = 255);
+    std::vector<Frame> MemoryEdit();
 
     bool big_;
     int strips_, fx_, aux_, pairs_;
@@ -37,6 +45,9 @@ private:
     std::mt19937 random_;
     std::set<int> skip_;
     uint32_t linked_ = 0;
+    bool memoryWrites_ = false;
+    uint8_t muteGroupsOn_ = 0;
+    uint8_t soloGroupsOn_ = 0;
 };
 
 }  // namespace qzsim

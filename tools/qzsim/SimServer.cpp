@@ -264,6 +264,9 @@ void SimServer::Inject(const std::vector<uint8_t>& frame)
     CommandProcessor::Outcome outcome;
     {
         const std::lock_guard lock(shared_.mutex);
+        if (CommandProcessor::IsForwarded(frame[3])) {
+            shared_.lastWriter = frame[2];
+        }
         outcome = shared_.processor.Handle(frame, frame[2]);
     }
     if (outcome.forward) {
