@@ -69,7 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (item->kind != FrameReader::ItemKind::Frame)
                 continue;
             const auto outcome = processor.Handle(item->bytes, 3);
-            QZ_FUZZ_CHECK(outcome.answer.size() == static_cast<std::size_t>(CommandProcessor::AnswerLength(config.family, item->bytes)));
+            // USB answers that carry a name or an entry are longer than their first part.
+            const auto length = static_cast<std::size_t>(CommandProcessor::AnswerLength(config.family, item->bytes));
+            const bool named = item->bytes[3] >= 48 && item->bytes[3] <= 54;
+            QZ_FUZZ_CHECK(named ? outcome.answer.size() >= length : outcome.answer.size() == length);
             QZ_FUZZ_CHECK(outcome.answer.front() == 0xF0 && outcome.answer.back() == 0xF7);
             ackExpected = true;
         }

@@ -1,18 +1,14 @@
 // The channel editor: the walk over the 28-channel family's 30 channels (no equaliser page yet,
 // strips painted), and one gain drag step against the simulated mixer next to the same frame
 // exchanged bare on the socket and through the send routine alone.
-#include "link/SendCommand.h"
-#include "platform/net/LinkClient.h"
-#include "platform/net/NetSettings.h"
+#include "../support/BenchMouse.h"
+#include "../support/LoopbackMixer.h"
 #include "platform/ui/ValueField.h"
-#include "qzsim/Simulator.h"
 #include "screens/channel/FrmInputPar.h"
 #include "screens/strips/FrmInputMix28.h"
 #include "shell/AppContext.h"
 
-#include <QApplication>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -51,28 +47,11 @@ void BM_ChannelWalk28(benchmark::State& state)
 BENCHMARK(BM_ChannelWalk28)->Unit(benchmark::kMicrosecond);
 
 // The 16-channel mixer on loopback, its editor showing channel 4 (line scale).
-struct LiveEditor {
-    LiveEditor()
+struct LiveEditor : LoopbackMixer {
+    LiveEditor() : LoopbackMixer(16)
     {
-        qzsim::SimConfig config;
-        config.family = 16;
-        config.modelCode = 0;
-        config.host = QStringLiteral("127.0.0.2");
-        config.port = 0;
-        config.announceIntervalMs = 0;
-        sim = std::make_unique<qzsim::Simulator>(config);
-        if (!sim->Start())
+        if (!ok)
             return;
-        qz::net::SetCommandPort(sim->Port());
-        ctx.TcpLink = std::make_unique<qz::net::LinkClient>();
-        ctx.Link.Link = ctx.TcpLink.get();
-        if (ctx.TcpLink->InitSlots(12) != 0 || ctx.TcpLink->OpenLink(0, "127.0.0.2", 1001, 2000) != 0)
-            return;
-        ctx.Image.DeviceTable[0].Host = "127.0.0.2";
-        ctx.Image.DeviceTable[0].Connected = -1;
-        ctx.Link.ReceiveTimeout = 1000;
-        ctx.Link.IsAltKeyDown = [] { return false; };
-        ok = qz::ExchangeCommand(ctx.Link, 0, 0, {0, 0, 0, 0, 0, 0, 0, 1}) == qz::SendResult::Done;
         ctx.Image.DeviceState16[0].InGainSens[4] = 36;
         editor = std::make_unique<qz::channel::FrmInputPar>(ctx.Channel, 0);
         ctx.Connect.SelectedInput[0] = 4;
@@ -80,26 +59,10 @@ struct LiveEditor {
         editor->InitFrmInputPar();
         box = editor->findChild<qz::ui::ValueField*>(QStringLiteral("TextInGainSens"))->textBox();
     }
-    ~LiveEditor()
-    {
-        editor.reset();
-        ctx.Link.Link = nullptr;
-        ctx.TcpLink.reset();
-    }
-    void Mouse(QEvent::Type type, double y)
-    {
-        const QPointF at(5, y);
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
-        const Qt::MouseButton changed = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, at, box->mapToGlobal(at), changed, held, Qt::NoModifier);
-        QApplication::sendEvent(box, &event);
-    }
+    void Mouse(QEvent::Type type, double y) { SendMouse(box, type, y); }
 
-    qz::AppContext ctx;
-    std::unique_ptr<qzsim::Simulator> sim;
     std::unique_ptr<qz::channel::FrmInputPar> editor;
     QLineEdit* box = nullptr;
-    bool ok = false;
 };
 
 // One move of a drag on the gain box: one code up or down, stored, shown and sent.
@@ -129,14 +92,12 @@ void BM_GainFrameBareExchange(benchmark::State& state)
         return;
     }
     const std::vector<uint8_t> frame{0xF0, 0x16, 1, 1, 0, 36, 4, 0, 0, 0, 0, 0, 0xF7};
-    std::vector<uint8_t> answer(13);
     for (auto _ : state) {
-        if (rig.ctx.TcpLink->SendBytes(0, frame) != 0 || rig.ctx.TcpLink->ReceiveBytes(0, answer, 4000) != 0 ||
-            rig.ctx.TcpLink->SendBytes(0, {0x00}) != 0) {
+        if (!rig.BareExchange(frame)) {
             state.SkipWithError("exchange failed");
             return;
         }
-        benchmark::DoNotOptimize(answer.data());
+        benchmark::DoNotOptimize(rig.answer.data());
     }
 }
 BENCHMARK(BM_GainFrameBareExchange)->UseRealTime();

@@ -1,19 +1,15 @@
 // The effects editor: filling the whole window from a slot's record, per family (well under the
 // 100-ms meter period), and one drag step on the delay box against a simulated mixer on
 // loopback, beside a bare round trip of the same frame on the same link.
-#include "link/SendCommand.h"
-#include "platform/net/LinkClient.h"
-#include "platform/net/NetSettings.h"
+#include "../support/BenchMouse.h"
+#include "../support/LoopbackMixer.h"
 #include "platform/ui/PromptService.h"
 #include "platform/ui/ValueField.h"
-#include "qzsim/Simulator.h"
 #include "screens/effects/FrmEditEfx.h"
 #include "shell/AppContext.h"
 #include "shell/LookupTables.h"
 
-#include <QApplication>
 #include <QLineEdit>
-#include <QMouseEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -53,40 +49,9 @@ void BM_InitFrmEditEFX(benchmark::State& state)
 BENCHMARK(BM_InitFrmEditEFX)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A 16-channel mixer on loopback with the context's link open to it.
-struct Rig {
-    Rig()
-    {
-        qzsim::SimConfig config;
-        config.host = QStringLiteral("127.0.0.2");
-        config.announceIntervalMs = 0;
-        sim = std::make_unique<qzsim::Simulator>(config);
-        if (!sim->Start())
-            return;
-        net::SetCommandPort(sim->Port());
-        ctx.Tables = BuildLookupTables();
-        ctx.TcpLink = std::make_unique<net::LinkClient>();
-        ctx.Link.Link = ctx.TcpLink.get();
-        ctx.TcpLink->InitSlots(kSlotCount);
-        ctx.Image.DeviceTable[kSlot].Host = "127.0.0.2";
-        ctx.Image.DeviceTable[kSlot].Connected = -1;
-        ctx.Link.IsAltKeyDown = [] { return false; };
-        ok = ctx.TcpLink->OpenLink(kSlot, "127.0.0.2", sim->Port(), 2000) == 0 &&
-             ExchangeCommand(ctx.Link, kSlot, 0, kIdentifyArgs) == SendResult::Done;
-    }
-
-    std::unique_ptr<qzsim::Simulator> sim;
-    AppContext ctx;
-    bool ok = false;
+struct Rig : LoopbackMixer {
+    Rig() : LoopbackMixer(16) { ctx.Tables = BuildLookupTables(); }
 };
-
-void SendMouse(QWidget* widget, QEvent::Type type, double y)
-{
-    const QPointF at(5, y);
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, at, widget->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      held, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
 
 void BM_DelayDragStep(benchmark::State& state)
 {
@@ -128,11 +93,9 @@ void BM_DelayFrameRawRoundTrip(benchmark::State& state)
         return;
     }
     const std::vector<uint8_t> frame{0xF0, 0x16, rig.ctx.Link.ClientId, 39, 0, 100, 0, 0, 0, 0, 0, 0, 0xF7};
-    std::vector<uint8_t> answer(13);
     int round = 0;
     for (auto _ : state) {
-        if (rig.ctx.TcpLink->SendBytes(kSlot, frame) != 0 || rig.ctx.TcpLink->ReceiveBytes(kSlot, answer, 4000) != 0 ||
-            rig.ctx.TcpLink->SendBytes(kSlot, {0x00}) != 0) {
+        if (!rig.BareExchange(frame)) {
             state.SkipWithError("exchange failed");
             return;
         }

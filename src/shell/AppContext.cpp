@@ -12,7 +12,9 @@
 #include "screens/buses/FrmFaderMonitor.h"
 #include "screens/buses/FrmFaderSelect.h"
 #include "screens/channel/FrmInputPar.h"
+#include "screens/effects/FrmDucker.h"
 #include "screens/effects/FrmEditEfx.h"
+#include "screens/effects/FrmEditFeeback.h"
 #include "screens/outputs/FrmAux.h"
 #include "screens/outputs/FrmMaster.h"
 #include "screens/strips/FrmInputMix.h"
@@ -20,6 +22,7 @@
 #include "setup/FrmSetup.h"
 #include "setup/FwUpdateDemo.h"
 #include "shell/MDIFrmMain.h"
+#include "usb/FrmUSB.h"
 
 #include <QApplication>
 
@@ -182,11 +185,73 @@ void AppContext::ShowFirmwareUpdate()
     dialog.exec();
 }
 
+bool AppContext::ShowUsbWindow()
+{
+    if (Screens.UsbWindow == nullptr) {
+        return false;
+    }
+    Screens.UsbWindow->ShowOrRaise();
+    return true;
+}
+
+void AppContext::ClosePlaylistWindows()
+{
+    if (Screens.UsbWindow != nullptr) {
+        Screens.UsbWindow->ClosePlaylistWindows();
+    }
+}
+
+void AppContext::CloseUsbWindow()
+{
+    if (Screens.UsbWindow != nullptr && Shell.UsbWindowOpen) {
+        Screens.UsbWindow->close();
+    }
+}
+
+void AppContext::CloseUsbWindows()
+{
+    ClosePlaylistWindows();
+    CloseUsbWindow();
+}
+
 void AppContext::SetDefaultCursor()
 {
     while (QApplication::overrideCursor() != nullptr) {
         QApplication::restoreOverrideCursor();
     }
+}
+
+// ---------------------------------------------------------------- ducker and eliminator editors
+
+effects::FrmDucker* AppContext::DuckerOf(MixerFamily family) const
+{
+    return qobject_cast<effects::FrmDucker*>(family == MixerFamily::Family28 ? Screens.FrmDucker28 : Screens.FrmDucker);
+}
+
+effects::FrmEditFeeback* AppContext::FeedbackEditorOf(MixerFamily family) const
+{
+    return qobject_cast<effects::FrmEditFeeback*>(family == MixerFamily::Family28 ? Screens.FrmEditfeeback28
+                                                                                  : Screens.FrmEditFeeback);
+}
+
+void AppContext::InitFrmDucker(MixerFamily family)
+{
+    if (effects::FrmDucker* screen = DuckerOf(family))
+        screen->InitFrmDucker();
+}
+
+void AppContext::InitFrmEditFeeback(MixerFamily family)
+{
+    if (effects::FrmEditFeeback* screen = FeedbackEditorOf(family))
+        screen->InitFrmEditFeeback();
+}
+
+void AppContext::ShowFrmDucker(MixerFamily family) { MDIFrmMain::BringScreenToFront(DuckerOf(family)); }
+
+void AppContext::ShowFrmEditFeeback(MixerFamily family)
+{
+    InitFrmEditFeeback(family);
+    MDIFrmMain::BringScreenToFront(FeedbackEditorOf(family));
 }
 
 } // namespace qz

@@ -9,6 +9,7 @@
 #include "link/connect/ConnectScreens.h"
 #include "screens/buses/AppBusHost.h"
 #include "screens/channel/AppChannelHost.h"
+#include "screens/effects/AppDuckerFeedbackHost.h"
 #include "screens/effects/AppEfxHost.h"
 #include "screens/outputs/AppOutputHost.h"
 #include "screens/strips/AppStripHost.h"
@@ -20,6 +21,7 @@
 #include "state/DeviceImage.h"
 #include "sync/MemorySync.h"
 #include "sync/ReceivedParameters.h"
+#include "usb/AppUsbHost.h"
 
 #include <memory>
 
@@ -56,8 +58,13 @@ namespace channel {
 class FrmInputPar;
 } // namespace channel
 namespace effects {
+class FrmDucker;
 class FrmEditEfx;
+class FrmEditFeeback;
 } // namespace effects
+namespace usb {
+class FrmUSB;
+} // namespace usb
 
 class FrmSetup;
 class FrmTestCmd;
@@ -98,7 +105,7 @@ struct ShellScreens {
     QWidget* FrmEditfeeback28 = nullptr;
     QWidget* FrmDucker28 = nullptr;
     // Windows created hidden at start-up.
-    QWidget* UsbWindow = nullptr;
+    usb::FrmUSB* UsbWindow = nullptr;
     QWidget* RtaWindow = nullptr;
     FrmTestCmd* TraceWindow = nullptr;
     FrmshowInfo* RetryInfo = nullptr;
@@ -190,6 +197,27 @@ public:
     void ShowFrmAddDevice() override;
     void ShowFrmIPSearch() override;
     void ShowFirmwareUpdate() override;
+
+    // The ducker and feedback-eliminator editors of each family: refilled after a memory image
+    // was unpacked and by the channel editor's eliminator assignment (InitFrmEditFeeback); the
+    // EDIT panel shows the ducker as it is and the eliminators refilled.
+    AppDuckerFeedbackHost DuckerFbk{*this};
+    effects::FrmDucker* DuckerOf(MixerFamily family) const;
+    effects::FrmEditFeeback* FeedbackEditorOf(MixerFamily family) const;
+    void InitFrmDucker(MixerFamily family) override;
+    void InitFrmEditFeeback(MixerFamily family) override;
+    void ShowFrmDucker(MixerFamily family);
+    void ShowFrmEditFeeback(MixerFamily family);
+
+    // USB recorder: the state its windows share, the EDIT panels' USB button (shows the window or
+    // brings it to the front), and the windows a lost link or a connect unloads.
+    usb::AppUsbHost Usb{*this};
+    // False while there is no USB window.
+    bool ShowUsbWindow();
+    void PaintUsbButtonIdle() { Buses.PaintUsbButtonIdle(); }
+    void ClosePlaylistWindows() override;
+    void CloseUsbWindow() override;
+    void CloseUsbWindows() override;
 };
 
 } // namespace qz

@@ -10,7 +10,9 @@
 #include "screens/buses/FrmMainOut.h"
 #include "screens/buses/FrmOutput28.h"
 #include "screens/channel/FrmInputPar.h"
+#include "screens/effects/FrmDucker.h"
 #include "screens/effects/FrmEditEfx.h"
+#include "screens/effects/FrmEditFeeback.h"
 #include "screens/outputs/FrmAux.h"
 #include "screens/outputs/FrmMaster.h"
 #include "screens/strips/FrmInputMix.h"
@@ -130,6 +132,7 @@ void AppSyncHost::StripLoadInpSoloPafl(int family, uint32_t mask, int ch) { if (
 void AppSyncHost::StripLoadImgDCAAFL(int family, int value, int ch, int dca) { if (auto* s = StripsOf(ctx_, family)) s->LoadImgDCAAFL(value, ch, dca); }
 void AppSyncHost::StripEnableDisbaleDCADest(int family, int dca, int ch, int value) { if (auto* s = StripsOf(ctx_, family)) s->EnableDisbaleDCADest(dca, ch, value); }
 void AppSyncHost::StripSourceCaption(int family, int ch, const std::string& caption) { if (auto* s = StripsOf(ctx_, family)) s->SetInMicLineCaption(ch, caption); }
+void AppSyncHost::StripPhaseMark(int family, int ch, bool on) { if (auto* s = StripsOf(ctx_, family)) s->SetPhaseMark(ch, on); }
 void AppSyncHost::StripPhantomMark(int family, int ch, bool on) { if (auto* s = StripsOf(ctx_, family)) s->SetPhantomMark(ch, on); }
 void AppSyncHost::StripLinkMarks(int family, int pair, bool shown) { if (auto* s = StripsOf(ctx_, family)) s->SetLinkMarks(pair, shown); }
 void AppSyncHost::InitFrmInputMix(int family) { ctx_.InitFrmInputMix(FamilyOf(family)); }
@@ -195,6 +198,18 @@ void AppSyncHost::OutputCompressor(sync::OutputPage page, int ratioByte, int kne
 }
 void AppSyncHost::OutputFeedback(sync::OutputPage page, int displacement) { if (auto* s = PageOf(ctx_, page)) s->ShowReceivedFeedback(displacement); }
 void AppSyncHost::MainDynFilter(int loBoost, int hiBoost) { if (auto* s = ctx_.Screens.FrmMaster) s->ShowReceivedDynFilter(loBoost, hiBoost); }
+
+// ---------------------------------------------------------------- ducker and eliminators
+void AppSyncHost::InitFrmDucker(int family) { ctx_.InitFrmDucker(FamilyOf(family)); }
+void AppSyncHost::InitFrmDuckerExternal(int family, int kind) { if (auto* s = ctx_.DuckerOf(FamilyOf(family))) s->InitFrmDuckerExternal(kind); }
+void AppSyncHost::InitFrmEditFeeback(int family) { ctx_.InitFrmEditFeeback(FamilyOf(family)); }
+void AppSyncHost::PrintFbkBypass(int family, int unit) { if (auto* s = ctx_.FeedbackEditorOf(FamilyOf(family))) s->PrintFbkBypass(unit); }
+void AppSyncHost::FeedbackDisplacement(int family, int unit, int, const std::string&)
+{
+    if (auto* s = ctx_.FeedbackEditorOf(FamilyOf(family)))
+        s->LoadFeedbackElimExternal(unit);
+}
+void AppSyncHost::PrintSrcChnFbk(int family, int unit, int source) { if (auto* s = ctx_.FeedbackEditorOf(FamilyOf(family))) s->PrintSrcChnFbk(unit, source); }
 
 // ---------------------------------------------------------------- effects editor
 void AppSyncHost::InitEfx3() { if (auto* s = ctx_.Screens.FrmEditEfx) s->InitEfx3(); }

@@ -56,6 +56,7 @@ public:
     void StripLoadImgDCAAFL(int family, int value, int ch, int dca) override;
     void StripEnableDisbaleDCADest(int family, int dca, int ch, int value) override;
     void StripSourceCaption(int family, int ch, const std::string& caption) override;
+    void StripPhaseMark(int family, int ch, bool on) override;
     void StripPhantomMark(int family, int ch, bool on) override;
     void StripLinkMarks(int family, int pair, bool shown) override;
     void InitFrmInputMix(int family) override;
@@ -100,6 +101,13 @@ public:
                           int threshold) override;
     void OutputFeedback(sync::OutputPage page, int displacement) override;
     void MainDynFilter(int loBoost, int hiBoost) override;
+
+    void InitFrmDucker(int family) override;
+    void InitFrmDuckerExternal(int family, int kind) override;
+    void InitFrmEditFeeback(int family) override;
+    void PrintFbkBypass(int family, int unit) override;
+    void FeedbackDisplacement(int family, int unit, int code, const std::string& text) override;
+    void PrintSrcChnFbk(int family, int unit, int source) override;
 
     void InitEfx3() override;
     void InitEfxPair(int pair) override;

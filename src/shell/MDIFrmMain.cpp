@@ -25,7 +25,9 @@
 #include "screens/buses/FrmOutput28.h"
 #include "screens/channel/ChannelMeterPainters.h"
 #include "screens/channel/FrmInputPar.h"
+#include "screens/effects/FrmDucker.h"
 #include "screens/effects/FrmEditEfx.h"
+#include "screens/effects/FrmEditFeeback.h"
 #include "screens/outputs/FrmAux.h"
 #include "screens/outputs/FrmMaster.h"
 #include "screens/outputs/OutputMeterPainters.h"
@@ -36,6 +38,7 @@
 #include "shell/AppContext.h"
 #include "state/DeviceKeys.h"
 #include "state/PresetFiles.h"
+#include "usb/FrmUSB.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -176,6 +179,15 @@ bool MDIFrmMain::MDIForm_Load()
     image.DisconnectedDevices = NewDeviceKeyList();
     image.DeletedDevices = NewDeviceKeyList();
 
+    // The USB window, loaded only when the EDIT panel shows it; its meters paint while it is.
+    auto* usbWindow = new usb::FrmUSB(c.Usb, this);
+    usbWindow->setWindowFlag(Qt::Window);
+    usbWindow->hide();
+    c.Screens.UsbWindow = usbWindow;
+    meters_.AddPainter(MeterPainterKind::Usb, [usbWindow](const MeterValues& values, int family, int) {
+        usbWindow->PaintUsbMeters(values, family);
+    });
+
     auto* trace = new FrmTestCmd(link, this);
     trace->setWindowFlag(Qt::Window);
     trace->hide();
@@ -301,6 +313,16 @@ void MDIFrmMain::CreateFamily0Screens()
     AddScreen(editor);
     editor->Form_Load();
     ctx_.Screens.FrmEditEfx = editor;
+
+    // Ducker and eliminator editors: created hidden, filled by their load.
+    auto* ducker = new effects::FrmDucker(ctx_.DuckerFbk, 0);
+    ducker->Form_Load();
+    AddScreen(ducker);
+    ctx_.Screens.FrmDucker = ducker;
+    auto* feedback = new effects::FrmEditFeeback(ctx_.DuckerFbk, 0);
+    feedback->Form_Load();
+    AddScreen(feedback);
+    ctx_.Screens.FrmEditFeeback = feedback;
 }
 
 channel::FrmInputPar* MDIFrmMain::CreateChannelEditor(int family)
@@ -323,6 +345,16 @@ void MDIFrmMain::CreateFamily1Screens()
     ctx_.Screens.FrmInputPar28 = CreateChannelEditor(1);
 
     buses::CreateBusScreens(ctx_, 1, meters_, [this](QWidget* screen) { AddScreen(screen); });
+
+    // Ducker and eliminator editors: created hidden, filled by their load.
+    auto* ducker = new effects::FrmDucker(ctx_.DuckerFbk, 1);
+    ducker->Form_Load();
+    AddScreen(ducker);
+    ctx_.Screens.FrmDucker28 = ducker;
+    auto* feedback = new effects::FrmEditFeeback(ctx_.DuckerFbk, 1);
+    feedback->Form_Load();
+    AddScreen(feedback);
+    ctx_.Screens.FrmEditfeeback28 = feedback;
 }
 
 void MDIFrmMain::BuildPopupMenus()

@@ -11,7 +11,9 @@
 #include "state/StateRecord16.h"
 #include "state/StateRecord28.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 
 namespace qz {
@@ -71,5 +73,14 @@ struct DeviceImage {
     std::array<std::string, 4> DcaNames28;
     std::string DeviceName28;
 };
+
+// The state record of the selected slot in family 1's records, or else in family 0's, as bytes.
+inline std::span<uint8_t> SelectedStateRecord(DeviceImage& image, int family)
+{
+    const auto slot = static_cast<std::size_t>(std::clamp(image.SelectedDevice, 0, kSlotCount - 1));
+    if (family == 1)
+        return RecordBytes(image.DeviceState28[slot]);
+    return RecordBytes(image.DeviceState16[slot]);
+}
 
 }  // namespace qz

@@ -105,4 +105,9 @@ std::string Utf8ToWindows1252(std::string_view utf8)
     return out;
 }
 
+bool HasWindows1252Form(std::string_view utf8)
+{
+    return Windows1252ToUtf8(Utf8ToWindows1252(utf8)) == utf8;
+}
+
 }  // namespace qz

@@ -17,4 +17,7 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 // Characters without a single-byte form, and malformed UTF-8, become '?'.
 std::string Utf8ToWindows1252(std::string_view utf8);
 
+// True when every character of the (well-formed) UTF-8 text has a single-byte form.
+bool HasWindows1252Form(std::string_view utf8);
+
 }  // namespace qz

@@ -41,6 +41,9 @@ void ReceivedParameters::RC_PhaseIn(int ch, int value)
     const uint32_t mask = UpdateMaskBit(*t, t->map.ChannelMask(t->map.inPhaseMask), ch, value);
     if (EditorShows(*t, ch))
         host_.LoadInPhase(t->family, mask, ch);
+    // The strip shows the polarity too, whichever channel the editor shows.
+    if (ch < t->map.strips)
+        host_.StripPhaseMark(t->family, ch, MaskBit(mask, ch));
 }
 
 void ReceivedParameters::RC_PhaseMain(int value)

@@ -106,10 +106,14 @@ void ReceivedParameters::RC_EqOnOffEfx(int fx, int value)
     if (!t || !InRange(fx, 8))
         return;
     UpdateMaskBit(*t, t->map.ByteMask(t->map.efxEqBypMask), fx, value);
-    if (host_.EditEfxShown(t->slot) && fx == 0) {
-        host_.EqSendEnabled() = false;
-        host_.LoadEfxEqFilter(0);
-    }
+    // Every effect with an EQ is repainted while its pair's panel shows it (FX4 and FX8 have none).
+    const int pair = fx % 4;
+    const int member = fx / 4;
+    if (!host_.EditEfxShown(t->slot) || pair > 2 || member >= (t->family == 1 ? 2 : 1) ||
+        ShownMember(*t, pair) != member)
+        return;
+    host_.EqSendEnabled() = false;
+    host_.LoadEfxEqFilter(pair == 0 ? 0 : pair + 3);
 }
 
 void ReceivedParameters::RC_EqFlat(Payload payload)

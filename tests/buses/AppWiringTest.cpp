@@ -15,6 +15,7 @@
 #include "screens/buses/FrmOutput28.h"
 #include "setup/FrmSetup.h"
 #include "shell/ShellFixture.h"
+#include "usb/FrmUSB.h"
 
 #include <QLabel>
 #include <QTest>
@@ -56,7 +57,8 @@ TEST_F(AppWiringTest, StartUpPagesTraceAndPresetButtons)
     Main().Meters().Tick();
     EXPECT_EQ(s.FrmBus->LabelRetry()->text(), QStringLiteral("3"));
 
-    // EDIT pages show their windows; the USB button does nothing while there is no USB window.
+    // EDIT pages show their windows; the USB button loads the USB window and stays lit until it
+    // closes.
     FrmEditButton* edit = c.Screens.FrmEditButton28;
     edit->LoadButtonBus(15);
     EXPECT_TRUE(c.Screens.FrmOutput28->isVisibleTo(&Main()));
@@ -65,6 +67,13 @@ TEST_F(AppWiringTest, StartUpPagesTraceAndPresetButtons)
     EXPECT_FALSE(c.Screens.FrmOutput28->isVisibleTo(&Main()));
     EXPECT_TRUE(c.Screens.FrmSetup->isVisibleTo(&Main()));
     edit->LabelUSB_Click();
+    EXPECT_TRUE(c.Shell.UsbWindowOpen);
+    EXPECT_TRUE(edit->UsbButton()->isActive());
+    ASSERT_NE(c.Screens.UsbWindow, nullptr);
+    EXPECT_TRUE(c.Screens.UsbWindow->Loaded());
+    edit->LabelUSB_Click();  // brings the loaded window to the front only
+    EXPECT_TRUE(edit->UsbButton()->isActive());
+    c.Screens.UsbWindow->close();
     EXPECT_FALSE(c.Shell.UsbWindowOpen);
     EXPECT_FALSE(edit->UsbButton()->isActive());
 

@@ -23,10 +23,11 @@ QByteArray Bytes(const std::vector<uint8_t>& bytes)
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
-// Runs the event loop, as an open box does, until the condition holds or two seconds pass.
+// Runs the event loop, as an open box does, until the condition holds or ten seconds pass (the
+// bound only matters on a loaded machine).
 bool RunEventsUntil(const std::function<bool()>& condition)
 {
-    QDeadlineTimer deadline(2000);
+    QDeadlineTimer deadline(10000);
     while (!condition() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return condition();

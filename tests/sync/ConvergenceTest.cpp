@@ -14,10 +14,10 @@
 
 namespace {
 
-// Frames the simulated mixer does not apply yet (the output equalisers and the ducker): a
-// frame of (code, target) or of any target (-1) is left out of the run.
-const std::set<std::pair<int, int>> kNotApplied = {{8, 1},  {8, 2},  {9, 1},  {9, 2},  {10, 1}, {10, 2}, {11, -1},
-                                                    {12, -1}, {13, -1}, {31, -1}, {32, -1}, {36, 1}, {36, 2}};
+// Frames the simulated mixer does not apply yet (the output equalisers): a frame of
+// (code, target) or of any target (-1) is left out of the run.
+const std::set<std::pair<int, int>> kNotApplied = {{8, 1},  {8, 2},  {9, 1},  {9, 2},  {10, 1}, {10, 2},
+                                                    {11, -1}, {12, -1}, {13, -1}, {36, 1}, {36, 2}};
 
 bool Applied(const std::vector<uint8_t>& frame)
 {

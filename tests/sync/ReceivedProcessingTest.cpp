@@ -51,11 +51,13 @@ TEST_F(SyncFixture, PolarityOfInputsMainAndAux)
     EXPECT_EQ(Record16()[132], 0x02);
     Params.RC_PhaseAux(3, 1);
     EXPECT_EQ(Record16()[1161], 0x08);
-    EXPECT_TRUE(Host.Calls.empty());
+    // The strip's polarity mark follows whichever channel the editor shows.
+    EXPECT_EQ(Host.Calls, (Calls{"StripPhaseMark(0,9,0)", "StripPhaseMark(0,9,1)"}));
+    Host.Calls.clear();
     Host.Input[0] = 9;
     Host.Image().InputParShown[0] = true;
     Params.RC_PhaseIn(9, 0);
-    EXPECT_EQ(Host.Calls, Calls{"LoadInPhase(0,0,9)"});
+    EXPECT_EQ(Host.Calls, (Calls{"LoadInPhase(0,0,9)", "StripPhaseMark(0,9,0)"}));
 }
 
 TEST_F(SyncFixture, GateStoresTheOffBitAndShowsTheThresholdWithoutIt)
@@ -117,13 +119,23 @@ TEST_F(SyncFixture, EqSwitchRedrawsThroughBand0WithSendingOff)
     Host.Efx[0] = true;
     Params.RC_EqOnOffEfx(1, 1);
     EXPECT_EQ(Record16()[1511], 0x02);
-    EXPECT_TRUE(Host.Calls.empty());
     Params.RC_EqOnOffEfx(0, 1);
-    EXPECT_EQ(Host.Calls, Calls{"LoadEfxEqFilter(0)"});
+    Params.RC_EqOnOffEfx(3, 1);  // the room has no EQ
+    EXPECT_EQ(Host.Calls, (Calls{"LoadEfxEqFilter(4)", "LoadEfxEqFilter(0)"}));
+
+    // The larger family: FX6 is repainted only while its pair's panel shows it.
+    SelectFamily(1);
+    Host.Calls.clear();
+    Params.RC_EqOnOffEfx(5, 1);
+    EXPECT_EQ(Record28()[2803], 0x20);
+    EXPECT_TRUE(Host.Calls.empty());
+    Host.MemberShown[1] = false;
+    Params.RC_EqOnOffEfx(5, 0);
+    EXPECT_EQ(Host.Calls, Calls{"LoadEfxEqFilter(4)"});
 
     Host.Calls.clear();
     Params.RC_EqOnOffIn(4, 2);
-    EXPECT_EQ(Host.Calls, Calls{"OverviewOnOffCell(0,3,4,1)"});
+    EXPECT_EQ(Host.Calls, Calls{"OverviewOnOffCell(1,3,4,1)"});
 }
 
 TEST_F(SyncFixture, EqFlatKeepsEveryBandsBypassBit)

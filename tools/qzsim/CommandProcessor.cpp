@@ -58,11 +58,15 @@ bool CommandProcessor::IsForwarded(int code)
 }
 
 CommandProcessor::Outcome CommandProcessor::Handle(const std::vector<uint8_t>& frame,
-                                                   uint8_t answerId)
+                                                   uint8_t answerId, int client)
 {
     const int family = memory_.Family();
     const uint8_t code = frame[3];
     Outcome out;
+    if (code >= 48 && code <= 54) {
+        out.answer = usb_.Answer(frame, answerId, client, memory_);
+        return out;
+    }
     out.answer.assign(static_cast<size_t>(AnswerLength(family, frame)), 0);
     std::vector<uint8_t>& a = out.answer;
     a[0] = kStart;

@@ -211,7 +211,7 @@ void SimServer::handleFrame(QTcpSocket* socket, Connection& conn, const std::vec
                 --shared_.foreignAnswers;
             }
         }
-        outcome = shared_.processor.Handle(frame, answerId);
+        outcome = shared_.processor.Handle(frame, answerId, conn.id);
     }
     if (outcome.forward) {
         forward(socket, frame);

@@ -43,6 +43,10 @@ struct SimShared {
         if (it == faults.end()) {
             return {};
         }
+        if (it->second.after > 0) {
+            --it->second.after;
+            return {};
+        }
         Fault fault = it->second;
         if (it->second.times > 0 && --it->second.times == 0) {
             faults.erase(it);

@@ -44,6 +44,7 @@ struct Fault {
     int times = -1;        // how many frames of the code it hits; -1 = until cleared
     int delayMs = 0;       // Delay
     int partialBytes = 0;  // PartialAnswer
+    int after = 0;         // frames of the code answered as usual before the fault hits
 };
 
 struct LogEntry {

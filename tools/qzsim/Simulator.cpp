@@ -217,4 +217,10 @@ int ModelCodeOf(const QString& modelName)
     return -1;
 }
 
+void Simulator::WithUsbStick(const std::function<void(UsbStick&)>& use)
+{
+    const std::lock_guard lock(shared_->mutex);
+    use(shared_->processor.Usb());
+}
+
 }  // namespace qzsim

@@ -18,7 +18,8 @@
 // the identify answer (command 0) reports and every other answer carries in byte 2. Every frame
 // is answered with exactly the length the client waits for; the simulator then expects the
 // one-byte acknowledgement 0x00. Commands 0, 1, 2, 3, 15, 16, 17, 22, 23, 26, 55 and 56 are
-// served; any other code gets a 13-byte answer and changes nothing. State-changing frames are
+// served, and the USB stick commands 48 to 54 (see UsbStick); any other code gets a 13-byte
+// answer and changes nothing. State-changing frames are
 // applied and forwarded as 0xFF 0 0 0 0 + frame to every other connected client's address at
 // `forwardPort`. Faults change only what is sent back: the frame is still applied and forwarded.
 //
@@ -39,6 +40,7 @@ namespace qzsim {
 
 class SimServer;
 struct SimShared;
+class UsbStick;
 
 class Simulator {
 public:
@@ -102,6 +104,11 @@ public:
     void SetMeterScene(std::vector<std::vector<uint8_t>> blocks);
     // Sends one announcement to every configured target now.
     void AnnounceNow();
+
+    // --- USB stick ---------------------------------------------------------------------------
+    // Runs `use` on the stick (a demo stick at start) while no frame is being answered: tests
+    // change its contents, faults and clock, or play and record from the mixer's panel.
+    void WithUsbStick(const std::function<void(UsbStick&)>& use);
 
     // --- Other clients -----------------------------------------------------------------------
     // Applies a command frame as a client without a link here would send it (its id in byte 2,

@@ -4,9 +4,12 @@
 #include "qzsim/MeterScene.h"
 #include "qzsim/SimOptions.h"
 #include "qzsim/Simulator.h"
+#include "qzsim/UsbStick.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTextStream>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
@@ -39,5 +42,14 @@ int main(int argc, char** argv)
         << " \"" << options.config.name << "\" on " << options.config.host << ":" << sim.Port()
         << (options.config.bootloader ? " (in its boot loader)" : "") << "\n";
     err.flush();
+    // The USB stick's playback and recording times run with the wall clock.
+    QElapsedTimer running;
+    running.start();
+    QTimer usbClock;
+    QObject::connect(&usbClock, &QTimer::timeout, [&] {
+        const auto seconds = static_cast<uint32_t>(running.elapsed() / 1000);
+        sim.WithUsbStick([seconds](qzsim::UsbStick& stick) { stick.SetClock(seconds); });
+    });
+    usbClock.start(250);
     return app.exec();
 }

@@ -6,8 +6,7 @@ namespace qz::ui {
 
 bool IsWindows1252Text(const QString& text)
 {
-    const std::string utf8 = text.toStdString();
-    return Windows1252ToUtf8(Utf8ToWindows1252(utf8)) == utf8;
+    return HasWindows1252Form(text.toStdString());
 }
 
 QValidator::State Windows1252Validator::validate(QString& input, int& /*pos*/) const

@@ -188,13 +188,8 @@ void AppBusHost::ShowEffectsEditor()
     MDIFrmMain::BringScreenToFront(ctx_.Screens.FrmEditEfx);
 }
 
-void AppBusHost::ShowDucker(int family) { MDIFrmMain::BringScreenToFront(EditorWindowOf(family, EditorWindow::Ducker)); }
-
-void AppBusHost::ShowFeedbackEditor(int family)
-{
-    ctx_.InitFrmEditFeeback(FamilyOf(family));
-    MDIFrmMain::BringScreenToFront(EditorWindowOf(family, EditorWindow::FeedbackEditor));
-}
+void AppBusHost::ShowDucker(int family) { ctx_.ShowFrmDucker(FamilyOf(family)); }
+void AppBusHost::ShowFeedbackEditor(int family) { ctx_.ShowFrmEditFeeback(FamilyOf(family)); }
 
 void AppBusHost::ShowMainOutput()
 {
@@ -212,7 +207,7 @@ void AppBusHost::ShowSetupWindow() { MDIFrmMain::BringScreenToFront(ctx_.Screens
 
 void AppBusHost::HideEditorWindow(int family, EditorWindow window) { MDIFrmMain::HideScreen(EditorWindowOf(family, window)); }
 
-bool AppBusHost::ShowUsbWindow() { return MDIFrmMain::ShowWindow(ctx_.Screens.UsbWindow); }
+bool AppBusHost::ShowUsbWindow() { return ctx_.ShowUsbWindow(); }
 bool AppBusHost::ShowRtaWindow() { return MDIFrmMain::ShowWindow(ctx_.Screens.RtaWindow); }
 
 void AppBusHost::ShowTraceWindow()

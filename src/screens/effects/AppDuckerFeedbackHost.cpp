@@ -1,0 +1,20 @@
+#include "screens/effects/AppDuckerFeedbackHost.h"
+
+#include "link/SendCommand.h"
+#include "shell/AppContext.h"
+
+namespace qz {
+
+DeviceImage& AppDuckerFeedbackHost::Image() { return ctx_.Image; }
+bool& AppDuckerFeedbackHost::SendingSuppressed() { return ctx_.Link.SendingSuppressed; }
+bool AppDuckerFeedbackHost::ControlsBeingSet() const { return ctx_.Link.ControlsBeingSet; }
+
+int AppDuckerFeedbackHost::SendCommand(int code, const std::array<uint8_t, 8>& args)
+{
+    return qz::SendCommand(ctx_.Link, ctx_.Image.SelectedDevice, code, args);
+}
+
+const std::array<std::string, 29>& AppDuckerFeedbackHost::AtkRelText() const { return ctx_.Tables.AtkRelText; }
+const std::array<int, 4>& AppDuckerFeedbackHost::DuckerMax() const { return ctx_.Tables.DuckerMax; }
+
+} // namespace qz

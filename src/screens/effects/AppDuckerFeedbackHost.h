@@ -1,0 +1,27 @@
+#pragma once
+// The ducker and eliminator editors' view of the application context: the records and flags of
+// the context, the send routine of its link and its lookup tables. The overview panels do not
+// exist yet, so their ducker cells and feedback row are skipped.
+
+#include "screens/effects/DuckerFeedbackHost.h"
+
+namespace qz {
+
+class AppContext;
+
+class AppDuckerFeedbackHost : public DuckerFeedbackHost {
+public:
+    explicit AppDuckerFeedbackHost(AppContext& ctx) : ctx_(ctx) {}
+
+    DeviceImage& Image() override;
+    bool& SendingSuppressed() override;
+    bool ControlsBeingSet() const override;
+    int SendCommand(int code, const std::array<uint8_t, 8>& args) override;
+    const std::array<std::string, 29>& AtkRelText() const override;
+    const std::array<int, 4>& DuckerMax() const override;
+
+private:
+    AppContext& ctx_;
+};
+
+} // namespace qz

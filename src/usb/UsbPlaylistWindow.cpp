@@ -1,0 +1,48 @@
+#include "usb/UsbPlaylistWindow.h"
+
+#include "usb/AppUsbHost.h"
+#include "usb/FrmUSB.h"
+
+namespace qz::usb {
+
+UsbPlaylistWindow::UsbPlaylistWindow(FrmUSB& usb, bool& openFlag) : QDialog(&usb), usb_(usb), openFlag_(openFlag)
+{
+    timer1_.setSingleShot(true);
+}
+
+UsbPlaylistWindow::~UsbPlaylistWindow() { Unload(); }
+
+void UsbPlaylistWindow::StartLoaded(int firstReadMs, bool readOpenOnMixer)
+{
+    openFlag_ = true;
+    loaded_ = true;
+    readOpenOnMixer_ = readOpenOnMixer;
+    timer1_.start(firstReadMs);
+}
+
+void UsbPlaylistWindow::Unload()
+{
+    if (!loaded_)
+        return;
+    loaded_ = false;
+    openFlag_ = false;
+    if (timer1_.isActive()) {
+        timer1_.stop();
+        if (readOpenOnMixer_)
+            usb_.Host().Ops.UsbClosePlaylistRead();
+    }
+}
+
+void UsbPlaylistWindow::closeEvent(QCloseEvent* event)
+{
+    QDialog::closeEvent(event);
+    Unload();
+}
+
+void UsbPlaylistWindow::done(int result)
+{
+    Unload();
+    QDialog::done(result);
+}
+
+}  // namespace qz::usb

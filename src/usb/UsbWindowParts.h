@@ -1,0 +1,21 @@
+#pragma once
+// The parts the USB windows are built from: dark framed panels, captions and the dark fields
+// that show names, paths and times, each placed in twips.
+
+#include "platform/ui/Twips.h"
+
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QWidget;
+
+namespace qz::usb {
+
+QFrame* UsbPanel(QWidget* parent, const ui::TwipsRect& rect);
+QLabel* UsbCaption(QWidget* parent, const QString& text, const ui::TwipsRect& rect, double points = 8,
+                   bool bold = false);
+// A plain-text field on a dark ground, empty at first.
+QLabel* UsbField(QWidget* parent, const ui::TwipsRect& rect);
+
+}  // namespace qz::usb

@@ -1,0 +1,45 @@
+#pragma once
+// The two read sequences the USB windows share: a folder read (open, enter or leave a folder,
+// then every entry, then the end of the listing) and the read of a playlist the mixer has open
+// (every entry, then the close). Both hold UsbOperations::SequenceOpen while they run.
+
+#include "usb/logic/UsbListing.h"
+#include "usb/logic/UsbOperations.h"
+
+#include <functional>
+#include <span>
+#include <string>
+
+namespace qz::usb {
+
+inline constexpr const char* kFolderTooLongText = "Only the first 10000 entries of this folder are shown";
+inline constexpr int kPlaylistMaxEntries = 100;
+inline constexpr const char* kPlaylistFullText = "Max number of waw file on the Playlist is 100";
+inline constexpr const char* kPlaylistAddTitle = "Add to Playlist";
+
+enum class FolderRequest { Current, Enter, Parent };
+
+// Where a folder read shows what it read: the USB window's browser, and while the playlist
+// editor reads, the editor's browser too.
+class UsbBrowserView {
+public:
+    virtual ~UsbBrowserView() = default;
+    // Back to one empty row.
+    virtual void ResetUsbGrid() = 0;
+    virtual void ShowUsbPath(const std::string& path) = 0;
+    // The entries in the order they are shown; never called for an empty folder.
+    virtual void ShowUsbListing(std::span<const UsbEntry> shown) = 0;
+};
+
+// One folder read into `listing`. A folder that cannot be opened leaves the browser empty with
+// an empty path; entering or leaving reports a missing stick, every request a stick that stays
+// busy. Past the listing's capacity the read stops and says so.
+void ReadUsbFolder(UsbHost& host, UsbOperations& ops, UsbListing& listing, FolderRequest request,
+                   const std::string& folderName, UsbBrowserView& view);
+
+// Reads every audio-file entry of the playlist the mixer has open, numbered from 1, then closes
+// the read. With a limit above 0 the read stops at the entry past it and says so.
+using PlaylistEntrySink = std::function<void(int number, const std::string& path, const UsbEntryWords& words)>;
+void ReadOpenPlaylist(UsbHost& host, UsbOperations& ops, int limit, const PlaylistEntrySink& add);
+
+}  // namespace qz::usb
