@@ -42,8 +42,15 @@ int RC_CommandHandler(LinkContext& link, int /*slot*/, Payload newBuff)
         return 0;
     const int family = SelectedFamilyOf(*link.Image);
     const int code = newBuff[3];
-    if (!IsKnownFamily(family) || !PayloadFitsCode(code, family, newBuff))
+    if (!IsKnownFamily(family))
         return 0;
+    if (!PayloadFitsCode(code, family, newBuff)) {
+        // A memory block past the family's memory or with data missing was still a change of
+        // the mixer: the copy is no longer known to be equal, so the memory is read again.
+        if (code == CmdMemWrite && newBuff.size() >= kMemoryBlockHeader && (newBuff[6] | newBuff[7]) != 0)
+            link.ResyncRequested = true;
+        return 0;
+    }
     const ReceivedHandler& handler = link.Handlers.Entry(code);
     if (!handler)
         return 0;

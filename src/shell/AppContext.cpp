@@ -34,6 +34,11 @@ AppContext::AppContext()
       Channel(*this), Eq(*this), Efx(*this), Buses(*this)
 {
     Link.Screens = this;
+    Received.RegisterHandlers(Link.Handlers);
+    for (int family : {0, 1})
+        Link.Handlers.ApplyBlock[static_cast<std::size_t>(family)] = [this, family](int start, int count, Payload message) {
+            BlockSync.ApplyBlock(family, start, count, message);
+        };
 }
 
 AppContext::~AppContext() = default;

@@ -18,10 +18,14 @@
 #include "screens/outputs/OutputEqShared.h"
 #include "screens/overview/AppOverviewHost.h"
 #include "screens/strips/AppStripHost.h"
+#include "shell/AppSyncHost.h"
+#include "shell/AppRefreshHost.h"
 #include "shell/LookupTables.h"
 #include "setup/SetupContext.h"
 #include "shell/ShellState.h"
 #include "state/DeviceImage.h"
+#include "sync/MemorySync.h"
+#include "sync/ReceivedParameters.h"
 #include "usb/AppUsbHost.h"
 
 #include <memory>
@@ -152,6 +156,14 @@ public:
     // The input overview panels of both families.
     AppOverviewHost Overview{*this};
     void InitStatusInfo(MixerFamily family) override;
+
+    // Changes other clients make: the handlers of forwarded messages, installed on the link.
+    AppSyncHost SyncScreens{*this};
+    sync::ReceivedParameters Received{SyncScreens};
+    // Memory blocks another client writes, or the re-read poll brings, are laid over the
+    // selected slot's records through the block-apply entries installed on the link.
+    AppRefreshHost RefreshScreens{*this};
+    sync::MemorySync BlockSync{SyncScreens, RefreshScreens, Received};
 
     // Created by the main window's load; null before.
     std::unique_ptr<net::LinkClient> TcpLink;

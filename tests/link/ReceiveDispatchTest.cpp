@@ -153,9 +153,12 @@ TEST_F(Dispatch, MemoryBlocksAreCheckedAgainstTheFamilysMemoryBeforeAnythingIsAp
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.start << "+" << c.count);
         handled.clear();
+        link.ResyncRequested = false;
         image.SelectedFamily = c.family;
         UDP_MsgReceived(link, kHost, Forwarded(MemoryWrite(c.start, c.count, c.dataBytes)));
         EXPECT_EQ(handled.size(), c.applied ? 1u : 0u);
+        // A dropped block of the mixer's memory asks for a whole re-read; an empty one does not.
+        EXPECT_EQ(link.ResyncRequested, !c.applied && c.count != 0);
     }
 }
 

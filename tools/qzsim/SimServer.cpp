@@ -198,7 +198,13 @@ void SimServer::handleFrame(QTcpSocket* socket, Connection& conn, const std::vec
     {
         const std::lock_guard lock(shared_.mutex);
         fault = shared_.TakeFault(code);
+        if (CommandProcessor::IsForwarded(code)) {
+            shared_.lastWriter = conn.id;
+        }
         uint8_t answerId = conn.id;
+        if (code != 0 && shared_.lastWriterIds && shared_.lastWriter != 0) {
+            answerId = static_cast<uint8_t>(shared_.lastWriter);
+        }
         if (code != 0 && shared_.foreignAnswers != 0) {
             answerId = shared_.foreignId;
             if (shared_.foreignAnswers > 0) {
@@ -252,6 +258,22 @@ void SimServer::handleFrame(QTcpSocket* socket, Connection& conn, const std::vec
     }
 }
 
+void SimServer::Inject(const std::vector<uint8_t>& frame)
+{
+    record(LogEntry::Kind::Frame, frame[2], frame);
+    CommandProcessor::Outcome outcome;
+    {
+        const std::lock_guard lock(shared_.mutex);
+        if (CommandProcessor::IsForwarded(frame[3])) {
+            shared_.lastWriter = frame[2];
+        }
+        outcome = shared_.processor.Handle(frame, frame[2]);
+    }
+    if (outcome.forward) {
+        forward(nullptr, frame);
+    }
+}
+
 void SimServer::sendAnswer(QTcpSocket* socket, Connection& conn, const std::vector<uint8_t>& answer)
 {
     if (!answer.empty()) {
@@ -261,6 +283,12 @@ void SimServer::sendAnswer(QTcpSocket* socket, Connection& conn, const std::vect
         conn.ackExpected = true;
     }
     record(LogEntry::Kind::Answer, conn.id, answer);
+}
+
+bool SimServer::ForwardingDropped(int clientId) const
+{
+    const std::lock_guard lock(shared_.mutex);
+    return shared_.forwardingDropped.count(clientId) != 0;
 }
 
 void SimServer::forward(QTcpSocket* from, const std::vector<uint8_t>& frame)
@@ -274,7 +302,7 @@ void SimServer::forward(QTcpSocket* from, const std::vector<uint8_t>& frame)
     msg.insert(msg.end(), frame.begin(), frame.end());
     const QByteArray datagram = ToBytes(msg);
     for (const auto& [socket, conn] : connections_) {
-        if (socket == from) {
+        if (socket == from || ForwardingDropped(conn.id)) {
             continue;
         }
         udp_->writeDatagram(datagram, socket->peerAddress(), static_cast<quint16>(port));

@@ -29,6 +29,9 @@ public:
     void Shutdown();
     void SetRefuseConnections(bool refuse);
     void Announce();
+    // Applies a frame as a client that has no link here (id frame[2]) and forwards it to every
+    // connected client.
+    void Inject(const std::vector<uint8_t>& frame);
 
 private:
     struct Connection {
@@ -48,6 +51,7 @@ private:
     void handleFrame(QTcpSocket* socket, Connection& conn, const std::vector<uint8_t>& frame);
     void sendAnswer(QTcpSocket* socket, Connection& conn, const std::vector<uint8_t>& answer);
     void forward(QTcpSocket* from, const std::vector<uint8_t>& frame);
+    bool ForwardingDropped(int clientId) const;
     void record(LogEntry::Kind kind, int client, std::vector<uint8_t> bytes = {});
     uint8_t takeClientId();
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <set>
 #include <vector>
 
 namespace qzsim {
@@ -67,6 +68,11 @@ struct SimShared {
     std::map<int, Fault> faults;
     int foreignAnswers = 0;
     uint8_t foreignId = 0;
+    // Clients whose forwarded messages are dropped.
+    std::set<int> forwardingDropped;
+    // "Last writer": every answer carries the id of the client that last changed the memory.
+    bool lastWriterIds = false;
+    int lastWriter = 0;
     std::vector<LogEntry> log;
     std::vector<int> clients;
 };

@@ -146,6 +146,23 @@ void Simulator::ClearFaults()
     const std::lock_guard lock(shared_->mutex);
     shared_->faults.clear();
     shared_->foreignAnswers = 0;
+    shared_->forwardingDropped.clear();
+}
+
+void Simulator::SetForwardingDropped(int clientId, bool dropped)
+{
+    const std::lock_guard lock(shared_->mutex);
+    if (dropped) {
+        shared_->forwardingDropped.insert(clientId);
+    } else {
+        shared_->forwardingDropped.erase(clientId);
+    }
+}
+
+void Simulator::SetLastWriterIds(bool on)
+{
+    const std::lock_guard lock(shared_->mutex);
+    shared_->lastWriterIds = on;
 }
 
 void Simulator::SetForeignClientId(int answers, uint8_t foreignId)
@@ -192,6 +209,14 @@ void Simulator::AnnounceNow()
 {
     if (server_ != nullptr) {
         QMetaObject::invokeMethod(server_, [this] { server_->Announce(); },
+                                  Qt::BlockingQueuedConnection);
+    }
+}
+
+void Simulator::InjectFrame(const std::vector<uint8_t>& frame)
+{
+    if (server_ != nullptr && frame.size() >= 4) {
+        QMetaObject::invokeMethod(server_, [this, frame] { server_->Inject(frame); },
                                   Qt::BlockingQueuedConnection);
     }
 }

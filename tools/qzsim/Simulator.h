@@ -82,11 +82,16 @@ public:
     // --- Faults ------------------------------------------------------------------------------
     // The fault hits frames of `code` (fault.times of them, or all with -1) until cleared.
     void SetFault(int code, Fault fault);
-    // Ends every fault, the foreign-id run included.
+    // Ends every fault, the foreign-id run and dropped forwarding included.
     void ClearFaults();
     // The next `answers` answers (all with -1, none with 0) carry `foreignId` in byte 2 instead
     // of the client's id; identify answers are not affected.
     void SetForeignClientId(int answers, uint8_t foreignId);
+    // While set, nothing is forwarded to the client with this id (its link stays open).
+    void SetForwardingDropped(int clientId, bool dropped);
+    // "Last writer" policy, off by default: while on, every answer but the identify answer
+    // carries the id of the client whose frame last changed the memory (its own id until one did).
+    void SetLastWriterIds(bool on);
     // While set, the listening socket is closed, so new connections are refused; open links stay.
     void SetRefuseConnections(bool refuse);
     // How the boot loader (SimConfig::bootloader) misbehaves until set back to None.
@@ -110,6 +115,11 @@ public:
     // Runs `use` on the stick (a demo stick at start) while no frame is being answered: tests
     // change its contents, faults and clock, or play and record from the mixer's panel.
     void WithUsbStick(const std::function<void(UsbStick&)>& use);
+
+    // --- Other clients -----------------------------------------------------------------------
+    // Applies a command frame as a client without a link here would send it (its id in byte 2,
+    // logged as that client's frame) and forwards it to every connected client.
+    void InjectFrame(const std::vector<uint8_t>& frame);
 
 private:
     std::unique_ptr<SimShared> shared_;

@@ -29,6 +29,9 @@ constexpr int kMorphTarget = 3;
 constexpr int kBands = 4;
 
 constexpr int kEqOnOff = 8;
+constexpr int kEqFlat = 9;
+constexpr uint8_t kFlatGain = 24;
+constexpr uint8_t kBandBypassBit = 0x80;
 constexpr int kEqBand = 10;
 constexpr int kHighPass = 14;
 constexpr int kEqMorph = 35;
@@ -48,6 +51,13 @@ void ApplyInputEqCommand(DeviceMemory& memory, const Frame& frame)
     case kEqOnOff: // input target: channel, 1 = EQ off
         if (a1 == kInputTarget && a2 < n.channels)
             memory.ApplyMask({n.eqOffMask, n.maskWidth, a2}, a3);
+        break;
+    case kEqFlat: // target, channel: every gain of the band set at 0 dB, each band's bypass kept
+        if ((a1 == kInputTarget || a1 == kMorphTarget) && a2 < n.channels) {
+            const int gains = (a1 == kInputTarget ? n.bandGain : n.morphGain) + 4 * a2;
+            for (int band = 0; band < kBands; ++band)
+                memory.WriteByte(gains + band, static_cast<uint8_t>(kFlatGain + (memory.At(gains + band) & kBandBypassBit)));
+        }
         break;
     case kEqBand: { // target, channel, band, type, gain, frequency high and low, Q
         if (a2 >= n.channels || a3 >= kBands)

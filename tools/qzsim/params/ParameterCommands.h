@@ -31,6 +31,8 @@ void ApplyAnalyserSetup(DeviceMemory& memory, AnalyserScene& analyser, const Fra
 void ApplyEffectCommand(DeviceMemory& memory, const Frame& frame);
 // Ducker and the input feedback eliminators.
 void ApplyDuckerCommand(DeviceMemory& memory, const Frame& frame);
+// Settings no screen of the program edits but other clients do: the analyser setup.
+void ApplyAnalyserCommand(DeviceMemory& memory, const Frame& frame);
 
 inline void ApplyParameterCommand(DeviceMemory& memory, const Frame& frame)
 {
@@ -41,6 +43,7 @@ inline void ApplyParameterCommand(DeviceMemory& memory, const Frame& frame)
     ApplyOutputEqCommand(memory, frame);
     ApplyEffectCommand(memory, frame);
     ApplyDuckerCommand(memory, frame);
+    ApplyAnalyserCommand(memory, frame);
 }
 
 }  // namespace qzsim

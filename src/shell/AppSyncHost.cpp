@@ -1,0 +1,244 @@
+#include "shell/AppSyncHost.h"
+
+#include "link/MemoryTransfer.h"
+#include "link/connect/NameEdits.h"
+#include "screens/buses/FrmBusButton.h"
+#include "screens/buses/FrmBusEfx.h"
+#include "screens/buses/FrmBusGroup.h"
+#include "screens/buses/FrmFaderMonitor.h"
+#include "screens/buses/FrmFaderSelect.h"
+#include "screens/buses/FrmMainOut.h"
+#include "screens/buses/FrmOutput28.h"
+#include "screens/channel/FrmInputPar.h"
+#include "screens/effects/FrmDucker.h"
+#include "screens/effects/FrmEditEfx.h"
+#include "screens/effects/FrmEditFeeback.h"
+#include "screens/outputs/FrmAux.h"
+#include "screens/outputs/FrmMaster.h"
+#include "screens/strips/FrmInputMix.h"
+#include "screens/strips/FrmInputMix28.h"
+#include "shell/AppContext.h"
+#include "state/StatePacking.h"
+
+#include <QTimer>
+
+#include <algorithm>
+
+namespace qz {
+
+namespace {
+
+std::size_t SlotIndex(int slot) { return static_cast<std::size_t>(std::clamp(slot, 0, kSlotCount - 1)); }
+
+MixerFamily FamilyOf(int family) { return family == 1 ? MixerFamily::Family28 : MixerFamily::Family16; }
+
+// While the link is busy the job waits; it runs once, on the event loop, as soon as it is free.
+constexpr int kLinkFreeRetryMs = 10;
+
+void RunWhenFree(const AppContext& ctx, std::function<void()> job)
+{
+    if (ctx.Link.LinkBusy) {
+        QTimer::singleShot(kLinkFreeRetryMs, [&ctx, job = std::move(job)]() mutable { RunWhenFree(ctx, std::move(job)); });
+        return;
+    }
+    job();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- screens by family
+namespace {
+
+strips::InputStripScreen* StripsOf(AppContext& ctx, int family)
+{
+    return family == 1 ? static_cast<strips::InputStripScreen*>(ctx.Screens.FrmInputMix28)
+                       : static_cast<strips::InputStripScreen*>(ctx.Screens.FrmInputMix);
+}
+buses::FrmFaderSelect* MasterOf(AppContext& ctx, int family)
+{
+    return family == 1 ? ctx.Screens.FrmFaderSelect28 : ctx.Screens.FrmFaderSelect;
+}
+buses::FrmBusEfx* ReturnsOf(AppContext& ctx, int family)
+{
+    return family == 1 ? ctx.Screens.FrmBusEfx28 : ctx.Screens.FrmBusEfx;
+}
+buses::FrmFaderMonitor* MonitorOf(AppContext& ctx, int family)
+{
+    return family == 1 ? ctx.Screens.FrmFaderMonitor28 : ctx.Screens.FrmFaderMonitor;
+}
+outputs::OutputBusScreen* PageOf(AppContext& ctx, sync::OutputPage page)
+{
+    return page == sync::OutputPage::Master ? static_cast<outputs::OutputBusScreen*>(ctx.Screens.FrmMaster)
+                                            : static_cast<outputs::OutputBusScreen*>(ctx.Screens.FrmAux);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- state
+DeviceImage& AppSyncHost::Image() { return ctx_.Image; }
+int AppSyncHost::SelectedBus(int slot) const { return ctx_.Connect.SelectedBus[SlotIndex(slot)]; }
+int AppSyncHost::SelectedInput(int slot) const { return ctx_.Connect.SelectedInput[SlotIndex(slot)]; }
+int AppSyncHost::SelectedAux(int slot) const { return ctx_.Connect.SelectedAux[SlotIndex(slot)]; }
+bool AppSyncHost::MasterShown(int slot) const { return ctx_.Shell.MasterShown[SlotIndex(slot)]; }
+bool AppSyncHost::AuxShown(int slot) const { return ctx_.Shell.AuxShown[SlotIndex(slot)]; }
+bool AppSyncHost::OutputShown(int slot) const { return ctx_.Shell.OutputShown[SlotIndex(slot)]; }
+bool AppSyncHost::EditEfxShown(int slot) const { return ctx_.Shell.EditEfxShown[SlotIndex(slot)]; }
+bool AppSyncHost::RtaWindowOpen() const { return ctx_.Shell.RtaWindowOpen; }
+const std::array<double, 32>& AppSyncHost::RevDecay() const { return ctx_.Tables.RevDecay; }
+const std::array<double, 12>& AppSyncHost::SmallRoomDecay() const { return ctx_.Tables.SmallRoomDecay; }
+const std::array<double, 12>& AppSyncHost::MidRoomDecay() const { return ctx_.Tables.MidRoomDecay; }
+const std::array<double, 13>& AppSyncHost::LargeRoomDecay() const { return ctx_.Tables.LargeRoomDecay; }
+int AppSyncHost::StripScroll28() const { return ctx_.Screens.FrmInputMix28 != nullptr ? ctx_.Screens.FrmInputMix28->StripScroll28() : 0; }
+std::array<bool, 8>& AppSyncHost::EfxMemberShown() { return ctx_.Shell.EfxMemberShown; }
+void AppSyncHost::SetPairLinked(int family, int slot, int pair, int state)
+{
+    if (family == 1)
+        ctx_.Strips.PairLinked28[SlotIndex(slot)].at(static_cast<std::size_t>(pair)) = static_cast<int16_t>(state);
+    else
+        ctx_.Strips.PairLinked16[SlotIndex(slot)].at(static_cast<std::size_t>(pair)) = static_cast<int16_t>(state);
+}
+void AppSyncHost::SetSelectedBus(int slot, int view) { ctx_.Connect.SelectedBus[SlotIndex(slot)] = static_cast<int16_t>(view); }
+
+bool& AppSyncHost::SendingSuppressed() { return ctx_.Link.SendingSuppressed; }
+bool& AppSyncHost::EfxSendingSuppressed() { return ctx_.Link.EfxSendingSuppressed; }
+bool& AppSyncHost::ControlsBeingSet() { return ctx_.Link.ControlsBeingSet; }
+bool& AppSyncHost::SyncPaused() { return ctx_.Link.SyncPaused; }
+int16_t& AppSyncHost::EqSendEnabled() { return ctx_.Shell.EqSendEnabled; }
+bool& AppSyncHost::RtaOn() { return ctx_.Shell.RtaOn; }
+
+// ---------------------------------------------------------------- whole-memory re-read
+bool AppSyncHost::LinkBusy() const { return ctx_.Link.LinkBusy; }
+void AppSyncHost::RunWhenLinkFree(std::function<void()> job) { RunWhenFree(ctx_, std::move(job)); }
+bool AppSyncHost::ReadImage(int family, int slot)
+{
+    return family == 1 ? ReadImage28(ctx_.Link, slot) : ReadImage16(ctx_.Link, slot);
+}
+void AppSyncHost::UnpackState(int family, int slot)
+{
+    if (family == 1)
+        UnpackState28(ctx_.Image, slot, ctx_);
+    else
+        UnpackState16(ctx_.Image, slot, ctx_);
+}
+void AppSyncHost::ShowPresetCaption(const std::string& name, int number) { qz::ShowPresetCaption(ctx_.Connect, name, number); }
+
+// ---------------------------------------------------------------- input strips
+void AppSyncHost::StripFader(int family, int strip, int) { if (auto* s = StripsOf(ctx_, family)) s->LoadInGainsFader(strip); }
+void AppSyncHost::StripPan(int family, int strip, int) { if (auto* s = StripsOf(ctx_, family)) s->LoadInPan(strip); }
+void AppSyncHost::StripLoadInMuteVal(int family, uint32_t mask, int ch) { if (auto* s = StripsOf(ctx_, family)) s->LoadInMuteVal(mask, ch); }
+void AppSyncHost::StripLoadInSolo(int family, uint32_t mask, int ch) { if (auto* s = StripsOf(ctx_, family)) s->LoadInSolo(mask, ch); }
+void AppSyncHost::StripLoadInAuxPaflVal(int family, uint32_t mask, int strip) { if (auto* s = StripsOf(ctx_, family)) s->LoadInAuxPaflVal(mask, strip); }
+void AppSyncHost::StripLoadInpSoloPafl(int family, uint32_t mask, int ch) { if (auto* s = StripsOf(ctx_, family)) s->LoadInpSoloPafl(mask, ch); }
+void AppSyncHost::StripLoadImgDCAAFL(int family, int value, int ch, int dca) { if (auto* s = StripsOf(ctx_, family)) s->LoadImgDCAAFL(value, ch, dca); }
+void AppSyncHost::StripEnableDisbaleDCADest(int family, int dca, int ch, int value) { if (auto* s = StripsOf(ctx_, family)) s->EnableDisbaleDCADest(dca, ch, value); }
+void AppSyncHost::StripSourceCaption(int family, int ch, const std::string& caption) { if (auto* s = StripsOf(ctx_, family)) s->SetInMicLineCaption(ch, caption); }
+void AppSyncHost::StripPhaseMark(int family, int ch, bool on) { if (auto* s = StripsOf(ctx_, family)) s->SetPhaseMark(ch, on); }
+void AppSyncHost::StripPhantomMark(int family, int ch, bool on) { if (auto* s = StripsOf(ctx_, family)) s->SetPhantomMark(ch, on); }
+void AppSyncHost::StripLinkMarks(int family, int pair, bool shown) { if (auto* s = StripsOf(ctx_, family)) s->SetLinkMarks(pair, shown); }
+void AppSyncHost::InitFrmInputMix(int family) { ctx_.InitFrmInputMix(FamilyOf(family)); }
+
+// ---------------------------------------------------------------- channel editor: its elements
+// are painted by its own fill of the selected channel, which reads the record and sends nothing.
+void AppSyncHost::EditorGainText(int family, const std::string&) { ctx_.InitFrmInputPar(FamilyOf(family)); }
+void AppSyncHost::EditorDelay(int family, int) { ctx_.InitFrmInputPar(FamilyOf(family)); }
+void AppSyncHost::EditorGate(int family, bool, int, int, int, int) { ctx_.InitFrmInputPar(FamilyOf(family)); }
+void AppSyncHost::EditorCompressor(int family, int, int, int, int, int) { ctx_.InitFrmInputPar(FamilyOf(family)); }
+void AppSyncHost::EditorPhantomSwitch(int family, bool) { ctx_.InitFrmInputPar(FamilyOf(family)); }
+void AppSyncHost::LoadInpMutePst(int family, uint32_t mask, int ch) { if (auto* e = ctx_.InputParOf(FamilyOf(family))) e->LoadInpMutePst(mask, ch); }
+void AppSyncHost::LoadInPhase(int family, uint32_t mask, int ch) { if (auto* e = ctx_.InputParOf(FamilyOf(family))) e->LoadInPhase(mask, ch); }
+void AppSyncHost::LoadMicLine(int family, uint32_t mask, int ch) { if (auto* e = ctx_.InputParOf(FamilyOf(family))) e->LoadMicLine(mask, ch); }
+void AppSyncHost::LoadInGainsSens(int family, int ch) { if (auto* e = ctx_.InputParOf(FamilyOf(family))) e->LoadInGainsSens(ch); }
+void AppSyncHost::LabelLinkInExtenal(int family, int pair, int state) { if (auto* e = ctx_.InputParOf(FamilyOf(family))) e->LabelLinkInExtenal(pair, state); }
+void AppSyncHost::PrintLabelFeedback(int family, int ch) { if (auto* e = ctx_.InputParOf(FamilyOf(family))) e->PrintLabelFeedback(ch); }
+
+// ---------------------------------------------------------------- bus masters and returns
+void AppSyncHost::MasterStripFader(int family, int code) { if (auto* s = MasterOf(ctx_, family)) s->ShowFaderCode(code); }
+void AppSyncHost::MasterStripLoadInMuteVal(int family, uint32_t mask, int i) { if (auto* s = MasterOf(ctx_, family)) s->LoadInMuteVal(mask, i); }
+void AppSyncHost::MasterStripLoadInSolo(int family, uint32_t mask, int i) { if (auto* s = MasterOf(ctx_, family)) s->LoadInSolo(mask, i); }
+void AppSyncHost::InitFrmFaderSelect(int family) { ctx_.InitFrmFaderSelect(FamilyOf(family)); }
+void AppSyncHost::ReturnFader(int family, int fx, int code) { if (auto* s = ReturnsOf(ctx_, family)) s->ShowFaderCode(fx, code); }
+void AppSyncHost::ReturnPan(int family, int fx, int pan) { if (auto* s = ReturnsOf(ctx_, family)) s->ShowPan(fx, pan); }
+void AppSyncHost::ReturnLoadInMuteVal(int family, uint32_t mask, int fx) { if (auto* s = ReturnsOf(ctx_, family)) s->LoadInMuteVal(mask, fx); }
+void AppSyncHost::ReturnLoadInSolo(int family, uint32_t mask, int fx) { if (auto* s = ReturnsOf(ctx_, family)) s->LoadInSolo(mask, fx); }
+void AppSyncHost::MainOutFader(int side, int code) { if (auto* s = ctx_.Screens.FrmMainOut) s->ShowFaderCode(side, code); }
+void AppSyncHost::MainOutLoadInMuteVal(uint32_t mask, int i) { if (auto* s = ctx_.Screens.FrmMainOut) s->LoadInMuteVal(mask, i); }
+void AppSyncHost::OutputFader(int element, int code) { if (auto* s = ctx_.Screens.FrmOutput28) s->ShowFaderCode(element, code); }
+void AppSyncHost::OutputLoadInMuteVal(uint32_t mask, int i, int element) { if (auto* s = ctx_.Screens.FrmOutput28) s->LoadInMuteVal(mask, i, element); }
+void AppSyncHost::DcaFader(int dca, int code) { if (auto* s = ctx_.Screens.FrmBusGroup) s->ShowFaderCode(dca, code); }
+void AppSyncHost::DcaLoadInMuteVal(uint32_t mask, int dca) { if (auto* s = ctx_.Screens.FrmBusGroup) s->LoadInMuteVal(mask, dca); }
+void AppSyncHost::DcaLoadInSolo(uint32_t mask, int dca) { if (auto* s = ctx_.Screens.FrmBusGroup) s->LoadInSolo(mask, dca); }
+void AppSyncHost::MonitorFader(int family, int fader, int code) { if (auto* s = MonitorOf(ctx_, family)) s->ShowFaderCode(fader, code); }
+void AppSyncHost::PrintMonMute(int family) { if (auto* s = MonitorOf(ctx_, family)) s->PrintMonMute(); }
+void AppSyncHost::MonitorToAuxOptions(int family)
+{
+    buses::FrmFaderMonitor* monitor = MonitorOf(ctx_, family);
+    if (monitor == nullptr)
+        return;
+    const std::size_t slot = SlotIndex(ctx_.Image.SelectedDevice);
+    const int mode = family == 1 ? ctx_.Image.DeviceState28[slot].MonToAux : ctx_.Image.DeviceState16[slot].MonToAux;
+    monitor->PaintMonToAux();
+    // The sum on the last aux leaves nothing to link.
+    monitor->SetLinkEnabled(mode != 2);
+}
+void AppSyncHost::MonitorSourceOptions(int family) { if (auto* s = MonitorOf(ctx_, family)) s->PaintMonSource(); }
+void AppSyncHost::LoadButtonBus(int family, int view)
+{
+    if (auto* s = family == 1 ? ctx_.Screens.FrmBusButton28 : ctx_.Screens.FrmBusButton)
+        s->LoadButtonBus(view);
+}
+
+// ---------------------------------------------------------------- output pages
+void AppSyncHost::LoadMainPhase() { if (auto* s = ctx_.Screens.FrmMaster) s->LoadMainPhase(); }
+void AppSyncHost::AuxLoadInPhase(uint32_t mask, int aux) { if (auto* s = ctx_.Screens.FrmAux) s->LoadInPhase(mask, aux); }
+void AppSyncHost::OutputDelay(sync::OutputPage page, int twentieths) { if (auto* s = PageOf(ctx_, page)) s->ShowReceivedDelay(twentieths); }
+void AppSyncHost::OutputCompressor(sync::OutputPage page, int ratioByte, int knee, int attack, int release, int threshold)
+{
+    if (auto* s = PageOf(ctx_, page))
+        s->ShowReceivedCompressor(static_cast<uint8_t>(ratioByte), knee, attack, release, threshold);
+}
+void AppSyncHost::OutputFeedback(sync::OutputPage page, int displacement) { if (auto* s = PageOf(ctx_, page)) s->ShowReceivedFeedback(displacement); }
+void AppSyncHost::MainDynFilter(int loBoost, int hiBoost) { if (auto* s = ctx_.Screens.FrmMaster) s->ShowReceivedDynFilter(loBoost, hiBoost); }
+
+// ---------------------------------------------------------------- ducker and eliminators
+void AppSyncHost::InitFrmDucker(int family) { ctx_.InitFrmDucker(FamilyOf(family)); }
+void AppSyncHost::InitFrmDuckerExternal(int family, int kind) { if (auto* s = ctx_.DuckerOf(FamilyOf(family))) s->InitFrmDuckerExternal(kind); }
+void AppSyncHost::InitFrmEditFeeback(int family) { ctx_.InitFrmEditFeeback(FamilyOf(family)); }
+void AppSyncHost::PrintFbkBypass(int family, int unit) { if (auto* s = ctx_.FeedbackEditorOf(FamilyOf(family))) s->PrintFbkBypass(unit); }
+void AppSyncHost::FeedbackDisplacement(int family, int unit, int, const std::string&)
+{
+    if (auto* s = ctx_.FeedbackEditorOf(FamilyOf(family)))
+        s->LoadFeedbackElimExternal(unit);
+}
+void AppSyncHost::PrintSrcChnFbk(int family, int unit, int source) { if (auto* s = ctx_.FeedbackEditorOf(FamilyOf(family))) s->PrintSrcChnFbk(unit, source); }
+
+// ---------------------------------------------------------------- effects editor
+void AppSyncHost::InitEfx3() { if (auto* s = ctx_.Screens.FrmEditEfx) s->InitEfx3(); }
+void AppSyncHost::InitEfxPair(int pair)
+{
+    effects::FrmEditEfx* editor = ctx_.Screens.FrmEditEfx;
+    if (editor == nullptr)
+        return;
+    switch (pair) {
+    case 0: editor->InitEfx15(); break;
+    case 1: editor->InitEfx26(); break;
+    case 2: editor->InitEfx37(); break;
+    case 3: editor->InitEfx48(); break;
+    default: break;
+    }
+}
+void AppSyncHost::SetEfxLink(int pair) { if (auto* s = ctx_.Screens.FrmEditEfx) s->SetEfxLink(pair); }
+void AppSyncHost::CopyEfxPair(int pair)
+{
+    effects::FrmEditEfx* editor = ctx_.Screens.FrmEditEfx;
+    if (editor == nullptr)
+        return;
+    switch (pair) {
+    case 0: editor->CopyEfx15(); break;
+    case 1: editor->CopyEfx26(); break;
+    case 2: editor->CopyEfx37(); break;
+    case 3: editor->CopyEfx48(); break;
+    default: break;
+    }
+}
+
+} // namespace qz

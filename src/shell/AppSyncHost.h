@@ -1,0 +1,122 @@
+#pragma once
+// What the received-message handlers reach of the application context: the view state, the
+// flags, the whole-memory re-read and the display operations of the screens, each forwarded in
+// one line. A screen that does not exist (yet) leaves its operation as the interface's no-op.
+
+#include "sync/SyncHost.h"
+
+namespace qz {
+
+class AppContext;
+
+class AppSyncHost : public sync::SyncHost {
+public:
+    explicit AppSyncHost(AppContext& ctx) : ctx_(ctx) {}
+
+    DeviceImage& Image() override;
+    int SelectedBus(int slot) const override;
+    int SelectedInput(int slot) const override;
+    int SelectedAux(int slot) const override;
+    bool MasterShown(int slot) const override;
+    bool AuxShown(int slot) const override;
+    bool OutputShown(int slot) const override;
+    bool EditEfxShown(int slot) const override;
+    bool EditOutWindowOpen() const override { return false; }
+    bool EditAuxGraphWindowOpen() const override { return false; }
+    bool RtaWindowOpen() const override;
+    const std::array<double, 32>& RevDecay() const override;
+    const std::array<double, 12>& SmallRoomDecay() const override;
+    const std::array<double, 12>& MidRoomDecay() const override;
+    const std::array<double, 13>& LargeRoomDecay() const override;
+    int StripScroll28() const override;
+    std::array<bool, 8>& EfxMemberShown() override;
+    void SetPairLinked(int family, int slot, int pair, int state) override;
+    void SetSelectedBus(int slot, int view) override;
+
+    bool& SendingSuppressed() override;
+    bool& EfxSendingSuppressed() override;
+    bool& ControlsBeingSet() override;
+    bool& SyncPaused() override;
+    int16_t& EqSendEnabled() override;
+    bool& RtaOn() override;
+    int& RtaSource() override { return rtaSource_; }
+
+    bool LinkBusy() const override;
+    void RunWhenLinkFree(std::function<void()> job) override;
+    bool ReadImage(int family, int slot) override;
+    void UnpackState(int family, int slot) override;
+    void ShowPresetCaption(const std::string& name, int number) override;
+
+    void StripFader(int family, int strip, int code) override;
+    void StripPan(int family, int strip, int pan) override;
+    void StripLoadInMuteVal(int family, uint32_t mask, int ch) override;
+    void StripLoadInSolo(int family, uint32_t mask, int ch) override;
+    void StripLoadInAuxPaflVal(int family, uint32_t mask, int strip) override;
+    void StripLoadInpSoloPafl(int family, uint32_t mask, int ch) override;
+    void StripLoadImgDCAAFL(int family, int value, int ch, int dca) override;
+    void StripEnableDisbaleDCADest(int family, int dca, int ch, int value) override;
+    void StripSourceCaption(int family, int ch, const std::string& caption) override;
+    void StripPhaseMark(int family, int ch, bool on) override;
+    void StripPhantomMark(int family, int ch, bool on) override;
+    void StripLinkMarks(int family, int pair, bool shown) override;
+    void InitFrmInputMix(int family) override;
+
+    void EditorGainText(int family, const std::string& text) override;
+    void EditorDelay(int family, int twentieths) override;
+    void EditorGate(int family, bool off, int threshold, int attack, int release, int hold) override;
+    void EditorCompressor(int family, int ratioByte, int knee, int attack, int release, int threshold) override;
+    void EditorPhantomSwitch(int family, bool on) override;
+    void LoadInpMutePst(int family, uint32_t mask, int ch) override;
+    void LoadInPhase(int family, uint32_t mask, int ch) override;
+    void LoadMicLine(int family, uint32_t mask, int ch) override;
+    void LoadInGainsSens(int family, int ch) override;
+    void LabelLinkInExtenal(int family, int pair, int state) override;
+    void PrintLabelFeedback(int family, int ch) override;
+
+    void MasterStripFader(int family, int code) override;
+    void MasterStripLoadInMuteVal(int family, uint32_t mask, int i) override;
+    void MasterStripLoadInSolo(int family, uint32_t mask, int i) override;
+    void InitFrmFaderSelect(int family) override;
+    void ReturnFader(int family, int fx, int code) override;
+    void ReturnPan(int family, int fx, int pan) override;
+    void ReturnLoadInMuteVal(int family, uint32_t mask, int fx) override;
+    void ReturnLoadInSolo(int family, uint32_t mask, int fx) override;
+    void MainOutFader(int side, int code) override;
+    void MainOutLoadInMuteVal(uint32_t mask, int i) override;
+    void OutputFader(int element, int code) override;
+    void OutputLoadInMuteVal(uint32_t mask, int i, int element) override;
+    void DcaFader(int dca, int code) override;
+    void DcaLoadInMuteVal(uint32_t mask, int dca) override;
+    void DcaLoadInSolo(uint32_t mask, int dca) override;
+    void MonitorFader(int family, int fader, int code) override;
+    void PrintMonMute(int family) override;
+    void MonitorToAuxOptions(int family) override;
+    void MonitorSourceOptions(int family) override;
+    void LoadButtonBus(int family, int view) override;
+
+    void LoadMainPhase() override;
+    void AuxLoadInPhase(uint32_t mask, int aux) override;
+    void OutputDelay(sync::OutputPage page, int twentieths) override;
+    void OutputCompressor(sync::OutputPage page, int ratioByte, int knee, int attack, int release,
+                          int threshold) override;
+    void OutputFeedback(sync::OutputPage page, int displacement) override;
+    void MainDynFilter(int loBoost, int hiBoost) override;
+
+    void InitFrmDucker(int family) override;
+    void InitFrmDuckerExternal(int family, int kind) override;
+    void InitFrmEditFeeback(int family) override;
+    void PrintFbkBypass(int family, int unit) override;
+    void FeedbackDisplacement(int family, int unit, int code, const std::string& text) override;
+    void PrintSrcChnFbk(int family, int unit, int source) override;
+
+    void InitEfx3() override;
+    void InitEfxPair(int pair) override;
+    void SetEfxLink(int pair) override;
+    void CopyEfxPair(int pair) override;
+
+private:
+    AppContext& ctx_;
+    int rtaSource_ = 0;
+};
+
+} // namespace qz

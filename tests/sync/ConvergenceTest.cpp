@@ -1,0 +1,103 @@
+// A second client makes random edits on a simulated mixer; the program, hearing them only
+// through the forwarded messages, ends with the mixer's own memory and sends nothing back.
+
+#include "link/ReceiveDispatch.h"
+#include "platform/net/AnnounceListener.h"
+#include "qzsim/RandomClient.h"
+#include "screens/SimStripFixture.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include <set>
+#include <utility>
+
+namespace {
+
+// Frames the simulated mixer does not apply yet (the output equalisers): a frame of
+// (code, target) or of any target (-1) is left out of the run.
+const std::set<std::pair<int, int>> kNotApplied = {{8, 1},  {8, 2},  {9, 1},  {9, 2},  {10, 1}, {10, 2},
+                                                    {11, -1}, {12, -1}, {13, -1}, {36, 1}, {36, 2}};
+
+bool Applied(const std::vector<uint8_t>& frame)
+{
+    return kNotApplied.count({frame[3], -1}) == 0 && kNotApplied.count({frame[3], frame[4]}) == 0;
+}
+
+class ConvergenceTest : public SimStripTest {
+protected:
+    void Listen()
+    {
+        qz::net::SetListenPort(0);
+        listener = std::make_unique<qz::net::AnnounceListener>();
+        listener->StartListen();
+        forwardPort = listener->LocalPort();
+        ASSERT_GT(forwardPort, 0);
+        QObject::connect(listener.get(), &qz::net::AnnounceListener::MsgReceived,
+                         [this](const QString& host, const QByteArray& msg) {
+                             const std::string from = host.toStdString();
+                             qz::UDP_MsgReceived(ctx.Link, from,
+                                                 {reinterpret_cast<const uint8_t*>(msg.constData()),
+                                                  static_cast<std::size_t>(msg.size())});
+                             ++received;
+                         });
+    }
+
+    // Injects the frames of `edits` random edits one edit at a time, each once the program
+    // has handled the previous one.
+    void RunEdits(int family, uint32_t seed, int edits)
+    {
+        qzsim::RandomClient other(family == 1 ? 28 : 16, seed, 9);
+        int sent = 0;
+        for (int i = 0; i < edits; ++i) {
+            for (const std::vector<uint8_t>& frame : other.NextEdit()) {
+                if (!Applied(frame))
+                    continue;
+                sim->InjectFrame(frame);
+                ++sent;
+            }
+            QDeadlineTimer deadline(3000);
+            while (received < sent && !deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            ASSERT_EQ(received, sent) << "edit " << i;
+        }
+    }
+
+    int PresetNumber() const
+    {
+        return family_ == 1 ? ctx.Image.DeviceSetup28[kSlot].PresetNumber : ctx.Image.DeviceSetup16[kSlot].PresetNumber;
+    }
+    int RtaSamples() const
+    {
+        return family_ == 1 ? ctx.Image.DeviceSetup28[kSlot].RtaSamples : ctx.Image.DeviceSetup16[kSlot].RtaSamples;
+    }
+
+    std::unique_ptr<qz::net::AnnounceListener> listener;
+    int received = 0;
+};
+
+TEST_F(ConvergenceTest, TheRecordEndsAsTheMixersMemoryAndNothingIsSentBack)
+{
+    for (int family : {0, 1}) {
+        received = 0;
+        Listen();
+        StartMixer(family);
+        ctx.Image.DeviceSetup16[kSlot].PresetNumber = sim->MemoryAt(218);
+        ctx.Image.DeviceSetup28[kSlot].PresetNumber = sim->MemoryAt(222);
+        RunEdits(family, 2024u + static_cast<uint32_t>(family), 2000);
+
+        EXPECT_EQ(RecordInDeviceOrder(), MixerMixBlock()) << family;
+        EXPECT_EQ(RtaSamples(), sim->MemoryAt(204)) << family;
+        EXPECT_EQ(PresetNumber(), sim->MemoryAt(family == 1 ? 222 : 218)) << family;
+        // The program's client (the first connected) only read memory.
+        for (const qzsim::LogEntry& entry : sim->Log()) {
+            if (entry.kind == qzsim::LogEntry::Kind::Frame && entry.client == 1) {
+                EXPECT_EQ(entry.bytes[3], 16) << family;
+            }
+        }
+        StopMixer();
+        listener.reset();
+    }
+}
+
+} // namespace
