@@ -15,6 +15,7 @@
 #include "screens/effects/FrmEditFeeback.h"
 #include "screens/outputs/FrmAux.h"
 #include "screens/outputs/FrmMaster.h"
+#include "screens/overview/FrmInfoMain.h"
 #include "screens/strips/FrmInputMix.h"
 #include "screens/strips/FrmInputMix28.h"
 #include "shell/AppContext.h"
@@ -239,6 +240,54 @@ void AppSyncHost::CopyEfxPair(int pair)
     case 3: editor->CopyEfx48(); break;
     default: break;
     }
+}
+
+// ---------------------------------------------------------------- overview panel
+// The panel's painters read the record, so the captions and widths worked out by the handlers
+// are not needed here.
+void AppSyncHost::OverviewGainCell(int family, int ch, const std::string&)
+{
+    if (auto* panel = ctx_.Overview.Panel(family))
+        panel->PaintGainCell(ch);
+}
+
+void AppSyncHost::OverviewDelayCell(int family, int ch, const std::string&)
+{
+    if (auto* panel = ctx_.Overview.Panel(family))
+        panel->PaintDelayCell(ch);
+}
+
+void AppSyncHost::OverviewOnOffCell(int family, sync::OverviewCell cell, int ch, bool)
+{
+    auto* panel = ctx_.Overview.Panel(family);
+    if (!panel)
+        return;
+    switch (cell) {
+    case sync::OverviewCell::HighPass: panel->PaintHpCell(ch); break;
+    case sync::OverviewCell::Gate: panel->PaintGateCell(ch); break;
+    case sync::OverviewCell::Compressor: panel->PaintCmpCell(ch); break;
+    case sync::OverviewCell::Peq: panel->PaintPeqCell(ch); break;
+    case sync::OverviewCell::MutePreset: panel->PaintMutePstCell(ch); break;
+    }
+}
+
+// A bar is repainted through the strip view that shows its send: aux n is view n + 1, the
+// effects follow the aux views.
+void AppSyncHost::OverviewSendBar(int family, sync::OverviewBar bar, int label, int column, float, const std::string&)
+{
+    auto* panel = ctx_.Overview.Panel(family);
+    if (!panel)
+        return;
+    const int firstEfxView = family == 1 ? 7 : 5;
+    panel->PaintSendBar(bar == sync::OverviewBar::Aux ? label + 1 : label + firstEfxView, column);
+}
+
+void AppSyncHost::InitStatusInfo(int family) { ctx_.InitStatusInfo(family == 1 ? MixerFamily::Family28 : MixerFamily::Family16); }
+
+void AppSyncHost::RefreshFbkLabelExtenal(int family)
+{
+    if (auto* panel = ctx_.Overview.Panel(family))
+        panel->RefreshFbkLabelExtenal();
 }
 
 } // namespace qz

@@ -114,6 +114,15 @@ public:
     void SetEfxLink(int pair) override;
     void CopyEfxPair(int pair) override;
 
+    // The overview panel repaints each cell and bar from the record.
+    void OverviewGainCell(int family, int ch, const std::string& caption) override;
+    void OverviewDelayCell(int family, int ch, const std::string& caption) override;
+    void OverviewOnOffCell(int family, sync::OverviewCell cell, int ch, bool on) override;
+    void OverviewSendBar(int family, sync::OverviewBar bar, int label, int column, float width,
+                         const std::string& toolTip) override;
+    void InitStatusInfo(int family) override;
+    void RefreshFbkLabelExtenal(int family) override;
+
 private:
     AppContext& ctx_;
     int rtaSource_ = 0;

@@ -12,6 +12,7 @@
 #include "screens/channel/FrmInputPar.h"
 #include "screens/outputs/FrmAux.h"
 #include "screens/outputs/FrmMaster.h"
+#include "screens/overview/FrmInfoMain.h"
 #include "screens/strips/FrmInputMix.h"
 #include "screens/strips/FrmInputMix28.h"
 #include "shell/AppContext.h"
@@ -113,6 +114,11 @@ protected:
         editor->Form_Load();
         auto* e = editor.get();
         Add("FrmInputPar", std::move(editor), [e] { e->InitFrmInputPar(); });
+        auto overview = std::make_unique<qz::overview::FrmInfoMain>(ctx.Overview, family);
+        (big ? ctx.Screens.FrmInfoMain28 : ctx.Screens.FrmInfoMain) = overview.get();
+        overview->Form_Load();
+        auto* ov = overview.get();
+        Add("FrmInfoMain", std::move(overview), [ov] { ov->InitStatusInfo(); });
     }
 
     // `compared` false: the screen takes the edits, but its fill applies rules of its own (the
