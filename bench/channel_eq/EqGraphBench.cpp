@@ -114,28 +114,19 @@ void FillRecord(qz::StateRecord28& r)
     r.InEqMorphMask = {0, 0, 0, 0x0F};
 }
 
-// The walk over the 30 channels of the 28-channel editor, then the graph painted once, as the
-// repaints asked for during the walk come out as one.
-void BM_Walk28(benchmark::State& state)
-{
-    BenchHost host;
-    FillRecord(host.image.DeviceState28[0]);
-    QWidget editor;
-    qz::channel_eq::EqPage page(host, 1, &editor);
-    QImage surface(page.Picture()->size(), QImage::Format_RGB32);
-    for (auto _ : state) {
-        for (int c = 0; c < 30; ++c) {
-            host.selected = c;
-            page.LoadChannelOfWalk(c);
-        }
-        page.Picture()->render(&surface);
-        benchmark::DoNotOptimize(surface.constBits());
-    }
-}
-BENCHMARK(BM_Walk28)->Unit(benchmark::kMillisecond);
+// What the 28-channel walk does with the graph.
+enum class WalkPaint {
+    // The repaints asked for during the walk come out as one after it. Rows are computed when a
+    // curve is first needed, so this paint computes the rows of the last channel walked only.
+    Once,
+    // Every channel's 5 rows and sum read as the walk passes (150 rows), then one paint.
+    OnceAfterEveryRow,
+    // The graph painted after every channel.
+    AfterEachChannel,
+};
 
-// The same walk with the graph painted after every channel.
-void BM_Walk28PaintEach(benchmark::State& state)
+// The walk over the 30 channels of the 28-channel editor.
+void BM_Walk28(benchmark::State& state, WalkPaint paint)
 {
     BenchHost host;
     FillRecord(host.image.DeviceState28[0]);
@@ -146,11 +137,18 @@ void BM_Walk28PaintEach(benchmark::State& state)
         for (int c = 0; c < 30; ++c) {
             host.selected = c;
             page.LoadChannelOfWalk(c);
-            page.Picture()->render(&surface);
+            if (paint == WalkPaint::OnceAfterEveryRow)
+                benchmark::DoNotOptimize(page.Console().Graph().InSumCurve(c).data());
+            if (paint == WalkPaint::AfterEachChannel)
+                page.Picture()->render(&surface);
         }
+        if (paint != WalkPaint::AfterEachChannel)
+            page.Picture()->render(&surface);
         benchmark::DoNotOptimize(surface.constBits());
     }
 }
-BENCHMARK(BM_Walk28PaintEach)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Walk28, PaintOnce, WalkPaint::Once)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Walk28, AllRowsThenPaint, WalkPaint::OnceAfterEveryRow)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Walk28, PaintEach, WalkPaint::AfterEachChannel)->Unit(benchmark::kMillisecond);
 
 } // namespace

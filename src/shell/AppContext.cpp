@@ -30,7 +30,7 @@ namespace qz {
 
 AppContext::AppContext()
     : Link(nullptr, &Image), Connect(Link, Image, *this), Setup(Connect, *this), Strips(*this), Outputs(*this),
-      Channel(*this), Efx(*this), Buses(*this)
+      Channel(*this), Eq(*this), Efx(*this), Buses(*this)
 {
     Link.Screens = this;
     Received.RegisterHandlers(Link.Handlers);

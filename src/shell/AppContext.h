@@ -9,6 +9,7 @@
 #include "link/connect/ConnectScreens.h"
 #include "screens/buses/AppBusHost.h"
 #include "screens/channel/AppChannelHost.h"
+#include "screens/channel_eq/AppEqHost.h"
 #include "screens/effects/AppDuckerFeedbackHost.h"
 #include "screens/effects/AppEfxHost.h"
 #include "screens/outputs/AppOutputHost.h"
@@ -125,6 +126,8 @@ public:
     AppStripHost Strips;
     AppOutputHost Outputs;
     AppChannelHost Channel;
+    // Host of both channel editors' equaliser pages.
+    AppEqHost Eq;
     AppEfxHost Efx;
     buses::AppBusHost Buses;
     ShellState Shell;

@@ -25,6 +25,7 @@
 #include "screens/buses/FrmOutput28.h"
 #include "screens/channel/ChannelMeterPainters.h"
 #include "screens/channel/FrmInputPar.h"
+#include "screens/channel_eq/EqPage.h"
 #include "screens/effects/FrmDucker.h"
 #include "screens/effects/FrmEditEfx.h"
 #include "screens/effects/FrmEditFeeback.h"
@@ -329,6 +330,7 @@ channel::FrmInputPar* MDIFrmMain::CreateChannelEditor(int family)
 {
     // After the strips, so that its walk paints their marks.
     auto* editor = new channel::FrmInputPar(ctx_.Channel, family);
+    editor->SetEqPage(new channel_eq::EqPage(ctx_.Eq, family, editor));
     editor->Form_Load();
     AddScreen(editor);
     channel::AddChannelMeterPainters(meters_, *editor);

@@ -95,7 +95,7 @@ TEST_F(EqConsoleTest, CoverFollowsTheShownChannelsMorphBit)
     EXPECT_TRUE(BandLook(2).handle.visible);
 }
 
-TEST_F(EqConsoleTest, CopiedChannelNotOnShowPaintsItsCellsOnly)
+TEST_F(EqConsoleTest, CopiedChannelNotOnShowGetsItsCellsAndCurvesOnly)
 {
     Use(0);
     Show(4);
@@ -109,4 +109,7 @@ TEST_F(EqConsoleTest, CopiedChannelNotOnShowPaintsItsCellsOnly)
     EXPECT_EQ(console->Look().bands[0].gain.code, look.gain.code);
     EXPECT_TRUE(console->Look().eqOn);
     EXPECT_EQ(console->Graph().DrawnChannel(), 4);
+    // Its curves are the copied ones: EQ off, the 80 Hz high-pass alone.
+    EXPECT_NEAR(console->Graph().InSumCurve(5)[0], -24.0995, 1e-3);
+    EXPECT_NEAR(console->Graph().InEqBandCurve(5, 0)[780], 8.0, 1e-6); // 1 kHz
 }

@@ -26,6 +26,7 @@ public:
     const InputParFamily& Descriptor() const { return f_; }
     // The equaliser page the fills hand the channel to; null restores the empty page.
     void SetEqPage(ChannelEqPage* page);
+    ChannelEqPage& EqPage() { return *eq_; }
     const EditorLook& Look() const { return look_; }
     // True once after any look property changed.
     bool TakeChanged();

@@ -23,6 +23,18 @@ public:
     // high-pass loaded from that channel's record, and that channel's curves recomputed,
     // whichever channel the editor shows.
     virtual void LoadCopiedChannel(int /*channel*/) {}
+
+    // The editor's public equaliser operations, which the overview panel's EQ and HP cells and
+    // the mixer's reports reach through the editor.
+    virtual void LabelCheckEqMorphExternal() {}
+    virtual void UpdateCheckEqByp(int /*channel*/) {}
+    virtual void EqFlatfromExternal() {}
+    virtual void LoadEqFilter(int /*channel*/, int /*band*/) {}
+    virtual void LinkLoadEqFilter(int /*channel*/, int /*band*/) {}
+    virtual void UpgradeImageBypHpIn(int /*channel*/) {}
+    virtual void LoadInHP(int /*channel*/) {}
+    virtual void LoadInHPExternal(int /*channel*/) {}
+    virtual void LinkLoadInHP(int /*channel*/) {}
 };
 
 } // namespace qz::channel

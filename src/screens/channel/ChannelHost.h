@@ -15,7 +15,7 @@ struct DeviceImage;
 namespace channel {
 
 // The on/off cells of a channel on the input overview panel that the editor writes.
-enum class InfoCell { Gate, Compressor, MutePreset };
+enum class InfoCell { Gate, Compressor, MutePreset, Peq, HighPass };
 
 class ChannelHost {
 public:

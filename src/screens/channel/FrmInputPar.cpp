@@ -10,12 +10,12 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/ValueField.h"
 #include "screens/channel/ChannelTexts.h"
+#include "screens/channel/EditorParts.h"
 #include "shell/MeterPaint.h"
 #include "shell/MeterScales.h"
 #include "state/ValueLaws.h"
 
 #include <QLabel>
-#include <QPainter>
 
 namespace qz::channel {
 
@@ -26,82 +26,6 @@ using ui::TwipsRect;
 
 constexpr double kFieldLeft = 1050.0;
 constexpr double kRowPitch = 375.0;
-
-// A section of the editor: a frame with a thin light edge around its controls.
-class SectionFrame : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setPen(QColor(ui::kPanelEdge));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-};
-
-QWidget* Section(QWidget* parent, const char* name, const TwipsRect& rect)
-{
-    auto* frame = new SectionFrame(parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    SetTwipsGeometry(frame, rect);
-    return frame;
-}
-
-QLabel* Caption(QWidget* parent, const QString& text, const TwipsRect& rect, double points = 7.0)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(ui::KitFont(points));
-    label->setStyleSheet(QStringLiteral("color: #ececec;"));
-    SetTwipsGeometry(label, rect);
-    return label;
-}
-
-ui::ShapeSwitch* Shape(QWidget* parent, const QString& caption, const char* name, const TwipsRect& rect)
-{
-    auto* s = new ui::ShapeSwitch(caption, parent);
-    s->setObjectName(QString::fromLatin1(name));
-    SetTwipsGeometry(s, rect);
-    return s;
-}
-
-ui::PictureSwitch* Key(QWidget* parent, const QString& caption, const char* name, const TwipsRect& rect)
-{
-    auto* key = new ui::PictureSwitch(ui::PictureSwitch::Picture::Key, caption, parent);
-    key->setObjectName(QString::fromLatin1(name));
-    key->setCaptionPointSize(6.0);
-    SetTwipsGeometry(key, rect);
-    return key;
-}
-
-ui::ValueField* Field(QWidget* parent, const QString& name, const TwipsRect& rect)
-{
-    auto* field = new ui::ValueField(parent);
-    field->setObjectName(name);
-    SetTwipsGeometry(field, rect);
-    return field;
-}
-
-void SetShown(QWidget* widget, bool shown)
-{
-    if (widget->isHidden() == shown)
-        widget->setVisible(shown);
-}
-
-void SetEnabledIfChanged(QWidget* widget, bool enabled)
-{
-    if (widget->isEnabled() != enabled)
-        widget->setEnabled(enabled);
-}
-
-void SetText(QLabel* label, const std::string& text)
-{
-    const QString q = Q(text);
-    if (label->text() != q)
-        label->setText(q);
-}
 
 } // namespace
 
@@ -394,6 +318,15 @@ void FrmInputPar::LinkLoadInCmp(int channel) { console_.LinkLoadInCmp(channel); 
 void FrmInputPar::LabelLinkInExtenal(int pair, int state) { console_.LabelLinkInExtenal(pair, state); Sync(); }
 void FrmInputPar::LoadCopyInCh(int pair) { console_.LoadCopyInCh(pair); Sync(); }
 void FrmInputPar::InitPageCopyed(int channel) { console_.InitPageCopyed(channel); Sync(); }
+void FrmInputPar::LabelCheckEqMorphExternal() { console_.EqPage().LabelCheckEqMorphExternal(); }
+void FrmInputPar::UpdateCheckEqByp(int channel) { console_.EqPage().UpdateCheckEqByp(channel); }
+void FrmInputPar::EqFlatfromExternal() { console_.EqPage().EqFlatfromExternal(); }
+void FrmInputPar::LoadEqFilter(int channel, int band) { console_.EqPage().LoadEqFilter(channel, band); }
+void FrmInputPar::LinkLoadEqFilter(int channel, int band) { console_.EqPage().LinkLoadEqFilter(channel, band); }
+void FrmInputPar::UpgradeImageBypHpIn(int channel) { console_.EqPage().UpgradeImageBypHpIn(channel); }
+void FrmInputPar::LoadInHP(int channel) { console_.EqPage().LoadInHP(channel); }
+void FrmInputPar::LoadInHPExternal(int channel) { console_.EqPage().LoadInHPExternal(channel); }
+void FrmInputPar::LinkLoadInHP(int channel) { console_.EqPage().LinkLoadInHP(channel); }
 
 // ---------------------------------------------------------------- meters
 

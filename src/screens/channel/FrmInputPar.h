@@ -62,6 +62,16 @@ public:
     void LabelLinkInExtenal(int pair, int state);
     void LoadCopyInCh(int pair);
     void InitPageCopyed(int channel);
+    // The equaliser page's operations.
+    void LabelCheckEqMorphExternal();
+    void UpdateCheckEqByp(int channel);
+    void EqFlatfromExternal();
+    void LoadEqFilter(int channel, int band);
+    void LinkLoadEqFilter(int channel, int band);
+    void UpgradeImageBypHpIn(int channel);
+    void LoadInHP(int channel);
+    void LoadInHPExternal(int channel);
+    void LinkLoadInHP(int channel);
 
     // The meter poll's painters: the shown channel's signal LED, IN and OUT meters, and the
     // compressor's gain-reduction bar.

@@ -1,6 +1,5 @@
 #include "screens/channel_eq/AppEqHost.h"
 
-#include "link/SendCommand.h"
 #include "shell/AppContext.h"
 
 namespace qz {
@@ -17,9 +16,16 @@ int AppEqHost::PairLinked(int family, int slot, int pair) const { return ctx_.St
 
 bool& AppEqHost::ControlsBeingSet() { return ctx_.Link.ControlsBeingSet; }
 
-int AppEqHost::SendCommand(int code, const std::array<uint8_t, 8>& args)
+int AppEqHost::SendCommand(int code, const std::array<uint8_t, 8>& args) { return ctx_.Strips.SendCommand(code, args); }
+
+void AppEqHost::OverviewPeqCell(int family, int channel, bool on)
 {
-    return qz::SendCommand(ctx_.Link, ctx_.Image.SelectedDevice, code, args);
+    ctx_.Channel.OverviewOnOffCell(family, channel::InfoCell::Peq, channel, on);
+}
+
+void AppEqHost::OverviewHpCell(int family, int channel, bool on)
+{
+    ctx_.Channel.OverviewOnOffCell(family, channel::InfoCell::HighPass, channel, on);
 }
 
 } // namespace qz

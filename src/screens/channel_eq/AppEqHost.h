@@ -1,7 +1,7 @@
 #pragma once
 // The equaliser page's view of the application context: records, tables and selections from the
-// context, the send routine of its link. The overview panel does not exist yet: its cells are
-// skipped.
+// context, the send routine of its link; the overview panel's cells go where the channel
+// editor's other cells go.
 
 #include "screens/channel_eq/EqHost.h"
 
@@ -19,6 +19,8 @@ public:
     int PairLinked(int family, int slot, int pair) const override;
     bool& ControlsBeingSet() override;
     int SendCommand(int code, const std::array<uint8_t, 8>& args) override;
+    void OverviewPeqCell(int family, int channel, bool on) override;
+    void OverviewHpCell(int family, int channel, bool on) override;
 
 private:
     AppContext& ctx_;

@@ -110,6 +110,7 @@ void EqConsole::LoadCopiedChannel(int channel)
     }
     PaintPeqCell(channel);
     PaintHpCell(channel);
+    graph_.RebuildChannel(Slot(), Record(), channel);
 }
 
 void EqConsole::ShowMorphCover(bool shown)

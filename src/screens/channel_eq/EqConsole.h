@@ -30,7 +30,8 @@ public:
     int ShownChannel() const;
 
     // The editor's fills: a channel of the walk, the channel on show, and a pair's second
-    // channel after the copy. They show the record and never write it.
+    // channel after the copy (its curves recomputed, its overview cells painted, the editor
+    // left alone when it shows the other channel). They show the record and never write it.
     void LoadChannelOfWalk(int channel);
     void LoadShownChannel(int channel);
     void LoadCopiedChannel(int channel);

@@ -6,13 +6,13 @@
 #include "platform/ui/ShapeSwitch.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/ValueField.h"
+#include "screens/channel/EditorParts.h"
 #include "screens/channel_eq/GraphHandle.h"
 #include "screens/channel_eq/InputGraphPicture.h"
 #include "state/ValueLaws.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 
 #include <algorithm>
 
@@ -20,8 +20,12 @@ namespace qz::channel_eq {
 
 namespace {
 
+using channel::Caption;
+using channel::Field;
+using channel::Section;
+using channel::SetEnabledIfChanged;
+using channel::SetShown;
 using ui::SetTwipsGeometry;
-using ui::TwipsRect;
 
 // The editor's area the page covers.
 constexpr double kEditorWidth = 13440.0;
@@ -32,79 +36,6 @@ constexpr int kMorphBoostBand = 2;
 
 // Handles of the bands 0..3 and of the high-pass: yellow, red, green, cyan, magenta.
 const QColor kHandleColors[] = {Qt::yellow, Qt::red, Qt::green, Qt::cyan, Qt::magenta};
-
-// A section of the page: a frame with a thin light edge around its controls.
-class SectionFrame : public QWidget {
-public:
-    explicit SectionFrame(QWidget* parent, bool filled = false) : QWidget(parent)
-    {
-        if (filled)
-            ui::UseDarkPanel(this);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setPen(QColor(ui::kPanelEdge));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-};
-
-QWidget* Section(QWidget* parent, const QString& name, const TwipsRect& rect, bool filled = false)
-{
-    auto* frame = new SectionFrame(parent, filled);
-    frame->setObjectName(name);
-    SetTwipsGeometry(frame, rect);
-    return frame;
-}
-
-QLabel* Caption(QWidget* parent, const QString& text, const TwipsRect& rect, double points = 7.0)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(ui::KitFont(points));
-    label->setStyleSheet(QStringLiteral("color: #ececec;"));
-    SetTwipsGeometry(label, rect);
-    return label;
-}
-
-ui::ValueField* Field(QWidget* parent, const QString& name, const TwipsRect& rect)
-{
-    auto* field = new ui::ValueField(parent);
-    field->setObjectName(name);
-    SetTwipsGeometry(field, rect);
-    return field;
-}
-
-ui::PictureSwitch* Key(QWidget* parent, const QString& name, const TwipsRect& rect)
-{
-    auto* key = new ui::PictureSwitch(ui::PictureSwitch::Picture::Key, QStringLiteral("ON"), parent);
-    key->setObjectName(name);
-    key->setCaptionPointSize(6.0);
-    SetTwipsGeometry(key, rect);
-    return key;
-}
-
-ui::ShapeSwitch* Shape(QWidget* parent, const QString& name, const TwipsRect& rect)
-{
-    auto* s = new ui::ShapeSwitch(QStringLiteral("ON"), parent);
-    s->setObjectName(name);
-    SetTwipsGeometry(s, rect);
-    return s;
-}
-
-void SetShown(QWidget* widget, bool shown)
-{
-    if (widget->isHidden() == shown)
-        widget->setVisible(shown);
-}
-
-void SetEnabledIfChanged(QWidget* widget, bool enabled)
-{
-    if (widget->isEnabled() != enabled)
-        widget->setEnabled(enabled);
-}
 
 // Whole frequencies typed or dragged within 20..20000 Hz; the text is the value.
 void MakeFrequencyField(ui::ValueField* field)
@@ -139,7 +70,7 @@ void EqPage::BuildBands()
         const QString n = QString::number(b);
         c.frame = Section(this, QStringLiteral("FrameEq4") + n, {kBandLeft, kBandPitch * b, 2535, 915});
         Caption(c.frame, QStringLiteral("EQ %1").arg(b + 1), {60, 60, 900, 195})->setObjectName(QStringLiteral("Label1") + n);
-        c.bypass = Key(c.frame, QStringLiteral("ImageCheckEqSByp") + n, {1815, 30, 660, 255});
+        c.bypass = channel::Key(c.frame, QStringLiteral("ON"), QStringLiteral("ImageCheckEqSByp") + n, {1815, 30, 660, 255});
         c.type = Field(c.frame, QStringLiteral("UDEqType") + n, {60, 330, 1170, 285});
         c.type->setRange(0, 2);
         c.type->setDragEnabled(false);
@@ -161,8 +92,8 @@ void EqPage::BuildBands()
         c.q->setReplacementKey(QChar(u' '));
     }
     // Shown while EQ Morph is on, in front of the third band.
-    morphCover_ = Section(this, QStringLiteral("FrameEQMorph"), {kBandLeft, kBandPitch * kMorphBoostBand, 2535, 915},
-                          true);
+    morphCover_ = Section(this, QStringLiteral("FrameEQMorph"), {kBandLeft, kBandPitch * kMorphBoostBand, 2535, 915});
+    ui::UseDarkPanel(morphCover_);
     morphCover_->hide();
 }
 
@@ -170,17 +101,17 @@ void EqPage::BuildSwitches()
 {
     QWidget* enable = Section(this, QStringLiteral("Frame10"), {3840, 3840, 2535, 315});
     Caption(enable, QStringLiteral("EQ Enable"), {60, 60, 1200, 195});
-    eqEnable_ = Shape(enable, QStringLiteral("LabelCheckEqByp"), {1350, 30, 930, 255});
+    eqEnable_ = channel::Shape(enable, QStringLiteral("ON"), QStringLiteral("LabelCheckEqByp"), {1350, 30, 930, 255});
 
     QWidget* highPass = Section(this, QStringLiteral("Frame2805"), {6420, 3360, 2415, 435});
     Caption(highPass, QStringLiteral("HP Filter"), {60, 120, 900, 195});
     highPass_ = Field(highPass, QStringLiteral("TxtHpF"), {960, 75, 735, 285});
     MakeFrequencyField(highPass_);
-    highPassSwitch_ = Key(highPass, QStringLiteral("ImageBypHpIn"), {1755, 90, 600, 255});
+    highPassSwitch_ = channel::Key(highPass, QStringLiteral("ON"), QStringLiteral("ImageBypHpIn"), {1755, 90, 600, 255});
 
     QWidget* morph = Section(this, QStringLiteral("Frame13"), {6420, 3840, 2415, 315});
     Caption(morph, QStringLiteral("EQ Morph"), {60, 60, 1200, 195});
-    eqMorph_ = Shape(morph, QStringLiteral("LabelCheckEqMorph"), {1350, 30, 930, 255});
+    eqMorph_ = channel::Shape(morph, QStringLiteral("OFF"), QStringLiteral("LabelCheckEqMorph"), {1350, 30, 930, 255});
 }
 
 void EqPage::BuildGraph()

@@ -6,6 +6,7 @@
 // control events to it; the public operations the rest of the program calls run on the console
 // and repaint.
 
+#include "screens/channel/ChannelEqPage.h"
 #include "screens/channel_eq/EqConsole.h"
 
 #include <QWidget>
@@ -25,7 +26,7 @@ namespace qz::channel_eq {
 class GraphHandle;
 class InputGraphPicture;
 
-class EqPage : public QWidget {
+class EqPage : public QWidget, public channel::ChannelEqPage {
     Q_OBJECT
 public:
     EqPage(EqHost& host, int family, QWidget* editor);
@@ -33,22 +34,22 @@ public:
     EqConsole& Console() { return console_; }
 
     // The editor's fills.
-    void LoadChannelOfWalk(int channel);
-    void LoadShownChannel(int channel);
-    void LoadCopiedChannel(int channel);
+    void LoadChannelOfWalk(int channel) override;
+    void LoadShownChannel(int channel) override;
+    void LoadCopiedChannel(int channel) override;
 
     // Public operations of the editor's equaliser.
-    void LoadEqFilter(int channel, int band);
-    void LinkLoadEqFilter(int channel, int band);
+    void LabelCheckEqMorphExternal() override;
+    void UpdateCheckEqByp(int channel) override;
+    void EqFlatfromExternal() override;
+    void LoadEqFilter(int channel, int band) override;
+    void LinkLoadEqFilter(int channel, int band) override;
+    void UpgradeImageBypHpIn(int channel) override;
+    void LoadInHP(int channel) override;
+    void LoadInHPExternal(int channel) override;
+    void LinkLoadInHP(int channel) override;
     void Grafica_filtro_Inp(int band);
     void graf_hp_Inp();
-    void LabelCheckEqMorphExternal();
-    void UpdateCheckEqByp(int channel);
-    void EqFlatfromExternal();
-    void LoadInHP(int channel);
-    void LoadInHPExternal(int channel);
-    void LinkLoadInHP(int channel);
-    void UpgradeImageBypHpIn(int channel);
 
     // Controls, for tests.
     ui::ValueField* TypeField(int band) const { return bands_[static_cast<size_t>(band)].type; }

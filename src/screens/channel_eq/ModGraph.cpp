@@ -89,10 +89,7 @@ double FreqLabelLeft(int index, double surfaceWidth)
 ModGraph::ModGraph(int family, const LookupTables& tables)
     : map_(EqRecordMapFor(family)), tables_(tables), grid_(tables.GraphFreq)
 {
-    const auto rows = static_cast<size_t>(map_.channels) * grid_.size();
-    bandRows_.assign(rows * kBands, 0.0);
-    hpRows_.assign(rows, 0.0);
-    sumRows_.assign(rows, 0.0);
+    rows_.resize(static_cast<size_t>(map_.channels));
     built_.assign(static_cast<size_t>(map_.channels), false);
     // Handles are placed before the first curve is drawn.
     print_grid_Inp(kPictureWidth, kPictureHeight);
@@ -100,33 +97,40 @@ ModGraph::ModGraph(int family, const LookupTables& tables)
 
 void ModGraph::print_grid_Inp(double width, double height) { scale_ = GraphScale::Of(width, height); }
 
-std::span<double> ModGraph::Row(std::vector<double>& rows, int index)
+void ModGraph::Build(int channel) const
 {
-    return std::span<double>(rows).subspan(At(index) * grid_.size(), grid_.size());
+    std::vector<double>& rows = rows_[At(channel)];
+    rows.assign(kRows * grid_.size(), 0.0);
+    built_[At(channel)] = true;
+    if (record_.empty())
+        return;
+    const EqBandReader reader(map_, tables_, record_);
+    for (int band = 0; band < kBands; ++band)
+        ComputeBand(reader, channel, band);
+    ComputeHighPass(reader, channel);
+    Sum(reader, channel);
+}
+
+std::span<double> ModGraph::Rows(int channel, int row) const
+{
+    const int c = std::clamp(channel, 0, map_.channels - 1);
+    if (!built_[At(c)])
+        Build(c);
+    return std::span<double>(rows_[At(c)]).subspan(At(row) * grid_.size(), grid_.size());
 }
 
 std::span<const double> ModGraph::InEqBandCurve(int channel, int band) const
 {
-    const int c = std::clamp(channel, 0, map_.channels - 1);
-    const int b = std::clamp(band, 0, kBands - 1);
-    return std::span<const double>(bandRows_).subspan(At(c * kBands + b) * grid_.size(), grid_.size());
+    return Rows(channel, std::clamp(band, 0, kBands - 1));
 }
 
-std::span<const double> ModGraph::InHpCurve(int channel) const
-{
-    const int c = std::clamp(channel, 0, map_.channels - 1);
-    return std::span<const double>(hpRows_).subspan(At(c) * grid_.size(), grid_.size());
-}
+std::span<const double> ModGraph::InHpCurve(int channel) const { return Rows(channel, kHighPassRow); }
 
-std::span<const double> ModGraph::InSumCurve(int channel) const
-{
-    const int c = std::clamp(channel, 0, map_.channels - 1);
-    return std::span<const double>(sumRows_).subspan(At(c) * grid_.size(), grid_.size());
-}
+std::span<const double> ModGraph::InSumCurve(int channel) const { return Rows(channel, kSumRow); }
 
-void ModGraph::ComputeBand(const EqBandReader& reader, int channel, int band)
+void ModGraph::ComputeBand(const EqBandReader& reader, int channel, int band) const
 {
-    const std::span<double> row = Row(bandRows_, channel * kBands + band);
+    const std::span<double> row = Rows(channel, band);
     const BandCodes b = reader.DrawnBand(channel, band);
     if (b.bypassed || b.type < 0) {
         std::fill(row.begin(), row.end(), 0.0);
@@ -135,9 +139,9 @@ void ModGraph::ComputeBand(const EqBandReader& reader, int channel, int band)
     filter::EvaluateOnGrid(filter::DesignEqBand(b.type, b.frequency, QValue(b.q), GainDb(b.gain)), grid_, row);
 }
 
-void ModGraph::ComputeHighPass(const EqBandReader& reader, int channel)
+void ModGraph::ComputeHighPass(const EqBandReader& reader, int channel) const
 {
-    const std::span<double> row = Row(hpRows_, channel);
+    const std::span<double> row = Rows(channel, kHighPassRow);
     if (!reader.HighPassOn(channel)) {
         std::fill(row.begin(), row.end(), 0.0);
         return;
@@ -145,56 +149,57 @@ void ModGraph::ComputeHighPass(const EqBandReader& reader, int channel)
     filter::EvaluateOnGrid(filter::DesignInputHighPass(reader.HighPassFrequency(channel)), grid_, row);
 }
 
-void ModGraph::Sum(const EqBandReader& reader, int channel)
+void ModGraph::Sum(const EqBandReader& reader, int channel) const
 {
-    const std::span<double> sum = Row(sumRows_, channel);
-    const std::span<const double> hp = InHpCurve(channel);
+    const std::span<double> sum = Rows(channel, kSumRow);
+    const std::span<const double> hp = Rows(channel, kHighPassRow);
     std::copy(hp.begin(), hp.end(), sum.begin());
     if (reader.EqOff(channel))
         return;
     for (int band = 0; band < kBands; ++band) {
-        const std::span<const double> row = InEqBandCurve(channel, band);
+        const std::span<const double> row = Rows(channel, band);
         for (size_t p = 0; p < sum.size(); ++p)
             sum[p] = row[p] + sum[p];
     }
 }
 
-bool ModGraph::Prepare(int slot, std::span<const uint8_t> record, int channel)
+void ModGraph::UseRecord(int slot, std::span<const uint8_t> record)
 {
-    if (slot != slot_) {
+    if (slot != slot_)
         std::fill(built_.begin(), built_.end(), false);
-        slot_ = slot;
-    }
-    if (built_[At(channel)])
-        return true;
-    Rebuild(EqBandReader(map_, tables_, record), channel);
-    return false;
+    slot_ = slot;
+    record_ = record;
 }
 
-void ModGraph::Rebuild(const EqBandReader& reader, int channel)
-{
-    for (int band = 0; band < kBands; ++band)
-        ComputeBand(reader, channel, band);
-    ComputeHighPass(reader, channel);
-    Sum(reader, channel);
-    built_[At(channel)] = true;
-}
+void ModGraph::MarkStale(int channel) { built_[At(channel)] = false; }
 
 void ModGraph::DrawChannel(int slot, std::span<const uint8_t> record, int channel)
 {
-    if (channel < 0 || channel >= map_.channels)
+    if (!Valid(channel))
         return;
-    if (Prepare(slot, record, channel))
-        Rebuild(EqBandReader(map_, tables_, record), channel);
+    UseRecord(slot, record);
+    MarkStale(channel);
     drawn_ = channel;
     ++redraws_;
 }
 
+void ModGraph::RebuildChannel(int slot, std::span<const uint8_t> record, int channel)
+{
+    if (!Valid(channel))
+        return;
+    UseRecord(slot, record);
+    MarkStale(channel);
+    if (channel == drawn_)
+        ++redraws_;
+}
+
 void ModGraph::Grafica_filtro_Inp(int slot, std::span<const uint8_t> record, int channel, int band)
 {
-    if (channel < 0 || channel >= map_.channels || band < 0 || band >= kBands)
+    if (!Valid(channel) || band < 0 || band >= kBands)
         return;
-    if (Prepare(slot, record, channel)) {
+    UseRecord(slot, record);
+    // Stale rows come whole from the record; otherwise only this band's row is new.
+    if (built_[At(channel)]) {
         const EqBandReader reader(map_, tables_, record);
         ComputeBand(reader, channel, band);
         Sum(reader, channel);
@@ -205,9 +210,10 @@ void ModGraph::Grafica_filtro_Inp(int slot, std::span<const uint8_t> record, int
 
 void ModGraph::graf_hp_Inp(int slot, std::span<const uint8_t> record, int channel)
 {
-    if (channel < 0 || channel >= map_.channels)
+    if (!Valid(channel))
         return;
-    if (Prepare(slot, record, channel)) {
+    UseRecord(slot, record);
+    if (built_[At(channel)]) {
         const EqBandReader reader(map_, tables_, record);
         ComputeHighPass(reader, channel);
         Sum(reader, channel);

@@ -81,6 +81,9 @@ struct CurvePoint {
     bool drawn; // false where a coordinate is not finite or outside the int range
 };
 
+// The cached rows of a channel are computed from the record when they are first needed after
+// they were marked stale, so drawing a channel (as the editor's fills do for every channel)
+// costs nothing until its curve is painted or read.
 class ModGraph {
 public:
     ModGraph(int family, const LookupTables& tables);
@@ -95,8 +98,10 @@ public:
     // re-sums the channel and makes its curve the drawn one.
     void Grafica_filtro_Inp(int slot, std::span<const uint8_t> record, int channel, int band);
     void graf_hp_Inp(int slot, std::span<const uint8_t> record, int channel);
-    // Recomputes every row of the channel and makes its curve the drawn one.
+    // Takes every row of the channel from the record again and makes its curve the drawn one.
     void DrawChannel(int slot, std::span<const uint8_t> record, int channel);
+    // Takes every row of the channel from the record again; the drawn curve stays.
+    void RebuildChannel(int slot, std::span<const uint8_t> record, int channel);
 
     int DrawnChannel() const { return drawn_; }
     // Counts the curve changes, so the surface knows when to repaint.
@@ -109,24 +114,29 @@ public:
     CurvePoint CurvePointAt(int p) const;
 
 private:
-    std::span<double> Row(std::vector<double>& rows, int index);
-    // Takes the rows to the slot; the channel's rows are rebuilt when they belong to none.
-    // False when the channel's rows were rebuilt just now.
-    bool Prepare(int slot, std::span<const uint8_t> record, int channel);
-    void Rebuild(const EqBandReader& reader, int channel);
-    void ComputeBand(const EqBandReader& reader, int channel, int band);
-    void ComputeHighPass(const EqBandReader& reader, int channel);
-    void Sum(const EqBandReader& reader, int channel);
+    // Rows of one channel, one after the other: bands 0..3, high-pass, sum.
+    enum Row { kHighPassRow = kBands, kSumRow, kRows };
+
+    bool Valid(int channel) const { return channel >= 0 && channel < map_.channels; }
+    // The rows of the channel, computed from the record when stale.
+    std::span<double> Rows(int channel, int row) const;
+    void Build(int channel) const;
+    // Takes the graph to the slot's record; a slot it did not hold makes every row stale.
+    void UseRecord(int slot, std::span<const uint8_t> record);
+    void MarkStale(int channel);
+    void ComputeBand(const EqBandReader& reader, int channel, int band) const;
+    void ComputeHighPass(const EqBandReader& reader, int channel) const;
+    void Sum(const EqBandReader& reader, int channel) const;
 
     const EqRecordMap& map_;
     const LookupTables& tables_;
     std::span<const int16_t> grid_;
     GraphScale scale_;
-    std::vector<double> bandRows_; // [channel][band][point]
-    std::vector<double> hpRows_;   // [channel][point]
-    std::vector<double> sumRows_;  // [channel][point]
-    std::vector<bool> built_;      // per channel: rows computed for slot_
+    std::span<const uint8_t> record_;
     int slot_ = -1;
+    // Per channel: its rows ([row][point]) and whether they hold the record's values.
+    mutable std::vector<std::vector<double>> rows_;
+    mutable std::vector<bool> built_;
     int drawn_ = 0;
     long redraws_ = 0;
 };
