@@ -150,6 +150,11 @@ void AppSyncHost::LoadMicLine(int family, uint32_t mask, int ch) { if (auto* e =
 void AppSyncHost::LoadInGainsSens(int family, int ch) { if (auto* e = ctx_.InputParOf(FamilyOf(family))) e->LoadInGainsSens(ch); }
 void AppSyncHost::LabelLinkInExtenal(int family, int pair, int state) { if (auto* e = ctx_.InputParOf(FamilyOf(family))) e->LabelLinkInExtenal(pair, state); }
 void AppSyncHost::PrintLabelFeedback(int family, int ch) { if (auto* e = ctx_.InputParOf(FamilyOf(family))) e->PrintLabelFeedback(ch); }
+// The equaliser page shows reported values without writing the record while EqSendEnabled is 0.
+void AppSyncHost::EditorLoadEqFilter(int family, int ch, int band) { if (auto* e = ctx_.InputParOf(FamilyOf(family))) e->LoadEqFilter(ch, band); }
+void AppSyncHost::EditorEqFlatfromExternal(int family) { if (auto* e = ctx_.InputParOf(FamilyOf(family))) e->EqFlatfromExternal(); }
+void AppSyncHost::LabelCheckEqMorphExternal(int family) { if (auto* e = ctx_.InputParOf(FamilyOf(family))) e->LabelCheckEqMorphExternal(); }
+void AppSyncHost::LoadInHPExternal(int family, int ch) { if (auto* e = ctx_.InputParOf(FamilyOf(family))) e->LoadInHPExternal(ch); }
 
 // ---------------------------------------------------------------- bus masters and returns
 void AppSyncHost::MasterStripFader(int family, int code) { if (auto* s = MasterOf(ctx_, family)) s->ShowFaderCode(code); }

@@ -72,6 +72,10 @@ public:
     void LoadInGainsSens(int family, int ch) override;
     void LabelLinkInExtenal(int family, int pair, int state) override;
     void PrintLabelFeedback(int family, int ch) override;
+    void EditorLoadEqFilter(int family, int ch, int band) override;
+    void EditorEqFlatfromExternal(int family) override;
+    void LabelCheckEqMorphExternal(int family) override;
+    void LoadInHPExternal(int family, int ch) override;
 
     void MasterStripFader(int family, int code) override;
     void MasterStripLoadInMuteVal(int family, uint32_t mask, int i) override;
