@@ -13,6 +13,7 @@
 #include "screens/effects/AppDuckerFeedbackHost.h"
 #include "screens/effects/AppEfxHost.h"
 #include "screens/outputs/AppOutputHost.h"
+#include "screens/outputs/OutputEqShared.h"
 #include "screens/strips/AppStripHost.h"
 #include "shell/AppSyncHost.h"
 #include "shell/LookupTables.h"
@@ -130,6 +131,9 @@ public:
     AppEqHost Eq;
     AppEfxHost Efx;
     buses::AppBusHost Buses;
+    // Curve stores, view and send flags of the output equalisers, shared by the bus screens
+    // and the output EQ editors.
+    outputs::OutputEqShared OutputEq;
     ShellState Shell;
     LookupTables Tables;
     ShellScreens Screens;

@@ -6,6 +6,7 @@
 #include "state/MixerFamily.h"
 
 #include <array>
+#include <cstdint>
 
 namespace qz {
 
@@ -43,10 +44,11 @@ struct ShellState {
 
     // Effects editor: the rate the tempo-rate dialog writes (0 modulation, 1 tremolo), which
     // member of each effect pair is shown (program-wide; element k-1 FXk, k+3 FX(k+4)), and the
-    // flag that lets the EQ editors' band applies send (user edits raise it, fills lower it).
+    // flag that lets the EQ editors' band applies send (user edits set 1, fills and shown
+    // changes 0; the output screens send only while it is exactly 1).
     int BpmRateTarget = 0;
     std::array<bool, 8> EfxMemberShown{true, true, true, true, false, false, false, false};
-    bool EqSendEnabled = false;
+    int16_t EqSendEnabled = 0;
 };
 
 } // namespace qz

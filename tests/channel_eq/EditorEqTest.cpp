@@ -2,12 +2,12 @@
 // start-up, filled by the editor's walk and fills, reached through the editor's operations,
 // and as it looks on the editor.
 
+#include "platform/ui/GraphHandle.h"
 #include "platform/ui/KitStyle.h"
 #include "platform/ui/ShapeSwitch.h"
 #include "platform/ui/ValueField.h"
 #include "screens/channel/FrmInputPar.h"
 #include "screens/channel_eq/EqPage.h"
-#include "screens/channel_eq/GraphHandle.h"
 #include "screens/channel_eq/InputGraphPicture.h"
 #include "shell/ShellFixture.h"
 #include "state/ChannelMask.h"

@@ -9,7 +9,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/ValueField.h"
 #include "screens/channel_eq/EqPage.h"
-#include "screens/channel_eq/GraphHandle.h"
+#include "platform/ui/GraphHandle.h"
 #include "screens/channel_eq/InputGraphPicture.h"
 #include "state/ChannelMask.h"
 #include "state/RecordField.h"
@@ -183,7 +183,7 @@ TEST_F(EqPageTest, TypedHighPassAboveTheRangeIsHeldAtTheTop)
 TEST_F(EqPageTest, DraggingAHandleWithTheMouseSendsEachMove)
 {
     Open(1);
-    GraphHandle* handle = page->Handle(1);
+    ui::GraphHandle* handle = page->Handle(1);
     ASSERT_TRUE(handle->isVisibleTo(editor.get()));
     const QPoint start = handle->pos();
     qz::test::Press(handle, QPointF(4, 4));

@@ -11,18 +11,28 @@
 
 #include <QLineEdit>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
 using Bytes = std::vector<uint8_t>;
 
-// The master strip does not exist here: its polarity pictures are recorded instead.
+// The master strip and the output EQ editors do not exist here: the strip's polarity pictures
+// and the editors shown are recorded instead, and a test may act while an editor is open.
 class MirrorRecordingHost : public qz::AppOutputHost {
 public:
     using AppOutputHost::AppOutputHost;
     void ShowMasterStripPhase(int family, bool inverted) override { mirrors.emplace_back(family, inverted); }
+    void ShowGeqEditor(qz::outputs::OutputBus bus) override
+    {
+        editorsShown.push_back(bus);
+        if (whileEditorShown)
+            whileEditorShown();
+    }
     std::vector<std::pair<int, bool>> mirrors;
+    std::vector<qz::outputs::OutputBus> editorsShown;
+    std::function<void()> whileEditorShown;
 };
 
 class SimOutputTest : public SimStripTest {
@@ -69,6 +79,7 @@ protected:
     void StartOutputs(int family)
     {
         StartMixer(family);
+        ctx.Tables = qz::BuildLookupTables();
         master = std::make_unique<qz::outputs::FrmMaster>(outputs);
         master->Form_Load();
         aux = std::make_unique<qz::outputs::FrmAux>(outputs);
@@ -93,6 +104,9 @@ protected:
     }
 
     void SelectAux(int n) { ctx.Connect.SelectedAux[kSlot] = static_cast<int16_t>(n); }
+
+    // The mixer takes the record as it is now, so both hold the same again.
+    void PushRecordToMixer() { sim->WriteMemory(qz::kSetupBlockSize, RecordInDeviceOrder()); }
 
     MirrorRecordingHost outputs{ctx};
     std::unique_ptr<qz::outputs::FrmMaster> master;

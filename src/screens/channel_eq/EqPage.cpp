@@ -1,5 +1,6 @@
 #include "screens/channel_eq/EqPage.h"
 
+#include "platform/ui/GraphHandle.h"
 #include "platform/ui/KitStyle.h"
 #include "platform/ui/PictureSwitch.h"
 #include "platform/ui/QtText.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/ValueField.h"
 #include "screens/channel/EditorParts.h"
-#include "screens/channel_eq/GraphHandle.h"
 #include "screens/channel_eq/InputGraphPicture.h"
 #include "state/ValueLaws.h"
 
@@ -127,7 +127,7 @@ void EqPage::BuildGraph()
                 {FreqLabelLeft(static_cast<int>(k), kPictureWidth), 3105, 450, 195}, 6.0)
             ->setObjectName(QStringLiteral("LblFreqGraph%1").arg(k));
     for (int i = 0; i <= kBands; ++i) {
-        auto* handle = new GraphHandle(kHandleColors[i], picture_);
+        auto* handle = new ui::GraphHandle(kHandleColors[i], picture_);
         handle->setObjectName(QStringLiteral("Label5%1").arg(i));
         handles_[static_cast<size_t>(i)] = handle;
     }
@@ -158,11 +158,11 @@ void EqPage::Wire()
     connect(highPass_, &ui::ValueField::textApplied, this,
             [=, this] { run([this] { console_.TxtHpF_Apply(highPass_->text().toStdString()); }); });
     for (int i = 0; i <= kBands; ++i) {
-        GraphHandle* handle = handles_[static_cast<size_t>(i)];
-        connect(handle, &GraphHandle::pressed, this, [=, this] { run([=, this] { console_.Label5_MouseDown(i); }); });
-        connect(handle, &GraphHandle::moved, this,
+        ui::GraphHandle* handle = handles_[static_cast<size_t>(i)];
+        connect(handle, &ui::GraphHandle::pressed, this, [=, this] { run([=, this] { console_.Label5_MouseDown(i); }); });
+        connect(handle, &ui::GraphHandle::moved, this,
                 [=, this](double x, double y) { run([=, this] { console_.Label5_MouseMove(i, x, y); }); });
-        connect(handle, &GraphHandle::released, this, [=, this] { run([=, this] { console_.Label5_MouseUp(i); }); });
+        connect(handle, &ui::GraphHandle::released, this, [=, this] { run([=, this] { console_.Label5_MouseUp(i); }); });
     }
 }
 
@@ -183,7 +183,7 @@ void EqPage::Sync()
         SetEnabledIfChanged(field, value.enabled);
         SetShown(field, value.visible);
     };
-    const auto place = [](GraphHandle* handle, const HandleLook& h) {
+    const auto place = [](ui::GraphHandle* handle, const HandleLook& h) {
         ui::MoveTwips(handle, h.left, h.top);
         SetShown(handle, h.visible);
     };

@@ -16,6 +16,7 @@
 class QLabel;
 
 namespace qz::ui {
+class GraphHandle;
 class PictureSwitch;
 class ShapeSwitch;
 class ValueField;
@@ -23,7 +24,6 @@ class ValueField;
 
 namespace qz::channel_eq {
 
-class GraphHandle;
 class InputGraphPicture;
 
 class EqPage : public QWidget, public channel::ChannelEqPage {
@@ -63,7 +63,7 @@ public:
     QWidget* MorphCover() const { return morphCover_; }
     ui::ValueField* HighPassField() const { return highPass_; }
     ui::PictureSwitch* HighPassSwitch() const { return highPassSwitch_; }
-    GraphHandle* Handle(int index) const { return handles_[static_cast<size_t>(index)]; }
+    ui::GraphHandle* Handle(int index) const { return handles_[static_cast<size_t>(index)]; }
     InputGraphPicture* Picture() const { return picture_; }
 
 private:
@@ -91,7 +91,7 @@ private:
     ui::ValueField* highPass_ = nullptr;
     ui::PictureSwitch* highPassSwitch_ = nullptr;
     InputGraphPicture* picture_ = nullptr;
-    std::array<GraphHandle*, kBands + 1> handles_{};
+    std::array<ui::GraphHandle*, kBands + 1> handles_{};
     // The text rewrites each field showed last: per band gain, frequency, Q; then the high-pass.
     std::array<int, 3 * kBands + 1> shownTextWrites_{};
 };

@@ -19,8 +19,11 @@ public:
     bool AuxShown(int slot) const override;
     bool& SendingSuppressed() override;
     bool& ControlsBeingSet() override;
+    int16_t& EqSendEnabled() override;
     int SendCommand(int code, const std::array<uint8_t, 8>& args) override;
     void ShowMasterStripPhase(int family, bool inverted) override;
+    const LookupTables& Tables() const override;
+    outputs::OutputEqShared& EqShared() override;
 
 private:
     AppContext& ctx_;

@@ -1,6 +1,7 @@
 #pragma once
 // The processing screen of the aux bus selected for editing (SelectedAux): its name,
-// polarity, delay, compressor, feedback eliminator, and its IN and OUT meters.
+// polarity, delay, compressor, feedback eliminator, parametric and graphic EQ, high- and
+// low-pass filters, response graph, and its IN and OUT meters.
 
 #include "screens/outputs/OutputBusScreen.h"
 
@@ -20,6 +21,9 @@ public:
     void LoadInDly(int n);
     void LoadInCmp(int n);
     void LoadInitCmp(int n);
+    void LoadEqFilter(int n, int band);
+    void Grafica_filtro_Out(int band);
+    void graf_bp_out(int i);
     void PaintAuxMeters(const MeterValues& meters, int family);
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The main bus's processing screen: polarity, delay, compressor, feedback eliminator, dynamic
-// filter, and the left and right IN and OUT meters.
+// filter, parametric and graphic EQ, high- and low-pass filters, response graph, and the left
+// and right IN and OUT meters.
 
 #include "screens/outputs/OutputBusScreen.h"
 
@@ -21,6 +22,10 @@ public:
     void LoadInCmp();
     void LoadInitCmp();
     void ShowReceivedDynFilter(int loBoost, int hiBoost);
+    void LoadEqFilter(int band);
+    void Grafica_filtro(int band);
+    void graf_bp_Main(int i);
+    void Grafica_InitfiltroGeq();
     void PaintMasterMeters(const MeterValues& meters, int family);
 };
 

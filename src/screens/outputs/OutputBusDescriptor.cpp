@@ -18,7 +18,9 @@ constexpr OutputBusDescriptor kAux{.bus = OutputBus::Aux,
                                    .meterSides = 1,
                                    .dynamicFilter = false,
                                    .showsBusName = true,
-                                   .feedbackTitle = "FEEDBACK ELIMINATOR"};
+                                   .feedbackTitle = "FEEDBACK ELIMINATOR",
+                                   .graphWidth = 7725,
+                                   .graphHeight = 3045};
 
 #define QZ_OUTPUT_OFFSET(Field) static_cast<int>(offsetof(Record, Field))
 
@@ -37,6 +39,18 @@ BusFields MainFields()
     f.dynFilter = QZ_OUTPUT_OFFSET(MainDlf);
     f.dynFilterLoBoost = QZ_OUTPUT_OFFSET(MainDlfLoBoost);
     f.dynFilterHiBoost = QZ_OUTPUT_OFFSET(MainDlfHiBoost);
+    f.eqOff = QZ_OUTPUT_OFFSET(MainEqByp);
+    for (int b = 0; b < 8; ++b) {
+        f.eqBand[static_cast<size_t>(b)] = {QZ_OUTPUT_OFFSET(MainEqType) + b, QZ_OUTPUT_OFFSET(MainEqGain) + b,
+                                            QZ_OUTPUT_OFFSET(MainEqFreqHi) + b, QZ_OUTPUT_OFFSET(MainEqFreqLo) + b,
+                                            QZ_OUTPUT_OFFSET(MainEqQ) + b};
+    }
+    f.geqOff = QZ_OUTPUT_OFFSET(MainGeqByp);
+    f.geqFirst = QZ_OUTPUT_OFFSET(MainGeq);
+    f.filter = {BusFields::Filter{QZ_OUTPUT_OFFSET(MainHPType), QZ_OUTPUT_OFFSET(MainHPFreqHi),
+                                  QZ_OUTPUT_OFFSET(MainHPFreqLo)},
+                BusFields::Filter{QZ_OUTPUT_OFFSET(MainLPType), QZ_OUTPUT_OFFSET(MainLPFreqHi),
+                                  QZ_OUTPUT_OFFSET(MainLPFreqLo)}};
     return f;
 }
 
@@ -55,6 +69,24 @@ BusFields AuxFields(int n)
     f.feedbackOff = QZ_OUTPUT_OFFSET(AuxFbkOffMask);
     f.feedbackOffBit = n;
     f.feedbackDisplacement = QZ_OUTPUT_OFFSET(AuxFbkFreqDisp) + n;
+    // Element [n][b] of a two-dimensional field lies at its first byte + n + (aux buses) * b.
+    constexpr int rows = decltype(Record::AuxEqType)::Rows;
+    f.eqOff = QZ_OUTPUT_OFFSET(AuxEqBypMask);
+    f.eqOffBit = n;
+    for (int b = 0; b < 3; ++b) {
+        const int at = n + rows * b;
+        f.eqBand[static_cast<size_t>(b)] = {QZ_OUTPUT_OFFSET(AuxEqType) + at, QZ_OUTPUT_OFFSET(AuxEqGain) + at,
+                                            QZ_OUTPUT_OFFSET(AuxEqFreqHi) + at, QZ_OUTPUT_OFFSET(AuxEqFreqLo) + at,
+                                            QZ_OUTPUT_OFFSET(AuxEqQ) + at};
+    }
+    f.geqOff = QZ_OUTPUT_OFFSET(AuxGeqBypMask);
+    f.geqOffBit = n;
+    f.geqFirst = QZ_OUTPUT_OFFSET(AuxGeq) + n;
+    f.geqStride = rows;
+    f.filter = {BusFields::Filter{QZ_OUTPUT_OFFSET(AuxHPType) + n, QZ_OUTPUT_OFFSET(AuxHPFreqHi) + n,
+                                  QZ_OUTPUT_OFFSET(AuxHPFreqLo) + n},
+                BusFields::Filter{QZ_OUTPUT_OFFSET(AuxLPType) + n, QZ_OUTPUT_OFFSET(AuxLPFreqHi) + n,
+                                  QZ_OUTPUT_OFFSET(AuxLPFreqLo) + n}};
     return f;
 }
 

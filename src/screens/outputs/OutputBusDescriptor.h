@@ -24,6 +24,9 @@ struct OutputBusDescriptor {
     bool dynamicFilter = true;
     bool showsBusName = false;
     const char* feedbackTitle = "FBK ELIMINATOR";
+    // The response graph's drawing surface (Picture1(0)), twips.
+    double graphWidth = 6225;
+    double graphHeight = 2445;
 
     // Highest delay code (twentieths of a millisecond) of the family's mixer.
     int DelayMaximum(int family) const;
@@ -48,6 +51,30 @@ struct BusFields {
     int dynFilter = -1;
     int dynFilterLoBoost = -1;
     int dynFilterHiBoost = -1;
+
+    // Parametric EQ: the switch (set = EQ off) and each band's bytes.
+    int eqOff = 0;
+    int eqOffBit = -1;
+    struct EqBand {
+        int type = 0;
+        int gain = 0; // bit 7 set = band bypassed
+        int freqHi = 0;
+        int freqLo = 0;
+        int q = 0;
+    };
+    std::array<EqBand, 8> eqBand{};
+    // Graphic EQ: the switch (set = bypassed) and band b's code at geqFirst + geqStride * b.
+    int geqOff = 0;
+    int geqOffBit = -1;
+    int geqFirst = 0;
+    int geqStride = 1;
+    // High-pass (0) and low-pass (1).
+    struct Filter {
+        int type = 0;
+        int freqHi = 0;
+        int freqLo = 0;
+    };
+    std::array<Filter, 2> filter{};
 };
 
 // Aux buses of a family: 4 or 6.

@@ -1,4 +1,5 @@
 #include "screens/outputs/OutputBusScreen.h"
+#include "screens/outputs/OutputScreenParts.h"
 
 #include "link/connect/TypedNumber.h"
 #include "platform/ui/GainReductionBar.h"
@@ -40,37 +41,6 @@ constexpr double kClipSize = 120;
 constexpr double kFieldHeight = 285;
 constexpr double kRowPitch = 600;
 
-QLabel* Caption(const QString& text, QWidget* parent, const ui::TwipsRect& rect, double points = 7, bool bold = false)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(ui::KitFont(points, bold));
-    label->setStyleSheet(QStringLiteral("color: #ececec;"));
-    SetTwipsGeometry(label, rect);
-    return label;
-}
-
-QFrame* Block(QWidget* parent, const ui::TwipsRect& rect)
-{
-    auto* frame = new QFrame(parent);
-    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-    // The line takes the text colour; the captions inside bring their own.
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::WindowText, QColor(ui::kPanelEdge));
-    frame->setPalette(palette);
-    SetTwipsGeometry(frame, rect);
-    return frame;
-}
-
-// The on/off picture of a block's switch (ImageOn / ImageOff).
-ui::PictureSwitch* OnOffSwitch(QWidget* parent, const char* name, double left, double top)
-{
-    auto* key = new ui::PictureSwitch(ui::PictureSwitch::Picture::Key, QStringLiteral("ON"), parent);
-    key->setObjectName(QString::fromLatin1(name));
-    SetTwipsGeometry(key, {left, top, 570, 285});
-    return key;
-}
-
 int NearestWhole(double value)
 {
     return static_cast<int>(connect::RoundHalfEven(value));
@@ -94,6 +64,7 @@ OutputBusScreen::OutputBusScreen(OutputHost& host, const OutputBusDescriptor& bu
     BuildFeedback(5850, 100);
     if (bus.dynamicFilter)
         BuildDynFilter(5850, 1750);
+    BuildEqBlocks();
     Sync();
 }
 
@@ -310,9 +281,11 @@ void OutputBusScreen::Sync()
             shown.textWrites = f.textWrites;
             w->setText(Q(f.text));
         }
-        if (w->isEnabled() != f.enabled)
+        // Its own state: a disabled band row also disables the fields inside it.
+        if (w->testAttribute(Qt::WA_ForceDisabled) == f.enabled)
             w->setEnabled(f.enabled);
     }
+    SyncEq();
 }
 
 void OutputBusScreen::PrintImageFeedbackByp()

@@ -10,7 +10,8 @@
 
 namespace qz::outputs {
 
-OutputConsole::OutputConsole(OutputHost& host, const OutputBusDescriptor& bus) : host_(host), bus_(bus)
+OutputConsole::OutputConsole(OutputHost& host, const OutputBusDescriptor& bus)
+    : host_(host), bus_(bus), geometry_(GraphGeometryFor(bus.graphWidth, bus.graphHeight))
 {
     // The design's ranges and first texts; the first fill replaces the texts.
     look_.delay.maximum = bus_.DelayMaximum(0);
@@ -22,6 +23,13 @@ OutputConsole::OutputConsole(OutputHost& host, const OutputBusDescriptor& bus) :
         boost.maximum = 100;
         boost.text = "100";
     }
+    for (EqBandLook& row : look_.bands) {
+        row.type.maximum = 2;
+        row.gain.maximum = 48;
+        row.q.maximum = 197;
+    }
+    for (FilterLook& filter : look_.filters)
+        filter.freq.text = "20000";
 }
 
 bool OutputConsole::TakeChanged()

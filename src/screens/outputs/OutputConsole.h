@@ -1,16 +1,20 @@
 #pragma once
 // One output bus's processing as the user works it: filling the screen from the selected slot's
-// record, every edit of polarity, delay, compressor, feedback eliminator and dynamic filter
-// (record, look, command), and what received changes show. The screens FrmMaster and FrmAux
-// show its look and pass their control events to it.
+// record, every edit of polarity, delay, compressor, feedback eliminator, dynamic filter,
+// parametric and graphic EQ, high- and low-pass filters and graph handles (record, look,
+// curves, command), and what received changes show. The screens FrmMaster and FrmAux show its
+// look and its response graph and pass their control events to it.
 
 #include "screens/outputs/OutputBusDescriptor.h"
+#include "screens/outputs/OutputCurves.h"
 #include "screens/outputs/OutputHost.h"
 #include "screens/outputs/OutputLook.h"
+#include "screens/outputs/ResponseGraphGeometry.h"
 
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace qz::outputs {
 
@@ -65,6 +69,71 @@ public:
     void ShowReceivedFeedback(int displacement);
     void ShowReceivedDynFilter(int loBoost, int hiBoost);
 
+    // Parametric EQ. LoadEqFilter applies band b of bus n from its controls: stores it (the
+    // bypass bit from the record), rewrites its texts, places its handle, paints the EQ switch
+    // and every band row, and sends the band when EqSendEnabled is exactly 1. Its callers then
+    // run BandCurve for the same band.
+    void LoadEqFilter(int n, int band);
+    enum class EqCode { Type, Gain, Q };
+    // The user set a band's type, gain or Q code (arrows, drag step or Enter).
+    void EqCodeChanged(int band, EqCode which, int code);
+    // The user confirmed a frequency (Enter) or dragged it by 1 Hz.
+    void TxtEqFreq_Apply(int band, const std::string& text);
+    void ImageCheckEqSByp_Click(int band);
+    void LabelCheckEqByp_Click();
+    // "EQ Flat" answered Yes (main bus).
+    void EqFlat();
+    void EqFlatfromExternal();
+    // The record's band shown on its controls and applied without sending (receive side).
+    void ShowReceivedBand(int band);
+    // The stored frequency of a band, or of filter i, as the record holds it.
+    int StoredBandFrequency(int band);
+    int StoredFilterFrequency(int i);
+
+    // High-pass (0) and low-pass (1) filters. LoadHPLP applies filter i from its controls and
+    // sends it; LoadHPLPExternal shows what the caller wrote into the record and the controls.
+    void LoadHPLP(int i);
+    void LoadHPLPExternal(int i);
+    // The user chose a slope.
+    void ComboHpLP_Click(int i, int slope);
+    // Enter (then the curve) or a drag step (the curve follows at the mouse-up).
+    void TxtHpLpF_Apply(int i, const std::string& text, bool redrawCurve);
+    void TxtHpLpF_MouseUp(int i);
+    // The record's filter shown on its controls, then LoadHPLPExternal (receive side).
+    void ShowReceivedFilter(int i);
+
+    // Response graph: band curve (Grafica_filtro / Grafica_filtro_Out) and filter curve
+    // (graf_bp_Main / graf_bp_out) recompute one stored curve and the bus sum and redraw;
+    // RedrawGraph redraws from the stores.
+    void BandCurve(int band);
+    void FilterCurve(int i);
+    void RedrawGraph();
+    const GraphGeometry& Geometry() const { return geometry_; }
+    // Where the drawn curve passes, one point per grid frequency.
+    std::vector<GraphPoint> GraphPoints();
+
+    // Graph handles (Label5): band handles, then the high-pass and the low-pass handle. x and
+    // y are the pointer's position relative to the handle's top left corner, twips.
+    void Label5_MouseDown(int h);
+    void Label5_MouseMove(int h, double x, double y);
+    void Label5_MouseUp(int h);
+
+    // Graphic EQ.
+    void PrintCheckGeqByp();
+    // All 31 band curves and the sum (Grafica_InitfiltroGeq / CalcGeqCurves).
+    void CalcGeqCurves();
+    void GeqBypfromExternal();
+    void CalcFDT_filtro_Geq_External(int band);
+    void LabelCheckGeqByp_Click();
+    void LabelViewGraph_Click();
+    // "EDIT": lit and the editor's open flag raised before the editor is shown; the rest once
+    // the user has closed it.
+    void OpenGeqEditor();
+    void GeqEditorClosed();
+    // The parametric EQ and filters brought in line with the record, with sending suppressed
+    // and nothing stored (return from an output EQ editor).
+    void ReloadEqAndFilters();
+
     // Bit k of the mask flipped, every other bit kept.
     static uint32_t ToggleBusBit(uint32_t mask, int k);
 
@@ -109,10 +178,32 @@ private:
     void FillEqBands();
     void ShowViewGraphButton();
 
+    // Fields of a band or a filter of the bus shown.
+    BusFields::EqBand BandFields(int band) const;
+    BusFields::Filter FilterFields(int i) const;
+    OutputEqShared& Shared();
+    BusCurves Curves();
+    int16_t& GeqView();
+    bool EqOff();
+    bool GeqBypassed();
+    // Controls of a band or a filter set from the record, with ControlsBeingSet raised.
+    void SetBandControls(int band);
+    void SetFilterControls(int i);
+    void ApplyEqBand(int band, bool store);
+    void PaintEqState();
+    void ApplyFilter(int i, bool store);
+    void PlaceFilterHandle(int i, int type, double hz);
+    void DrawGraphGrid();
+    void GeqBandCurve(int band);
+    void DragBandHandle(int band, const HandleDragResult& step);
+    void DragFilterHandle(int i, const HandleDragResult& step);
+
     OutputHost& host_;
     const OutputBusDescriptor& bus_;
     OutputLook look_;
     bool changed_ = true;
+    GraphGeometry geometry_;
+    bool handlePressed_ = false;
 };
 
 // Writes a look property only when it changes, and remembers that the look changed.

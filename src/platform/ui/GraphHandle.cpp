@@ -1,16 +1,15 @@
-#include "screens/channel_eq/GraphHandle.h"
+#include "platform/ui/GraphHandle.h"
 
 #include "platform/ui/Twips.h"
-#include "screens/channel_eq/ModGraph.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace qz::channel_eq {
+namespace qz::ui {
 
 GraphHandle::GraphHandle(const QColor& color, QWidget* parent) : QWidget(parent), color_(color)
 {
-    ui::ResizeTwips(this, kHandleSize, kHandleSize);
+    ResizeTwips(this, kSideTwips, kSideTwips);
     setCursor(Qt::SizeAllCursor);
 }
 
@@ -30,7 +29,7 @@ void GraphHandle::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
     if (event->buttons() != Qt::NoButton)
-        emit moved(ui::PixelsToTwips(event->position().x()), ui::PixelsToTwips(event->position().y()));
+        emit moved(PixelsToTwips(event->position().x()), PixelsToTwips(event->position().y()));
 }
 
 void GraphHandle::mouseReleaseEvent(QMouseEvent* event)
@@ -39,4 +38,4 @@ void GraphHandle::mouseReleaseEvent(QMouseEvent* event)
     emit released();
 }
 
-} // namespace qz::channel_eq
+} // namespace qz::ui
