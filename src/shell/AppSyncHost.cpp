@@ -103,7 +103,7 @@ bool& AppSyncHost::SendingSuppressed() { return ctx_.Link.SendingSuppressed; }
 bool& AppSyncHost::EfxSendingSuppressed() { return ctx_.Link.EfxSendingSuppressed; }
 bool& AppSyncHost::ControlsBeingSet() { return ctx_.Link.ControlsBeingSet; }
 bool& AppSyncHost::SyncPaused() { return ctx_.Link.SyncPaused; }
-bool& AppSyncHost::EqSendEnabled() { return ctx_.Shell.EqSendEnabled; }
+int16_t& AppSyncHost::EqSendEnabled() { return ctx_.Shell.EqSendEnabled; }
 bool& AppSyncHost::RtaOn() { return ctx_.Shell.RtaOn; }
 
 // ---------------------------------------------------------------- whole-memory re-read
@@ -203,6 +203,20 @@ void AppSyncHost::OutputCompressor(sync::OutputPage page, int ratioByte, int kne
 }
 void AppSyncHost::OutputFeedback(sync::OutputPage page, int displacement) { if (auto* s = PageOf(ctx_, page)) s->ShowReceivedFeedback(displacement); }
 void AppSyncHost::MainDynFilter(int loBoost, int hiBoost) { if (auto* s = ctx_.Screens.FrmMaster) s->ShowReceivedDynFilter(loBoost, hiBoost); }
+// A received band, switch or filter is shown from the record, without the edit path's commit.
+void AppSyncHost::OutputLoadEqFilter(sync::OutputPage page, int, int band) { if (auto* s = PageOf(ctx_, page)) s->ShowReceivedBand(band); }
+void AppSyncHost::OutputGraficaFiltro(sync::OutputPage page, int band)
+{
+    if (page == sync::OutputPage::Master && ctx_.Screens.FrmMaster != nullptr)
+        ctx_.Screens.FrmMaster->Grafica_filtro(band);
+    else if (page == sync::OutputPage::Aux && ctx_.Screens.FrmAux != nullptr)
+        ctx_.Screens.FrmAux->Grafica_filtro_Out(band);
+}
+void AppSyncHost::OutputEqFlatfromExternal(sync::OutputPage page) { if (auto* s = PageOf(ctx_, page)) s->EqFlatfromExternal(); }
+void AppSyncHost::OutputGeqBypfromExternal(sync::OutputPage page) { if (auto* s = PageOf(ctx_, page)) s->GeqBypfromExternal(); }
+void AppSyncHost::CalcFDT_filtro_Geq_External(sync::OutputPage page, int band) { if (auto* s = PageOf(ctx_, page)) s->CalcFDT_filtro_Geq_External(band); }
+void AppSyncHost::OutputHpLpControls(sync::OutputPage page, int s, const std::string&, int) { if (auto* p = PageOf(ctx_, page)) p->ShowReceivedFilter(s); }
+void AppSyncHost::LoadHPLPExternal(sync::OutputPage page, int s) { if (auto* p = PageOf(ctx_, page)) p->LoadHPLPExternal(s); }
 
 // ---------------------------------------------------------------- ducker and eliminators
 void AppSyncHost::InitFrmDucker(int family) { ctx_.InitFrmDucker(FamilyOf(family)); }

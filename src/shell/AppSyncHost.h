@@ -37,7 +37,7 @@ public:
     bool& EfxSendingSuppressed() override;
     bool& ControlsBeingSet() override;
     bool& SyncPaused() override;
-    bool& EqSendEnabled() override;
+    int16_t& EqSendEnabled() override;
     bool& RtaOn() override;
     int& RtaSource() override { return rtaSource_; }
 
@@ -105,6 +105,13 @@ public:
                           int threshold) override;
     void OutputFeedback(sync::OutputPage page, int displacement) override;
     void MainDynFilter(int loBoost, int hiBoost) override;
+    void OutputLoadEqFilter(sync::OutputPage page, int aux, int band) override;
+    void OutputGraficaFiltro(sync::OutputPage page, int band) override;
+    void OutputEqFlatfromExternal(sync::OutputPage page) override;
+    void OutputGeqBypfromExternal(sync::OutputPage page) override;
+    void CalcFDT_filtro_Geq_External(sync::OutputPage page, int band) override;
+    void OutputHpLpControls(sync::OutputPage page, int s, const std::string& frequency, int type) override;
+    void LoadHPLPExternal(sync::OutputPage page, int s) override;
 
     void InitFrmDucker(int family) override;
     void InitFrmDuckerExternal(int family, int kind) override;

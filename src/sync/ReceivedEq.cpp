@@ -57,7 +57,7 @@ void ReceivedParameters::RC_EqOnOffIn(int ch, int value)
         return;
     UpdateMaskBit(*t, t->map.ChannelMask(t->map.inEqBypMask), ch, value);
     if (EditorShows(*t, ch)) {
-        host_.EqSendEnabled() = false;
+        host_.EqSendEnabled() = 0;
         host_.EditorLoadEqFilter(t->family, ch, 0);
         host_.Grafica_filtro_Inp(t->family, 0);
     }
@@ -72,11 +72,11 @@ void ReceivedParameters::RC_EqOnOffMain(int value)
     t->At(t->map.mainEqByp) = value != 0 ? 3 : 0;
     if (!host_.MasterShown(t->slot))
         return;
-    host_.EqSendEnabled() = false;
+    host_.EqSendEnabled() = 0;
     host_.OutputLoadEqFilter(OutputPage::Master, 0, 0);
     host_.OutputGraficaFiltro(OutputPage::Master, 0);
     if (host_.EditOutWindowOpen()) {
-        host_.EqSendEnabled() = false;
+        host_.EqSendEnabled() = 0;
         host_.EqEditorLoadEqFilter(EqEditor::Main, 0, 0);
         host_.EqEditorGraficaFiltro(EqEditor::Main, 0);
     }
@@ -90,11 +90,11 @@ void ReceivedParameters::RC_EqOnOffAux(int aux, int value)
     UpdateMaskBit(*t, t->map.ByteMask(t->map.auxEqBypMask), aux, value);
     if (!host_.AuxShown(t->slot) || host_.SelectedAux(t->slot) != aux)
         return;
-    host_.EqSendEnabled() = false;
+    host_.EqSendEnabled() = 0;
     host_.OutputLoadEqFilter(OutputPage::Aux, aux, 0);
     host_.OutputGraficaFiltro(OutputPage::Aux, 0);
     if (host_.EditAuxGraphWindowOpen()) {
-        host_.EqSendEnabled() = false;
+        host_.EqSendEnabled() = 0;
         host_.EqEditorLoadEqFilter(EqEditor::Aux, aux, 0);
         host_.EqEditorGraficaFiltro(EqEditor::Aux, 0);
     }
@@ -112,7 +112,7 @@ void ReceivedParameters::RC_EqOnOffEfx(int fx, int value)
     if (!host_.EditEfxShown(t->slot) || pair > 2 || member >= (t->family == 1 ? 2 : 1) ||
         ShownMember(*t, pair) != member)
         return;
-    host_.EqSendEnabled() = false;
+    host_.EqSendEnabled() = 0;
     host_.LoadEfxEqFilter(pair == 0 ? 0 : pair + 3);
 }
 
@@ -227,7 +227,7 @@ void ReceivedParameters::InputBandControls(const Target& t, int ch, int band, in
         host_.EditorEqBandControls(t.family, band, field(t.map.inEqType), gainCode, field(t.map.inEqQ),
                                    FrequencyText(field(t.map.inEqFreqHi), field(t.map.inEqFreqLo)));
     }
-    host_.EqSendEnabled() = false;
+    host_.EqSendEnabled() = 0;
 }
 
 void ReceivedParameters::RC_EqBandInMorph(Payload payload)
@@ -258,7 +258,7 @@ void ReceivedParameters::RC_EqBandInMorph(Payload payload)
     } else if (band == 2) {
         // The middle control shows band 2's boost, or band 1's cut once band 2 is back at 0 dB:
         // the editor's own EQ Morph display decides.
-        host_.EqSendEnabled() = false;
+        host_.EqSendEnabled() = 0;
         host_.LabelCheckEqMorphExternal(t->family);
         host_.Grafica_filtro_Inp(t->family, 1);
         host_.Grafica_filtro_Inp(t->family, 2);
@@ -283,7 +283,7 @@ void ReceivedParameters::RC_EqBandMain(Payload payload)
         const ScopedFlag setting(host_.ControlsBeingSet());
         host_.OutputEqBandControls(OutputPage::Master, band, payload[7], payload[8] & 0x7F, payload[11], frequency);
     }
-    host_.EqSendEnabled() = false;
+    host_.EqSendEnabled() = 0;
     host_.OutputLoadEqFilter(OutputPage::Master, 0, band);
     host_.OutputGraficaFiltro(OutputPage::Master, band);
     if (!host_.EditOutWindowOpen())
@@ -292,7 +292,7 @@ void ReceivedParameters::RC_EqBandMain(Payload payload)
         const ScopedFlag setting(host_.ControlsBeingSet());
         host_.EqEditorBandControls(EqEditor::Main, band, payload[7], payload[8] & 0x7F, payload[11], frequency);
     }
-    host_.EqSendEnabled() = false;
+    host_.EqSendEnabled() = 0;
     host_.EqEditorLoadEqFilter(EqEditor::Main, 0, band);
     host_.EqEditorGraficaFiltro(EqEditor::Main, band);
 }
@@ -317,7 +317,7 @@ void ReceivedParameters::RC_EqBandAux(Payload payload)
         const ScopedFlag setting(host_.ControlsBeingSet());
         host_.OutputEqBandControls(OutputPage::Aux, band, payload[7], payload[8] & 0x7F, payload[11], frequency);
     }
-    host_.EqSendEnabled() = false;
+    host_.EqSendEnabled() = 0;
     host_.OutputLoadEqFilter(OutputPage::Aux, aux, band);
     host_.OutputGraficaFiltro(OutputPage::Aux, band);
     if (!host_.EditAuxGraphWindowOpen())
@@ -326,7 +326,7 @@ void ReceivedParameters::RC_EqBandAux(Payload payload)
         const ScopedFlag setting(host_.ControlsBeingSet());
         host_.EqEditorBandControls(EqEditor::Aux, band, payload[7], payload[8] & 0x7F, payload[11], frequency);
     }
-    host_.EqSendEnabled() = false;
+    host_.EqSendEnabled() = 0;
     host_.EqEditorLoadEqFilter(EqEditor::Aux, aux, band);
     host_.EqEditorGraficaFiltro(EqEditor::Aux, band);
 }
@@ -382,7 +382,7 @@ void ReceivedParameters::RC_EqBandEfx(Payload payload)
             const ScopedFlag setting(host_.ControlsBeingSet());
             host_.EfxEqBandControls(index, t->At(f.gain) & 0x7F, t->At(f.q), FrequencyText(t->At(f.freqHi), t->At(f.freqLo)));
         }
-        host_.EqSendEnabled() = false;
+        host_.EqSendEnabled() = 0;
         host_.LoadEfxEqFilter(index);
     }
 }

@@ -110,7 +110,7 @@ void ReceivedParameters::GeqBandShown(OutputPage page, EqEditor editor, bool edi
         return;
     }
     host_.GeqSlider(editor, band, kGeqTopCode - code);
-    host_.EqSendEnabled() = false;
+    host_.EqSendEnabled() = 0;
     host_.LoadParametricFilter(editor, band);
     host_.Grafica_filtro_Geq(editor, band);
 }

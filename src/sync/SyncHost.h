@@ -62,7 +62,7 @@ public:
     virtual bool& EfxSendingSuppressed() = 0;
     virtual bool& ControlsBeingSet() = 0;
     virtual bool& SyncPaused() = 0;
-    virtual bool& EqSendEnabled() = 0;
+    virtual int16_t& EqSendEnabled() = 0;
     virtual bool& RtaOn() = 0;
     virtual int& RtaSource() = 0;
 

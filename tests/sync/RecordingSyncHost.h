@@ -55,7 +55,7 @@ public:
     bool EfxSending = false;
     bool Controls = false;
     bool Paused = false;
-    bool EqSend = true;
+    int16_t EqSend = 1;
     bool Rta = false;
     int RtaSrc = 0;
 
@@ -98,7 +98,7 @@ public:
     bool& EfxSendingSuppressed() override { return EfxSending; }
     bool& ControlsBeingSet() override { return Controls; }
     bool& SyncPaused() override { return Paused; }
-    bool& EqSendEnabled() override { return EqSend; }
+    int16_t& EqSendEnabled() override { return EqSend; }
     bool& RtaOn() override { return Rta; }
     int& RtaSource() override { return RtaSrc; }
 
