@@ -151,6 +151,11 @@ void AppSyncHost::LoadMicLine(int family, uint32_t mask, int ch) { if (auto* e =
 void AppSyncHost::LoadInGainsSens(int family, int ch) { if (auto* e = ctx_.InputParOf(FamilyOf(family))) e->LoadInGainsSens(ch); }
 void AppSyncHost::LabelLinkInExtenal(int family, int pair, int state) { if (auto* e = ctx_.InputParOf(FamilyOf(family))) e->LabelLinkInExtenal(pair, state); }
 void AppSyncHost::PrintLabelFeedback(int family, int ch) { if (auto* e = ctx_.InputParOf(FamilyOf(family))) e->PrintLabelFeedback(ch); }
+// The equaliser page shows reported values without writing the record while EqSendEnabled is 0.
+void AppSyncHost::EditorLoadEqFilter(int family, int ch, int band) { if (auto* e = ctx_.InputParOf(FamilyOf(family))) e->LoadEqFilter(ch, band); }
+void AppSyncHost::EditorEqFlatfromExternal(int family) { if (auto* e = ctx_.InputParOf(FamilyOf(family))) e->EqFlatfromExternal(); }
+void AppSyncHost::LabelCheckEqMorphExternal(int family) { if (auto* e = ctx_.InputParOf(FamilyOf(family))) e->LabelCheckEqMorphExternal(); }
+void AppSyncHost::LoadInHPExternal(int family, int ch) { if (auto* e = ctx_.InputParOf(FamilyOf(family))) e->LoadInHPExternal(ch); }
 
 // ---------------------------------------------------------------- bus masters and returns
 void AppSyncHost::MasterStripFader(int family, int code) { if (auto* s = MasterOf(ctx_, family)) s->ShowFaderCode(code); }
@@ -199,6 +204,20 @@ void AppSyncHost::OutputCompressor(sync::OutputPage page, int ratioByte, int kne
 }
 void AppSyncHost::OutputFeedback(sync::OutputPage page, int displacement) { if (auto* s = PageOf(ctx_, page)) s->ShowReceivedFeedback(displacement); }
 void AppSyncHost::MainDynFilter(int loBoost, int hiBoost) { if (auto* s = ctx_.Screens.FrmMaster) s->ShowReceivedDynFilter(loBoost, hiBoost); }
+// A received band, switch or filter is shown from the record, without the edit path's commit.
+void AppSyncHost::OutputLoadEqFilter(sync::OutputPage page, int, int band) { if (auto* s = PageOf(ctx_, page)) s->ShowReceivedBand(band); }
+void AppSyncHost::OutputGraficaFiltro(sync::OutputPage page, int band)
+{
+    if (page == sync::OutputPage::Master && ctx_.Screens.FrmMaster != nullptr)
+        ctx_.Screens.FrmMaster->Grafica_filtro(band);
+    else if (page == sync::OutputPage::Aux && ctx_.Screens.FrmAux != nullptr)
+        ctx_.Screens.FrmAux->Grafica_filtro_Out(band);
+}
+void AppSyncHost::OutputEqFlatfromExternal(sync::OutputPage page) { if (auto* s = PageOf(ctx_, page)) s->EqFlatfromExternal(); }
+void AppSyncHost::OutputGeqBypfromExternal(sync::OutputPage page) { if (auto* s = PageOf(ctx_, page)) s->GeqBypfromExternal(); }
+void AppSyncHost::CalcFDT_filtro_Geq_External(sync::OutputPage page, int band) { if (auto* s = PageOf(ctx_, page)) s->CalcFDT_filtro_Geq_External(band); }
+void AppSyncHost::OutputHpLpControls(sync::OutputPage page, int s, const std::string&, int) { if (auto* p = PageOf(ctx_, page)) p->ShowReceivedFilter(s); }
+void AppSyncHost::LoadHPLPExternal(sync::OutputPage page, int s) { if (auto* p = PageOf(ctx_, page)) p->LoadHPLPExternal(s); }
 
 // ---------------------------------------------------------------- ducker and eliminators
 void AppSyncHost::InitFrmDucker(int family) { ctx_.InitFrmDucker(FamilyOf(family)); }

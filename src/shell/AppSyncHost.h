@@ -72,6 +72,10 @@ public:
     void LoadInGainsSens(int family, int ch) override;
     void LabelLinkInExtenal(int family, int pair, int state) override;
     void PrintLabelFeedback(int family, int ch) override;
+    void EditorLoadEqFilter(int family, int ch, int band) override;
+    void EditorEqFlatfromExternal(int family) override;
+    void LabelCheckEqMorphExternal(int family) override;
+    void LoadInHPExternal(int family, int ch) override;
 
     void MasterStripFader(int family, int code) override;
     void MasterStripLoadInMuteVal(int family, uint32_t mask, int i) override;
@@ -101,6 +105,13 @@ public:
                           int threshold) override;
     void OutputFeedback(sync::OutputPage page, int displacement) override;
     void MainDynFilter(int loBoost, int hiBoost) override;
+    void OutputLoadEqFilter(sync::OutputPage page, int aux, int band) override;
+    void OutputGraficaFiltro(sync::OutputPage page, int band) override;
+    void OutputEqFlatfromExternal(sync::OutputPage page) override;
+    void OutputGeqBypfromExternal(sync::OutputPage page) override;
+    void CalcFDT_filtro_Geq_External(sync::OutputPage page, int band) override;
+    void OutputHpLpControls(sync::OutputPage page, int s, const std::string& frequency, int type) override;
+    void LoadHPLPExternal(sync::OutputPage page, int s) override;
 
     void InitFrmDucker(int family) override;
     void InitFrmDuckerExternal(int family, int kind) override;

@@ -14,8 +14,8 @@
 
 namespace {
 
-// Frames the simulated mixer does not apply yet (the output equalisers): a frame of
-// (code, target) or of any target (-1) is left out of the run.
+// Output equaliser frames (main and aux targets of 8, 9, 10 and 36, and 11 to 13) are left out
+// of the run for now: a frame of (code, target) or of any target (-1).
 const std::set<std::pair<int, int>> kNotApplied = {{8, 1},  {8, 2},  {9, 1},  {9, 2},  {10, 1}, {10, 2},
                                                     {11, -1}, {12, -1}, {13, -1}, {36, 1}, {36, 2}};
 

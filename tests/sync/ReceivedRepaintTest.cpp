@@ -179,3 +179,18 @@ TEST_F(ReceivedRepaintTest, ScreensMatchTheirFillAfterRandomEdits)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ReceivedRepaintTest, AHighPassBelowTheEditorsRangeKeepsItsBytesWhileTheEditorShowsIt)
+{
+    ctx.Connect.SelectedInput[0] = 3;
+    Build(0);
+    const std::vector<uint8_t> frame{0xF0, 0x16, 0x02, 14, 0, 3, 1, 0, 10, 0, 0, 0, 0xF7};
+    qz::RC_CommandHandler(ctx.Link, 0, frame);
+    EXPECT_EQ(ctx.Image.DeviceState16[0].InHPFreqHi[3], 0);
+    EXPECT_EQ(ctx.Image.DeviceState16[0].InHPFreqLo[3], 10);
+    EXPECT_EQ(ctx.Image.DeviceState16[0].InHPMask[1] & 0x08, 0x08);
+}
+
+} // namespace
