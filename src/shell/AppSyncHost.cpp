@@ -13,6 +13,7 @@
 #include "screens/effects/FrmDucker.h"
 #include "screens/effects/FrmEditEfx.h"
 #include "screens/effects/FrmEditFeeback.h"
+#include "screens/output_eq/FrmMonitorRTA.h"
 #include "screens/outputs/FrmAux.h"
 #include "screens/outputs/FrmMaster.h"
 #include "screens/overview/FrmInfoMain.h"
@@ -307,6 +308,19 @@ void AppSyncHost::RefreshFbkLabelExtenal(int family)
 {
     if (auto* panel = ctx_.Overview.Panel(family))
         panel->RefreshFbkLabelExtenal();
+}
+
+// ---------------------------------------------------------------- analyser window
+void AppSyncHost::SetChannelMode(int source, int on)
+{
+    if (auto* window = ctx_.Screens.RtaWindow)
+        window->SetChannelMode(source, on);
+}
+
+void AppSyncHost::SetSamplesWlen(int index)
+{
+    if (auto* window = ctx_.Screens.RtaWindow)
+        window->SetSamplesWlen(index);
 }
 
 } // namespace qz

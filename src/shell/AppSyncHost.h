@@ -134,6 +134,10 @@ public:
     void InitStatusInfo(int family) override;
     void RefreshFbkLabelExtenal(int family) override;
 
+    // The analyser window shows another client's source, switch and samples count.
+    void SetChannelMode(int source, int on) override;
+    void SetSamplesWlen(int index) override;
+
 private:
     AppContext& ctx_;
     int rtaSource_ = 0;

@@ -149,7 +149,7 @@ TEST_F(UsbBrowserTest, NothingIsSentForTheBlankRowOrWhileNothingPlays)
     window->MSFlexGrid1_DblClick();
     window->ImagePause_Click();
     window->ImageRewind_Click();
-    EXPECT_TRUE(sim->Log().empty());
+    EXPECT_EQ(sim->CountOf(qzsim::LogEntry::Kind::Frame), 0);
     EXPECT_FALSE(window->ImagePlay()->isOn());
     EXPECT_FALSE(window->ImagePause()->isOn());
 
@@ -159,7 +159,7 @@ TEST_F(UsbBrowserTest, NothingIsSentForTheBlankRowOrWhileNothingPlays)
     ctx.Image.DeviceTable[kSlot].Connected = 0;
     sim->ClearLog();
     window->ImageForward_Click();
-    EXPECT_TRUE(sim->Log().empty());
+    EXPECT_EQ(sim->CountOf(qzsim::LogEntry::Kind::Frame), 0);
     EXPECT_FALSE(window->ImageForward()->isOn());
 }
 

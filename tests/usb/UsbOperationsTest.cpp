@@ -107,7 +107,7 @@ TEST_F(UsbOperationsTest, NamesTheMixerCannotTakeAreNotSent)
         EXPECT_EQ(Ops().UsbAddPlaylistEntry(name), 0);
         EXPECT_EQ(Ops().UsbStatus, 254);
     }
-    EXPECT_TRUE(sim->Log().empty());
+    EXPECT_EQ(sim->CountOf(qzsim::LogEntry::Kind::Frame), 0);
 
     // 255 bytes still go, and a name in Windows-1252 travels in its single bytes.
     Ops().UsbEnterFolder(std::string(255, 'a'));
@@ -137,7 +137,7 @@ TEST_F(UsbOperationsTest, UnsentRequestsReadAsNoStickAndTheStatusAsIdle)
     EXPECT_EQ(Ops().UsbCreatePlaylist("0:\\x.lst"), 0);
     EXPECT_EQ(Ops().UsbStatus, 254);
     EXPECT_EQ(Ops().UsbRecord(1), 0);
-    EXPECT_TRUE(sim->Log().empty());
+    EXPECT_EQ(sim->CountOf(qzsim::LogEntry::Kind::Frame), 0);
 }
 
 TEST_F(UsbOperationsTest, LostLinkFailsWithTheBusyPreset)

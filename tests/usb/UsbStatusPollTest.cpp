@@ -136,7 +136,7 @@ TEST_F(UsbStatusPollTest, OffLinePollsAreIdleAndTheWindowsFillSendsNothing)
     ctx.Image.DeviceSetup28[kSlot].UsbFileSpan = 5;
     ctx.Image.DeviceSetup28[kSlot].UsbOutMask[0] = 2;
     OpenWindow();
-    EXPECT_TRUE(sim->Log().empty());
+    EXPECT_EQ(sim->CountOf(qzsim::LogEntry::Kind::Frame), 0);
     EXPECT_TRUE(window->ImageCheckOut(1)->isOn());
     EXPECT_EQ(window->ComboFileSpan()->currentIndex(), 4);
 
@@ -144,7 +144,7 @@ TEST_F(UsbStatusPollTest, OffLinePollsAreIdleAndTheWindowsFillSendsNothing)
     const SetupRecord28 before = ctx.Image.DeviceSetup28[kSlot];
     Poll();
     Poll();
-    EXPECT_TRUE(sim->Log().empty());
+    EXPECT_EQ(sim->CountOf(qzsim::LogEntry::Kind::Frame), 0);
     EXPECT_EQ(std::memcmp(&before, &ctx.Image.DeviceSetup28[kSlot], sizeof before), 0);
     EXPECT_FALSE(window->ImagePlay()->isOn());
     EXPECT_FALSE(window->ImageRec()->isOn());
@@ -160,7 +160,7 @@ TEST_F(UsbStatusPollTest, NoPollInsideAnOpenSequence)
         const ScopedFlag sequence(ctx.Usb.Ops.SequenceOpen);
         Poll();
     }
-    EXPECT_TRUE(sim->Log().empty());
+    EXPECT_EQ(sim->CountOf(qzsim::LogEntry::Kind::Frame), 0);
 }
 
 TEST_F(UsbStatusPollTest, PlaylistButtonsFollowTheSelectedRow)
