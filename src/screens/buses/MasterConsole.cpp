@@ -160,17 +160,7 @@ void MasterConsole::ImageInMute_Click()
     case Bus::Fx: offset = f.efxMasterMuteMask; sub = kSwitchEfxMasterMute; break;
     case Bus::None: return;
     }
-    const MaskRef ref = ByteMaskRef(offset);
-    const uint32_t x = ToggleMaskBit(Read(ref), i);
-    Write(ref, x);
-    LoadInMuteVal(x, i);
-    const int state = BitValue(x, i);
-    const int sent = host_.SendCommand(kCmdSwitch, Args(sub, state, i));
-    const int partner = RepeatPartner(view);
-    if (sent != 0 || partner < 0)
-        return;
-    Write(ref, CopyMaskBit(Read(ref), i, partner));
-    host_.SendCommand(kCmdSwitch, Args(kSwitchEfxMasterMute, state, partner));
+    ToggleSwitch(ByteMaskRef(offset), i, sub, view, &MasterConsole::LoadInMuteVal);
 }
 
 void MasterConsole::ImageInSolo_Click()
@@ -178,18 +168,21 @@ void MasterConsole::ImageInSolo_Click()
     const int view = View();
     if (BusOfView(view) != Bus::Fx)
         return;
-    const int fx = BusIndex(view);
-    const MaskRef ref = ByteMaskRef(Fam().efxSoloMask);
-    const uint32_t x = ToggleMaskBit(Read(ref), fx);
+    ToggleSwitch(ByteMaskRef(Fam().efxSoloMask), BusIndex(view), kSwitchEfxSolo, view, &MasterConsole::LoadInSolo);
+}
+
+void MasterConsole::ToggleSwitch(MaskRef ref, int i, int sub, int view, void (MasterConsole::*show)(uint32_t, int))
+{
+    const uint32_t x = ToggleMaskBit(Read(ref), i);
     Write(ref, x);
-    LoadInSolo(x, fx);
-    const int state = BitValue(x, fx);
-    const int sent = host_.SendCommand(kCmdSwitch, Args(kSwitchEfxSolo, state, fx));
+    (this->*show)(x, i);
+    const int state = BitValue(x, i);
+    const int sent = host_.SendCommand(kCmdSwitch, Args(sub, state, i));
     const int partner = RepeatPartner(view);
     if (sent != 0 || partner < 0)
         return;
-    Write(ref, CopyMaskBit(Read(ref), fx, partner));
-    host_.SendCommand(kCmdSwitch, Args(kSwitchEfxSolo, state, partner));
+    Write(ref, CopyMaskBit(Read(ref), i, partner));
+    host_.SendCommand(kCmdSwitch, Args(sub, state, partner));
 }
 
 void MasterConsole::MuteGroup_Click(int g)

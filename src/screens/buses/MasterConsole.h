@@ -48,6 +48,9 @@ public:
 
 private:
     enum class Bus { Main, Aux, Fx, None };
+    // Toggles bit i of the mask, shows it and sends it; a linked effect pair repeats the switch
+    // on the partner once the mixer took it.
+    void ToggleSwitch(MaskRef ref, int i, int sub, int view, void (MasterConsole::*show)(uint32_t, int));
     Bus BusOfView(int view) const;
     // The bus's bit: the aux number or the effect number (0-based) of the view.
     int BusIndex(int view) const;
