@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kMaxAttempts = 11;
 constexpr int kGarbledReadLimit = 3;
-constexpr int kReopenPauseMs = 100;
 constexpr int kReopenTimeoutMs = 2000;
 constexpr int kCommandPort = 1001;
 
@@ -50,7 +49,7 @@ bool LinkAttempts::Reconnect(FailedStep step)
         if (attempts_ > kMaxAttempts)
             return false;
         link_.Link->CloseLink(slot_);
-        link_.Link->WaitMs(kReopenPauseMs);
+        link_.Link->WaitMs(link_.ReopenPauseMs);
         const bool opened = link_.Link->OpenLink(slot_, QString::fromStdString(SlotHost(*link_.Image, slot_)),
                                                  kCommandPort, kReopenTimeoutMs) == 0;
         if (step == FailedStep::Answer)

@@ -54,6 +54,8 @@ struct LinkContext {
     int RetryTxCount = 0;
     int RetryCount = 0;
     int ReceiveTimeout = 4000;
+    // The pause before each reconnection attempt; tests shorten it.
+    int ReopenPauseMs = 100;
 
     LinkBuffer ReplyBuffer{};
     LinkBuffer SendBuffer{};

@@ -44,15 +44,16 @@ void SimServer::processLoader(QTcpSocket* socket)
             conn.ackExpected = false;
             record(LogEntry::Kind::LoaderMessage, conn.id, item->bytes);
             BootLoader::Outcome outcome;
+            Fault fault;
             {
                 const std::lock_guard lock(shared_.mutex);
                 outcome = shared_.loader.Handle(item->bytes);
+                if (!outcome.answer.empty()) {
+                    fault = shared_.TakeLoaderAnswerFault();
+                }
             }
             if (!outcome.answer.empty()) {
-                socket->write(reinterpret_cast<const char*>(outcome.answer.data()),
-                              static_cast<qint64>(outcome.answer.size()));
-                socket->flush();
-                record(LogEntry::Kind::Answer, conn.id, outcome.answer);
+                deliver(socket, conn, std::move(outcome.answer), fault, false);
             }
             if (outcome.restarted) {
                 socket->disconnectFromHost();
@@ -68,6 +69,12 @@ void Simulator::SetLoaderFault(LoaderFault fault)
 {
     const std::lock_guard lock(shared_->mutex);
     shared_->loader.SetFault(fault);
+}
+
+void Simulator::SetLoaderAnswerFault(Fault fault)
+{
+    const std::lock_guard lock(shared_->mutex);
+    shared_->loaderAnswerFault = fault.times == 0 ? Fault{} : fault;
 }
 
 bool Simulator::InBootLoader() const

@@ -216,32 +216,44 @@ void SimServer::handleFrame(QTcpSocket* socket, Connection& conn, const std::vec
     if (outcome.forward) {
         forward(socket, frame);
     }
-    std::vector<uint8_t>& answer = outcome.answer;
+    deliver(socket, conn, std::move(outcome.answer), fault, true);
+}
+
+void SimServer::deliver(QTcpSocket* socket, Connection& conn, std::vector<uint8_t> answer, const Fault& fault,
+                        bool ackExpected)
+{
     switch (fault.kind) {
     case FaultKind::None:
-        sendAnswer(socket, conn, answer);
         break;
     case FaultKind::NoAnswer:
-        break;
+        return;
     case FaultKind::AllZeroAnswer:
         std::fill(answer.begin(), answer.end(), uint8_t{0});
-        sendAnswer(socket, conn, answer);
         break;
     case FaultKind::NoEndByte:
-        answer.back() = 0;
-        sendAnswer(socket, conn, answer);
+        if (!answer.empty()) {
+            answer.back() = 0;
+        }
         break;
     case FaultKind::PartialAnswer:
         answer.resize(std::min(answer.size(), static_cast<size_t>(std::max(fault.partialBytes, 0))));
-        sendAnswer(socket, conn, answer);
         break;
     case FaultKind::CloseConnection:
         socket->disconnectFromHost();
+        return;
+    case FaultKind::CloseAndRefuse:
+        SetRefuseConnections(true);
+        socket->disconnectFromHost();
+        return;
+    case FaultKind::ForeignId:
+        if (answer.size() > 2) {
+            answer[2] = fault.clientId;
+        }
         break;
     case FaultKind::Delay: {
         conn.answerPending = true;
         QPointer<QTcpSocket> guard(socket);
-        QTimer::singleShot(std::max(fault.delayMs, 0), this, [this, guard, answer] {
+        QTimer::singleShot(std::max(fault.delayMs, 0), this, [this, guard, answer, ackExpected] {
             if (guard.isNull()) {
                 return;
             }
@@ -250,12 +262,17 @@ void SimServer::handleFrame(QTcpSocket* socket, Connection& conn, const std::vec
                 return;
             }
             it->second.answerPending = false;
-            sendAnswer(guard.data(), it->second, answer);
-            process(guard.data());
+            sendAnswer(guard.data(), it->second, answer, ackExpected);
+            if (inBootLoader()) {
+                processLoader(guard.data());
+            } else {
+                process(guard.data());
+            }
         });
-        break;
+        return;
     }
     }
+    sendAnswer(socket, conn, answer, ackExpected);
 }
 
 void SimServer::Inject(const std::vector<uint8_t>& frame)
@@ -274,13 +291,14 @@ void SimServer::Inject(const std::vector<uint8_t>& frame)
     }
 }
 
-void SimServer::sendAnswer(QTcpSocket* socket, Connection& conn, const std::vector<uint8_t>& answer)
+void SimServer::sendAnswer(QTcpSocket* socket, Connection& conn, const std::vector<uint8_t>& answer,
+                           bool ackExpected)
 {
     if (!answer.empty()) {
         socket->write(ToBytes(answer));
         // Out now, not on the next event-loop pass: once logged, the answer is on its way.
         socket->flush();
-        conn.ackExpected = true;
+        conn.ackExpected = ackExpected;
     }
     record(LogEntry::Kind::Answer, conn.id, answer);
 }

@@ -49,7 +49,10 @@ private:
     bool inBootLoader();
     void processLoader(QTcpSocket* socket);  // SimServerLoader.cpp
     void handleFrame(QTcpSocket* socket, Connection& conn, const std::vector<uint8_t>& frame);
-    void sendAnswer(QTcpSocket* socket, Connection& conn, const std::vector<uint8_t>& answer);
+    // Sends `answer` as `fault` changes it (a loader answer is not acknowledged).
+    void deliver(QTcpSocket* socket, Connection& conn, std::vector<uint8_t> answer, const Fault& fault,
+                 bool ackExpected);
+    void sendAnswer(QTcpSocket* socket, Connection& conn, const std::vector<uint8_t>& answer, bool ackExpected);
     void forward(QTcpSocket* from, const std::vector<uint8_t>& frame);
     bool ForwardingDropped(int clientId) const;
     void record(LogEntry::Kind kind, int client, std::vector<uint8_t> bytes = {});

@@ -44,13 +44,29 @@ struct SimShared {
         if (it == faults.end()) {
             return {};
         }
-        if (it->second.after > 0) {
-            --it->second.after;
+        const Fault fault = CountDown(it->second);
+        if (it->second.kind == FaultKind::None) {
+            faults.erase(it);
+        }
+        return fault;
+    }
+
+    // Caller holds `mutex`. The fault for this boot-loader answer, counting it down.
+    Fault TakeLoaderAnswerFault() { return CountDown(loaderAnswerFault); }
+
+    // What `pending` does to one more answer; it becomes None once its count is used up.
+    static Fault CountDown(Fault& pending)
+    {
+        if (pending.kind == FaultKind::None) {
             return {};
         }
-        Fault fault = it->second;
-        if (it->second.times > 0 && --it->second.times == 0) {
-            faults.erase(it);
+        if (pending.after > 0) {
+            --pending.after;
+            return {};
+        }
+        const Fault fault = pending;
+        if (pending.times > 0 && --pending.times == 0) {
+            pending = {};
         }
         return fault;
     }
@@ -66,6 +82,8 @@ struct SimShared {
     CommandProcessor processor;
     BootLoader loader;
     std::map<int, Fault> faults;
+    // Hits the boot loader's answers to loader messages.
+    Fault loaderAnswerFault;
     int foreignAnswers = 0;
     uint8_t foreignId = 0;
     // Clients whose forwarded messages are dropped.

@@ -36,7 +36,10 @@ enum class FaultKind {
     NoEndByte,         // the right answer, its last byte 0x00 instead of 0xF7
     PartialAnswer,     // only the first `partialBytes` bytes of the answer
     CloseConnection,   // the connection is closed instead of answering
+    CloseAndRefuse,    // as CloseConnection, and new connections are refused from then on, until
+                       // Simulator::SetRefuseConnections(false)
     Delay,             // the right answer after `delayMs`
+    ForeignId,         // the right answer, `clientId` in byte 2 instead of the client's id
 };
 
 struct Fault {
@@ -45,6 +48,7 @@ struct Fault {
     int delayMs = 0;       // Delay
     int partialBytes = 0;  // PartialAnswer
     int after = 0;         // frames of the code answered as usual before the fault hits
+    uint8_t clientId = 0;  // ForeignId
 };
 
 struct LogEntry {

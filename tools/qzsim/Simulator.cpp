@@ -145,6 +145,7 @@ void Simulator::ClearFaults()
 {
     const std::lock_guard lock(shared_->mutex);
     shared_->faults.clear();
+    shared_->loaderAnswerFault = {};
     shared_->foreignAnswers = 0;
     shared_->forwardingDropped.clear();
 }

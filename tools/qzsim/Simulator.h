@@ -80,7 +80,9 @@ public:
     bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 10000) const;
 
     // --- Faults ------------------------------------------------------------------------------
-    // The fault hits frames of `code` (fault.times of them, or all with -1) until cleared.
+    // The fault hits frames of `code` (fault.times of them, or all with -1) until cleared. An answer
+    // "after the time-out" is a Delay longer than the client waits; "another client's id" is
+    // ForeignId.
     void SetFault(int code, Fault fault);
     // Ends every fault, the foreign-id run and dropped forwarding included.
     void ClearFaults();
@@ -96,6 +98,9 @@ public:
     void SetRefuseConnections(bool refuse);
     // How the boot loader (SimConfig::bootloader) misbehaves until set back to None.
     void SetLoaderFault(LoaderFault fault);
+    // What happens to the boot loader's answers to loader messages, counted as SetFault counts
+    // frames (`after`, `times`); replaced by the next call, ended by ClearFaults.
+    void SetLoaderAnswerFault(Fault fault);
     // True until a firmware image of the simulator's family was taken.
     bool InBootLoader() const;
 

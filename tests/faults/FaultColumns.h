@@ -1,0 +1,85 @@
+#pragma once
+// The columns of the fault matrix: one fault each, armed on the simulated mixer for the row's
+// exchange, and what the send routines' rules make of it.
+
+#include "qzsim/Simulator.h"
+
+#include <string>
+
+namespace qz::test {
+
+enum class Column {
+    NoAnswer,
+    AllZeroAnswer,
+    NoEndByte,
+    PartialAnswer,
+    LinkClosed,
+    AnswerAfterTimeout,
+    ForeignId,
+    ReconnectionRefused,
+    AcceptedAfterAttempts,
+};
+
+inline constexpr Column kColumns[] = {
+    Column::NoAnswer,   Column::AllZeroAnswer,      Column::NoEndByte,           Column::PartialAnswer,
+    Column::LinkClosed, Column::AnswerAfterTimeout, Column::ForeignId,           Column::ReconnectionRefused,
+    Column::AcceptedAfterAttempts,
+};
+
+inline const char* ColumnName(Column c)
+{
+    switch (c) {
+    case Column::NoAnswer: return "no answer";
+    case Column::AllZeroAnswer: return "all-zero answer";
+    case Column::NoEndByte: return "no end byte";
+    case Column::PartialAnswer: return "partial answer";
+    case Column::LinkClosed: return "link closed";
+    case Column::AnswerAfterTimeout: return "answer after the time-out";
+    case Column::ForeignId: return "another client's id";
+    case Column::ReconnectionRefused: return "reconnection refused";
+    case Column::AcceptedAfterAttempts: return "reconnection accepted after 3 failed attempts";
+    }
+    return "?";
+}
+
+// The failed reconnection attempts before the mixer takes connections again.
+inline constexpr int kFailedOpensBeforeAccept = 3;
+inline constexpr uint8_t kOtherClientId = 0x7E;
+
+// The fault of the column on the `after`-th next answer (counted from 0) of the row's code. Every
+// fault but "no end byte" hits once: the exchange that meets it decides the cell. A missing end
+// byte stays, so a memory read meets it on every repetition. A refused reconnection comes from
+// the mixer that closes the link at the fault and takes no connection from then on.
+inline qzsim::Fault FaultOf(Column c, int after, int receiveTimeoutMs)
+{
+    using qzsim::FaultKind;
+    qzsim::Fault fault;
+    fault.times = 1;
+    fault.after = after;
+    switch (c) {
+    case Column::NoAnswer: fault.kind = FaultKind::NoAnswer; break;
+    case Column::AllZeroAnswer: fault.kind = FaultKind::AllZeroAnswer; break;
+    case Column::NoEndByte:
+        fault.kind = FaultKind::NoEndByte;
+        fault.times = -1;
+        break;
+    case Column::PartialAnswer:
+        fault.kind = FaultKind::PartialAnswer;
+        fault.partialBytes = 4;
+        break;
+    case Column::LinkClosed: fault.kind = FaultKind::CloseConnection; break;
+    case Column::AnswerAfterTimeout:
+        fault.kind = FaultKind::Delay;
+        fault.delayMs = receiveTimeoutMs + 300;
+        break;
+    case Column::ForeignId:
+        fault.kind = FaultKind::ForeignId;
+        fault.clientId = kOtherClientId;
+        break;
+    case Column::ReconnectionRefused:
+    case Column::AcceptedAfterAttempts: fault.kind = FaultKind::CloseAndRefuse; break;
+    }
+    return fault;
+}
+
+}  // namespace qz::test
