@@ -50,6 +50,7 @@ protected:
 
     void OpenEditors(int family)
     {
+        ctx.Tables = qz::BuildLookupTables();
         ctx.Connect.SelectedInput[kSlot] = 3;
         ctx.Image.InputParShown[kSlot] = true;
         ctx.Shell.EditEfxShown[kSlot] = true;
@@ -151,8 +152,8 @@ TEST_F(EditorFromOtherClientTest, ForwardedFramesChangeTheOpenEditorsValuesAndNo
         {0, "F0 16 02 08 03 00 01 00 00 00 00 00 F7", "EQ Enable",
          [](const FrmEditEfx& e, const Par&) { return Number(e.EqEnable()->isActive()); }, "0"},
         // Channel editor on channel 3: delay, gate, compressor, gain code.
-        {0, "F0 16 02 05 00 03 00 0F 13 00 00 00 F7", "editor delay",
-         [](const FrmEditEfx&, const Par& p) { return QString::fromStdString(LookOf(p).delay.text); }, "15.95"},
+        {0, "F0 16 02 05 00 03 00 0C 07 00 00 00 F7", "editor delay",
+         [](const FrmEditEfx&, const Par& p) { return QString::fromStdString(LookOf(p).delay.text); }, "12.35"},
         {0, "F0 16 02 06 00 03 00 00 00 04 00 00 F7", "gate threshold",
          [](const FrmEditEfx&, const Par& p) { return QString::fromStdString(LookOf(p).gate[0].text); }, "-80"},
         {0, "F0 16 02 06 00 03 00 00 00 04 00 00 F7", "gate hold",
@@ -171,8 +172,8 @@ TEST_F(EditorFromOtherClientTest, ForwardedFramesChangeTheOpenEditorsValuesAndNo
          [](const FrmEditEfx& e, const Par&) { return Number(e.EqGainField(5)->code()); }, "16"},
         {1, "F0 16 02 24 00 02 01 01 4E 20 00 00 F7", "FX3 low-pass",
          [](const FrmEditEfx& e, const Par&) { return e.FilterField(4)->text(); }, "20000"},
-        {1, "F0 16 02 05 00 03 00 0F 13 00 00 00 F7", "editor delay",
-         [](const FrmEditEfx&, const Par& p) { return QString::fromStdString(LookOf(p).delay.text); }, "15.95"},
+        {1, "F0 16 02 05 00 03 00 0C 07 00 00 00 F7", "editor delay",
+         [](const FrmEditEfx&, const Par& p) { return QString::fromStdString(LookOf(p).delay.text); }, "12.35"},
     };
     for (int family : {0, 1}) {
         received = 0;
@@ -180,14 +181,22 @@ TEST_F(EditorFromOtherClientTest, ForwardedFramesChangeTheOpenEditorsValuesAndNo
         Listen();
         StartMixer(family);
         OpenEditors(family);
+        // Opening the effects editor may repair the FX1 low-pass in the record; from here on
+        // the record changes only as the mixer's memory does.
+        const std::vector<uint8_t> recordBefore = RecordInDeviceOrder();
+        const std::vector<uint8_t> mixerBefore = MixerMixBlock();
         for (const ShownCase& c : cases) {
             if (c.family != family)
                 continue;
             Inject(c.frame);
-            EXPECT_EQ(c.shown(*efx, *par), c.expected) << family << " " << c.element;
+            EXPECT_EQ(c.shown(*efx, *par).toStdString(), c.expected.toStdString()) << family << " " << c.element;
         }
         ExpectNothingSent();
-        EXPECT_EQ(RecordInDeviceOrder(), MixerMixBlock()) << family;
+        const std::vector<uint8_t> record = RecordInDeviceOrder();
+        const std::vector<uint8_t> mixer = MixerMixBlock();
+        ASSERT_EQ(record.size(), mixer.size());
+        for (std::size_t i = 0; i < record.size(); ++i)
+            EXPECT_EQ(record[i] - recordBefore[i], mixer[i] - mixerBefore[i]) << family << " at " << i;
         CloseEditors();
         StopMixer();
         listener.reset();
@@ -215,6 +224,7 @@ protected:
         ctx.Image.SelectedFamily = family == 1 ? qz::MixerFamily::Family28 : qz::MixerFamily::Family16;
         ctx.Image.SelectedDevice = 0;
         ctx.Shell.EditEfxShown[0] = true;
+        ctx.Tables = qz::BuildLookupTables();
         efx = std::make_unique<FrmEditEfx>(ctx.Efx);
         ctx.Screens.FrmEditEfx = efx.get();
         efx->Form_Load();
@@ -267,12 +277,14 @@ TEST_F(EditorRepaintTest, TheChannelEditorWithItsEqualiserMatchesItsFillAfterRan
         ctx.Image.SelectedDevice = 0;
         ctx.Image.InputParShown[0] = true;
         ctx.Connect.SelectedInput[0] = 5;
+        ctx.Tables = qz::BuildLookupTables();
         auto editor = std::make_unique<qz::channel::FrmInputPar>(ctx.Channel, family);
         editor->SetEqPage(new qz::channel_eq::EqPage(ctx.Eq, family, editor.get()));
         (family == 1 ? ctx.Screens.FrmInputPar28 : ctx.Screens.FrmInputPar) = editor.get();
         editor->Form_Load();
         editor->InitFrmInputPar();
-        RunEdits(family, 900u + static_cast<uint32_t>(family), 500);
+        // Enough edits that each row of the channel on show changes several times.
+        RunEdits(family, 900u + static_cast<uint32_t>(family), 3000);
         const QImage painted = editor->grab().toImage();
         editor->InitFrmInputPar();
         EXPECT_TRUE(painted == editor->grab().toImage()) << family;
