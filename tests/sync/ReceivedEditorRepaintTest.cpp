@@ -166,6 +166,16 @@ TEST_F(EditorFromOtherClientTest, ForwardedFramesChangeTheOpenEditorsValuesAndNo
         {1, "F0 16 02 27 01 2C 32 0A 00 00 00 00 F7", "FX2 delay", [](const FrmEditEfx& e, const Par&) { return ParText(e, 3); }, "300.5"},
         {1, "F0 16 02 29 01 03 00 00 00 00 00 00 F7", "FX4 room type",
          [](const FrmEditEfx& e, const Par&) { return Number(e.RoomTypeCombo()->currentIndex()); }, "1"},
+        // FX1/FX5 linked: FX5 takes FX1's values; a later FX1 band alone leaves FX5's bytes, as
+        // the mixer holds them (checked with the record below).
+        {1, "F0 16 02 15 01 00 01 00 00 00 00 00 F7", "FX5 lit with FX1",
+         [](const FrmEditEfx& e, const Par&) { return Number(e.MemberLabel(4)->isActive()); }, "1"},
+        {1, "F0 16 02 25 00 00 01 00 00 00 00 00 F7", "FX3 modulation type",
+         [](const FrmEditEfx& e, const Par&) { return Number(e.ModTypeCombo()->currentIndex()); }, "1"},
+        {1, "F0 16 02 28 01 2C 14 00 00 00 10 00 01 00 00 00 F7", "FX3 LFO table",
+         [](const FrmEditEfx& e, const Par&) { return Number(e.LfoCombo()->currentIndex()); }, "1"},
+        {1, "F0 16 02 28 01 2C 14 00 00 00 10 00 01 00 00 00 F7", "FX3 rate", [](const FrmEditEfx& e, const Par&) { return ParText(e, 5); }, "3.01"},
+        {1, "F0 16 02 28 01 2C 14 00 00 00 10 00 01 00 00 00 F7", "FX3 feedback", [](const FrmEditEfx& e, const Par&) { return ParText(e, 6); }, "20"},
         {1, "F0 16 02 0A 04 00 02 00 1E 03 E8 07 F7", "FX1 band 2 frequency",
          [](const FrmEditEfx& e, const Par&) { return e.EqFreqField(2)->text(); }, "1000"},
         {1, "F0 16 02 0A 04 02 00 00 10 07 D0 05 F7", "FX3 band gain",
@@ -180,11 +190,12 @@ TEST_F(EditorFromOtherClientTest, ForwardedFramesChangeTheOpenEditorsValuesAndNo
         injected = 0;
         Listen();
         StartMixer(family);
+        // A fresh mixer holds an FX1 low-pass the editor would repair on opening; another
+        // client sets a valid one first, so the record and the mixer start alike.
+        Inject("F0 16 02 24 00 00 01 00 4E 20 00 00 F7");
+        if (family == 1)
+            Inject("F0 16 02 24 00 04 01 00 4E 20 00 00 F7");
         OpenEditors(family);
-        // Opening the effects editor may repair the FX1 low-pass in the record; from here on
-        // the record changes only as the mixer's memory does.
-        const std::vector<uint8_t> recordBefore = RecordInDeviceOrder();
-        const std::vector<uint8_t> mixerBefore = MixerMixBlock();
         for (const ShownCase& c : cases) {
             if (c.family != family)
                 continue;
@@ -192,11 +203,7 @@ TEST_F(EditorFromOtherClientTest, ForwardedFramesChangeTheOpenEditorsValuesAndNo
             EXPECT_EQ(c.shown(*efx, *par).toStdString(), c.expected.toStdString()) << family << " " << c.element;
         }
         ExpectNothingSent();
-        const std::vector<uint8_t> record = RecordInDeviceOrder();
-        const std::vector<uint8_t> mixer = MixerMixBlock();
-        ASSERT_EQ(record.size(), mixer.size());
-        for (std::size_t i = 0; i < record.size(); ++i)
-            EXPECT_EQ(record[i] - recordBefore[i], mixer[i] - mixerBefore[i]) << family << " at " << i;
+        EXPECT_EQ(RecordInDeviceOrder(), MixerMixBlock()) << family;
         CloseEditors();
         StopMixer();
         listener.reset();
