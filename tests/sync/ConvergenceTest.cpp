@@ -9,20 +9,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
-#include <set>
-#include <utility>
-
 namespace {
-
-// Output equaliser frames (main and aux targets of 8, 9, 10 and 36, and 11 to 13) are left out
-// of the run for now: a frame of (code, target) or of any target (-1).
-const std::set<std::pair<int, int>> kNotApplied = {{8, 1},  {8, 2},  {9, 1},  {9, 2},  {10, 1}, {10, 2},
-                                                    {11, -1}, {12, -1}, {13, -1}, {36, 1}, {36, 2}};
-
-bool Applied(const std::vector<uint8_t>& frame)
-{
-    return kNotApplied.count({frame[3], -1}) == 0 && kNotApplied.count({frame[3], frame[4]}) == 0;
-}
 
 class ConvergenceTest : public SimStripTest {
 protected:
@@ -51,8 +38,6 @@ protected:
         int sent = 0;
         for (int i = 0; i < edits; ++i) {
             for (const std::vector<uint8_t>& frame : other.NextEdit()) {
-                if (!Applied(frame))
-                    continue;
                 sim->InjectFrame(frame);
                 ++sent;
             }
