@@ -50,6 +50,24 @@ std::vector<RandomClient::Frame> RandomClient::WithPartner(int code, std::vector
     return frames;
 }
 
+// An edit of effect pair `pair`: in the larger family the member shown (the first while the pair
+// is linked) goes into argument `memberArg`, as the member or, `asNumber`, as pair + 4 x member,
+// and a linked pair repeats the frame for its second member.
+std::vector<RandomClient::Frame> RandomClient::EffectEdit(int code, std::vector<int> args, int memberArg, int pair,
+                                                          bool asNumber)
+{
+    const bool pairLinked = big_ && (efxLinked_ >> pair & 1) != 0;
+    const int member = big_ && !pairLinked ? Pick(0, 1) : 0;
+    const auto place = [&](int m) { args[static_cast<std::size_t>(memberArg)] = asNumber ? pair + 4 * m : m; };
+    place(member);
+    std::vector<Frame> frames{Ordinary(code, args)};
+    if (pairLinked) {
+        place(1);
+        frames.push_back(Ordinary(code, args));
+    }
+    return frames;
+}
+
 std::vector<std::vector<uint8_t>> RandomClient::NextEdit()
 {
     if (memoryWrites_ && Pick(0, 3) == 0)
@@ -145,7 +163,9 @@ std::vector<RandomClient::Frame> RandomClient::Edit(int code)
     }
     case 8: {
         const int target = Pick(0, 3);
-        const int index = target == 0 ? ch : target == 2 ? Pick(0, aux_ - 1) : target == 3 ? Pick(0, fx_ - 1) : 0;
+        if (target == 3)  // only the reverb has an EQ switch
+            return EffectEdit(code, {3, 0, bit}, 1, 0, true);
+        const int index = target == 0 ? ch : target == 2 ? Pick(0, aux_ - 1) : 0;
         return target == 0 ? WithPartner(code, {0, ch, bit}, 1, ch) : std::vector<Frame>{Ordinary(code, {target, index, bit})};
     }
     case 9: {
@@ -167,8 +187,8 @@ std::vector<RandomClient::Frame> RandomClient::Edit(int code)
         case 3: return WithPartner(code, {3, ch, Pick(0, 3), 0, gain}, 1, ch);
         default: {
             const int pair = Pick(0, 2);
-            const int number = pair + (big_ ? 4 * Pick(0, 1) : 0);
-            return {Ordinary(code, {4, number, pair == 0 ? Pick(0, 3) : 0, 0, gain, freq >> 8, freq & 0xFF, Pick(0, 197)})};
+            return EffectEdit(code, {4, 0, pair == 0 ? Pick(0, 3) : 0, 0, gain, freq >> 8, freq & 0xFF, Pick(0, 197)}, 1,
+                              pair, true);
         }
         }
     }
@@ -228,37 +248,30 @@ std::vector<RandomClient::Frame> RandomClient::Edit(int code)
         if (target != 0)
             return {Ordinary(code, {target, target == 2 ? Pick(0, aux_ - 1) : 0, bit, Pick(0, kBusSlopes - 1),
                                     freq >> 8, freq & 0xFF})};
-        // An effect filter; a linked pair shows its first member and repeats the edit on the second.
-        const int pair = Pick(0, 2);
-        const bool pairLinked = big_ && (efxLinked_ >> pair & 1) != 0;
-        const int member = big_ && !pairLinked ? Pick(0, 1) : 0;
-        const std::vector<int> args{0, pair + 4 * member, bit, Pick(0, kEffectSlopes - 1), freq >> 8, freq & 0xFF};
-        std::vector<Frame> frames{Ordinary(code, args)};
-        if (pairLinked) {
-            std::vector<int> partner = args;
-            partner[1] = pair + 4;
-            frames.push_back(Ordinary(code, partner));
-        }
-        return frames;
+        return EffectEdit(code, {0, 0, bit, Pick(0, kEffectSlopes - 1), freq >> 8, freq & 0xFF}, 1, Pick(0, 2), true);
     }
-    case 37: return {Ordinary(code, {0, big_ ? bit : 2, Pick(0, 6)})};
-    case 38: return {Ordinary(code, {Pick(0, 200), Pick(0, 31), Pick(0, 100), Pick(0, 19), 0, big_ ? bit : 0})};
+    case 37:
+        if (!big_)
+            return {Ordinary(code, {0, 2, Pick(0, 6)})};
+        return EffectEdit(code, {0, 0, Pick(0, 6)}, 1, 2, false);
+    case 38: return EffectEdit(code, {Pick(0, 200), Pick(0, 31), Pick(0, 100), Pick(0, 19), 0, 0}, 5, 0, false);
     case 39: {
         const int ms = Pick(0, 680);
-        return {Ordinary(code, {ms >> 8, ms & 0xFF, Pick(0, 100), Pick(0, 19), big_ ? bit : 0})};
+        return EffectEdit(code, {ms >> 8, ms & 0xFF, Pick(0, 100), Pick(0, 19), 0}, 4, 1, false);
     }
     case 40: {
-        Frame frame{0xF0, 0x16, id_, 40};
+        // The modulation block: eleven bytes, and the member in the larger family.
+        std::vector<int> block;
         for (int i = 0; i < 11; ++i)
-            frame.push_back(static_cast<uint8_t>(i == 8 || i == 9 || i == 10 ? Pick(0, 3) : Pick(0, 127)));
-        if (big_)
-            frame.push_back(static_cast<uint8_t>(bit));
-        frame.push_back(0xF7);
-        return {frame};
+            block.push_back(i == 8 || i == 9 || i == 10 ? Pick(0, 3) : Pick(0, 127));
+        if (!big_)
+            return {Ordinary(code, block)};
+        block.push_back(0);
+        return EffectEdit(code, block, 11, 2, false);
     }
     case 41: {
         const int type = Pick(0, 2);
-        return {Ordinary(code, {type, Pick(0, type == 2 ? 12 : 11), 0, big_ ? bit : 0})};
+        return EffectEdit(code, {type, Pick(0, type == 2 ? 12 : 11), 0, 0}, 3, 3, false);
     }
     case 42: {
         const int target = Pick(0, 2);

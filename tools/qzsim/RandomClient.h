@@ -33,6 +33,7 @@ private:
     int Pick(int lo, int hi);
     Frame Ordinary(int code, std::vector<int> args) const;
     std::vector<Frame> WithPartner(int code, std::vector<int> args, int channelArg, int channel);
+    std::vector<Frame> EffectEdit(int code, std::vector<int> args, int memberArg, int pair, bool asNumber);
     std::vector<Frame> Edit(int code);
     int Channel() { return Pick(0, strips_ - 1); }
     Frame MemoryWrite(int address, const std::vector<uint8_t>& bytes) const;
