@@ -17,6 +17,8 @@
 
 #include <QImage>
 
+#include <cstdlib>
+
 namespace synctest {
 
 void ShownScreens::Build(int family)
@@ -105,13 +107,40 @@ void ShownScreens::Add(const char* name, std::unique_ptr<QWidget> widget, std::f
     owned_.push_back(std::move(widget));
 }
 
-void ShownScreens::ExpectEveryScreenAsItsFill(const char* pass)
+namespace {
+
+// Where two grabs of one screen differ, to find the control that was drawn otherwise.
+QRect DifferingArea(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return a.rect().united(b.rect());
+    QRect area;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                area = area.united(QRect(x, y, 1, 1));
+    return area;
+}
+
+}  // namespace
+
+void ShownScreens::ExpectEveryScreenAsItsFill(const std::string& pass, const std::set<std::string>& leftOut)
 {
     for (const Shown& screen : shown_) {
+        if (leftOut.count(screen.name) != 0)
+            continue;
         const QImage painted = screen.widget->grab().toImage();
         screen.refill();
         const QImage filled = screen.widget->grab().toImage();
-        EXPECT_TRUE(painted == filled) << pass << " " << screen.name;
+        if (painted == filled)
+            continue;
+        const QRect area = DifferingArea(painted, filled);
+        ADD_FAILURE() << pass << " " << screen.name << " differs in x " << area.left() << ".." << area.right()
+                      << ", y " << area.top() << ".." << area.bottom();
+        if (const char* dir = std::getenv("QZ_REPAINT_DUMP")) {
+            painted.save(QString::fromUtf8(dir) + QStringLiteral("/%1_painted.png").arg(QString::fromUtf8(screen.name)));
+            filled.save(QString::fromUtf8(dir) + QStringLiteral("/%1_filled.png").arg(QString::fromUtf8(screen.name)));
+        }
     }
 }
 

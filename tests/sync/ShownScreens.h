@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace synctest {
@@ -24,8 +26,9 @@ public:
     void Build(int family);
     // Every compared screen drawn by its fill from the record.
     void RefillAll();
-    // Every compared screen as drawn now, then as its fill draws it from the record.
-    void ExpectEveryScreenAsItsFill(const char* pass = "");
+    // Every compared screen as drawn now, then as its fill draws it from the record; the screens
+    // named in `leftOut` are not compared (the caller gives the reason).
+    void ExpectEveryScreenAsItsFill(const std::string& pass = "", const std::set<std::string>& leftOut = {});
     // Drops the screens and their pointers in the application context.
     void Clear();
 
