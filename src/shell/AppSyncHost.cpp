@@ -126,8 +126,8 @@ void AppSyncHost::UnpackState(int family, int slot)
 void AppSyncHost::ShowPresetCaption(const std::string& name, int number) { qz::ShowPresetCaption(ctx_.Connect, name, number); }
 
 // ---------------------------------------------------------------- input strips
-void AppSyncHost::StripFader(int family, int strip, int) { if (auto* s = StripsOf(ctx_, family)) s->LoadInGainsFader(strip); }
-void AppSyncHost::StripPan(int family, int strip, int) { if (auto* s = StripsOf(ctx_, family)) s->LoadInPan(strip); }
+void AppSyncHost::StripFader(int family, int strip, int) { if (auto* s = StripsOf(ctx_, family)) s->ShowLevelFromRecord(strip); }
+void AppSyncHost::StripPan(int family, int strip, int) { if (auto* s = StripsOf(ctx_, family)) s->ShowPanFromRecord(strip); }
 void AppSyncHost::StripLoadInMuteVal(int family, uint32_t mask, int ch) { if (auto* s = StripsOf(ctx_, family)) s->LoadInMuteVal(mask, ch); }
 void AppSyncHost::StripLoadInSolo(int family, uint32_t mask, int ch) { if (auto* s = StripsOf(ctx_, family)) s->LoadInSolo(mask, ch); }
 void AppSyncHost::StripLoadInAuxPaflVal(int family, uint32_t mask, int strip) { if (auto* s = StripsOf(ctx_, family)) s->LoadInAuxPaflVal(mask, strip); }

@@ -118,6 +118,8 @@ void InputStripScreen::LoadInMuteVal(uint32_t x, int idx) { console_.LoadInMuteV
 void InputStripScreen::LoadInSolo(uint32_t x, int idx) { console_.LoadInSolo(x, idx); Sync(); }
 void InputStripScreen::LoadInAuxPaflVal(uint32_t x, int idx) { console_.LoadInAuxPaflVal(x, idx); Sync(); }
 void InputStripScreen::LoadInPan(int index) { console_.LoadInPan(index); Sync(); }
+void InputStripScreen::ShowLevelFromRecord(int index) { console_.ShowLevelFromRecord(index); Sync(); }
+void InputStripScreen::ShowPanFromRecord(int index) { console_.ShowPanFromRecord(index); Sync(); }
 void InputStripScreen::LoadInMuteGroupVal(uint32_t x, int idx, int nImg) { console_.LoadInMuteGroupVal(x, idx, nImg); Sync(); }
 void InputStripScreen::StoreGroupToEeprom() { console_.StoreGroupToEeprom(); }
 void InputStripScreen::EnableDisbaleDCADest(int sourceType, int idx, int fEnDis) { console_.EnableDisbaleDCADest(sourceType, idx, fEnDis); Sync(); }

@@ -34,6 +34,9 @@ public:
     void LoadInSolo(uint32_t x, int idx);
     void LoadInAuxPaflVal(uint32_t x, int idx);
     void LoadInPan(int index);
+    // Display only, for another client's change: the strip shows what the record holds.
+    void ShowLevelFromRecord(int index);
+    void ShowPanFromRecord(int index);
     void LoadInMuteGroupVal(uint32_t x, int idx, int nImg);
     void StoreGroupToEeprom();
     void EnableDisbaleDCADest(int sourceType, int idx, int fEnDis);

@@ -53,12 +53,17 @@ public:
     void UpdateLinkInGainsFader(int idx, int tmpModeView);
     // The user moved a fader knob (drag step, key or double click) to a slider position.
     void FaderUserMoved(int ch, int position);
+    // Another client's change: the strip shows the level its view's cell holds, clamped to the
+    // view's range; the record keeps the received byte and nothing is sent.
+    void ShowLevelFromRecord(int index);
     // A key typed into a level box (its character code, -1 for keys that type none).
     LevelKeyOutcome LevelKeyPress(int ch, int keyCode, const QString& boxText);
 
     // Pan.
     void LoadInPan(int index);
     void PanUserMoved(int ch, int position);
+    // Another client's pan, shown in the main view as the record holds it; nothing is stored or sent.
+    void ShowPanFromRecord(int index);
     // Double clicks on the knobs do nothing while the program sets controls.
     bool DoubleClickAllowed() const { return !host_.ControlsBeingSet(); }
 
@@ -121,6 +126,8 @@ private:
     // stored or sent.
     void ShowLevel(int index, int position, int code);
     void ApplyPan(int index, bool storeInRecord);
+    // Knob and tool tip of the strip's pan position.
+    void ShowPanPosition(int index);
     void UserLevelEdit(int ch);
     void PaintColumn(int strip, bool left, const MeterValues& meters, int meter, int scaleMode, float rest);
 

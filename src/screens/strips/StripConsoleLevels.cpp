@@ -63,6 +63,17 @@ void StripConsole::ShowLevel(int index, int position, int code)
     Assign(index, look.knobTop, kKnobTopHigh + kKnobTravel * look.sliderPosition / faderRange_);
 }
 
+void StripConsole::ShowLevelFromRecord(int index)
+{
+    if (index < 0 || index >= map_.strips)
+        return;
+    const auto cell = LevelCellOf(map_, View(), index);
+    if (!cell)
+        return;
+    const int code = Record()[static_cast<size_t>(cell->recordOffset)];
+    ShowLevel(index, faderRange_ - std::min(code, faderRange_), code);
+}
+
 void StripConsole::UpdateInGainsFader(int index, int tmpModeView)
 {
     if (LayoutOfView(map_, tmpModeView) != StripLayout::Send)
@@ -121,14 +132,20 @@ LevelKeyOutcome StripConsole::LevelKeyPress(int ch, int keyCode, const QString& 
 
 // ---------------------------------------------------------------- pan
 
-void StripConsole::ApplyPan(int index, bool storeInRecord)
+void StripConsole::ShowPanPosition(int index)
 {
     StripLook& look = At(index);
     const int v = std::clamp(look.panPosition, 0, kPanRange);
-    if (storeInRecord)
-        Record()[static_cast<size_t>(map_.inPan + index)] = static_cast<uint8_t>(v);
     Assign(index, look.panKnobLeft, kPanKnobLeft + kPanTravel * v / kPanRange);
     Assign(index, look.panToolTip, PanToolTip(host_.PanText(), v));
+}
+
+void StripConsole::ApplyPan(int index, bool storeInRecord)
+{
+    const int v = std::clamp(At(index).panPosition, 0, kPanRange);
+    if (storeInRecord)
+        Record()[static_cast<size_t>(map_.inPan + index)] = static_cast<uint8_t>(v);
+    ShowPanPosition(index);
     host_.SendCommand(kCmdLevel, CommandArgs(kLevelInPan, static_cast<uint8_t>(v), static_cast<uint8_t>(index), 0));
 }
 
@@ -137,6 +154,15 @@ void StripConsole::LoadInPan(int index)
     if (View() != 0 || index < 0 || index >= map_.strips)
         return;
     ApplyPan(index, true);
+}
+
+void StripConsole::ShowPanFromRecord(int index)
+{
+    if (View() != 0 || index < 0 || index >= map_.strips)
+        return;
+    const int pan = Record()[static_cast<size_t>(map_.inPan + index)];
+    Assign(index, At(index).panPosition, std::min(pan, kPanRange));
+    ShowPanPosition(index);
 }
 
 void StripConsole::PanUserMoved(int ch, int position)
