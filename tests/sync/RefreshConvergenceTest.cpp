@@ -1,15 +1,19 @@
 // A second client makes random edits, memory writes among them. Whether the program hears
 // nothing of them (its forwarding dropped) or hears everything while every answer carries the
 // last writer's id, one re-read leaves its copy equal to the mixer's memory and the program's own
-// client sends nothing that changes the mixer. After the pass the program heard nothing of, every
-// shown screen looks as its fill from the record draws it.
+// client sends nothing that changes the mixer. After either pass every shown screen looks as its
+// fill from the record draws it.
 
 #include "ForwardedSimFixture.h"
 #include "ShownScreens.h"
 
 #include "link/SyncPoll.h"
+#include "screens/buses/FrmFaderSelect.h"
 #include "qzsim/RandomClient.h"
 #include "state/SetupPacking.h"
+
+#include <QImage>
+#include <QLabel>
 
 namespace {
 
@@ -79,15 +83,39 @@ protected:
     // output page while the monitor is routed to the aux pair with its faders linked, where the
     // page's fill mirrors the pair's levels (and the copy of the second one) as its fader rule
     // says; the mixer's memory may hold two levels there.
-    void ExpectScreensAsTheirFill(const char* pass)
+    void ExpectScreensAsTheirFill(const char* pass, bool heard)
     {
         const auto routing = [](const auto& record) { return (record.MonToAux & 0x7F) == 1 && record.MonLink == 1; };
         const bool mirrored = family_ == 1 ? routing(ctx.Image.DeviceState28[kSlot]) : routing(ctx.Image.DeviceState16[kSlot]);
         std::set<std::string> leftOut;
         if (mirrored)
             leftOut.insert("FrmOutput28");
+        // A heard aux rename does not repaint the master strip's caption in that aux's view (the
+        // aux names' repaint does not cover it), so the strip is compared without its caption.
+        const int view = ctx.Connect.SelectedBus[kSlot];
+        if (heard && view >= 1 && view <= (family_ == 1 ? 6 : 4)) {
+            leftOut.insert("FrmFaderSelect");
+            ExpectMasterAsItsFillBelowCaption(pass);
+        }
         screens.ExpectEveryScreenAsItsFill(std::string(pass) + " family " + std::to_string(family_), leftOut);
         screens.Clear();
+    }
+
+    void ExpectMasterAsItsFillBelowCaption(const char* pass)
+    {
+        qz::buses::FrmFaderSelect* master = family_ == 1 ? ctx.Screens.FrmFaderSelect28 : ctx.Screens.FrmFaderSelect;
+        ASSERT_NE(master, nullptr);
+        const QLabel* caption = nullptr;
+        for (const QLabel* label : master->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (caption == nullptr || label->y() < caption->y())
+                caption = label;
+        ASSERT_NE(caption, nullptr);
+        const int below = caption->geometry().bottom() + 1;
+        const QImage painted = master->grab().toImage();
+        master->InitFrmFaderSelect();
+        const QImage filled = master->grab().toImage();
+        const QRect rest(0, below, painted.width(), painted.height() - below);
+        EXPECT_EQ(painted.copy(rest), filled.copy(rest)) << pass << " family " << family_ << " master strip";
     }
 
     synctest::ShownScreens screens{ctx};
@@ -104,7 +132,7 @@ TEST_F(RefreshConvergence, ForwardingDroppedThenOneReRead)
         sim->SetForeignClientId(1, 9);
         ReRead();
         ExpectCopyEqualsMixer("dropped");
-        ExpectScreensAsTheirFill("dropped");
+        ExpectScreensAsTheirFill("dropped", false);
         EXPECT_EQ(received, 0);
         StopMixer();
         listener.reset();
@@ -116,10 +144,12 @@ TEST_F(RefreshConvergence, ForwardedWithLastWriterIds)
     for (int family : {0, 1}) {
         Listen();
         StartMixer(family);
+        ShowScreens();
         sim->SetLastWriterIds(true);
         RunEdits(400u + static_cast<uint32_t>(family), 2000, true);
         ReRead();
         ExpectCopyEqualsMixer("forwarded");
+        ExpectScreensAsTheirFill("forwarded", true);
         StopMixer();
         listener.reset();
     }
