@@ -110,6 +110,9 @@ void EfxEditorConsole::Form_Load()
 
 void EfxEditorConsole::InitFrmEditEFX()
 {
+    // Sending already suppressed: the caller mirrors the mixer (a received recall or a memory
+    // refresh), so the fill paints only and leaves the record as the mixer holds it.
+    const ScopedFlag received(showingReceived_, showingReceived_ || host_.SendingSuppressed());
     const ScopedFlag suppressed(host_.SendingSuppressed());
     const ScopedFlag efxSuppressed(host_.EfxSendingSuppressed());
     const ScopedFlag filling(filling_);
