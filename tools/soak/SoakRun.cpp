@@ -27,8 +27,17 @@
 #include <sstream>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
 #define QZ_SOAK_LSAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QZ_SOAK_LSAN 1
+#endif
+#endif
+#ifdef QZ_SOAK_LSAN
+#include <sanitizer/lsan_interface.h>
+
+// Fontconfig keeps caches of its own that it never frees; they are not the program's.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 #endif
 
 namespace qz::soak {
