@@ -55,7 +55,8 @@ void SoakReport::Print(std::ostream& out, const SoakOptions& options) const
     out << "RSS start " << Mb(rssStartKb) << " MB, end " << Mb(rssEndKb) << " MB, growth " << RssGrowthPercent()
         << " %\n";
     for (std::size_t i = 0; i < cpuPerMinute.size(); ++i)
-        out << "CPU minute " << i + 1 << ": " << cpuPerMinute[i] << " % of one core\n";
+        out << "minute " << i + 1 << ": CPU " << cpuPerMinute[i] << " % of one core, RSS " << Mb(rssPerMinuteKb[i])
+            << " MB\n";
     out << "edits " << edits << " (" << editFrames << " frames), connects " << connects << ", links lost "
         << linksLost << "\n";
     out << "faults armed " << faultTotal.armed << ", hit " << faultTotal.hit << ", survived " << faultTotal.survived

@@ -19,6 +19,7 @@ struct SoakReport {
     long rssStartKb = 0;
     long rssEndKb = 0;
     std::vector<double> cpuPerMinute;  // percent of one core; the last entry may be a part minute
+    std::vector<long> rssPerMinuteKb;  // at the end of each of those minutes
     int edits = 0;
     int editFrames = 0;
     int connects = 0;

@@ -198,6 +198,12 @@ void SoakRun::OnFaultTick()
     faultRounds_.StartRound(*mixers_[current_].sim, *retryWindow_);
 }
 
+void SoakRun::SampleMinute()
+{
+    report_.cpuPerMinute.push_back(cpu_.PercentSinceLast());
+    report_.rssPerMinuteKb.push_back(ResidentKb());
+}
+
 void SoakRun::CountPrompts()
 {
     for (const ui::PromptRecord& record : ui::PromptService::instance().history())
@@ -244,7 +250,7 @@ SoakReport SoakRun::Run()
     QObject::connect(&editTimer, &QTimer::timeout, [this] { OnEdit(); });
     QObject::connect(&faultTimer, &QTimer::timeout, [this] { OnFaultTick(); });
     QObject::connect(&phaseTimer, &QTimer::timeout, [this] { OnPhase(); });
-    QObject::connect(&minuteTimer, &QTimer::timeout, [this] { report_.cpuPerMinute.push_back(cpu_.PercentSinceLast()); });
+    QObject::connect(&minuteTimer, &QTimer::timeout, [this] { SampleMinute(); });
     editTimer.start(options_.editEveryMs);
     faultTimer.start(options_.faultEveryMs);
     phaseTimer.start(options_.phaseSeconds * 1000);
@@ -258,7 +264,7 @@ SoakReport SoakRun::Run()
     minuteTimer.stop();
 
     if (cpu_.SecondsSinceLast() >= 10)
-        report_.cpuPerMinute.push_back(cpu_.PercentSinceLast());
+        SampleMinute();
     report_.rssEndKb = ResidentKb();
     EndFaultRound();
     SampleFlags("at the end");

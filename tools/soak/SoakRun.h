@@ -50,6 +50,7 @@ private:
     void OnPhase();
     void SampleFlags(const char* when);
     void CountPrompts();
+    void SampleMinute();
     bool OnLine() const;
     void EndFaultRound();
     void FinalReRead(int index);
