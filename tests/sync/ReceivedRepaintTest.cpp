@@ -10,6 +10,7 @@
 #include "screens/buses/FrmMainOut.h"
 #include "screens/buses/FrmOutput28.h"
 #include "screens/channel/FrmInputPar.h"
+#include "screens/output_eq/OutputEqEditor.h"
 #include "screens/outputs/FrmAux.h"
 #include "screens/outputs/FrmMaster.h"
 #include "screens/overview/FrmInfoMain.h"
@@ -26,19 +27,12 @@
 
 namespace {
 
-// Edits left out, with the reason the screen's fill differs from the received repaint:
-// - the output equalisers' repaints belong to their editors, which do not exist yet;
-// - the monitor's fill applies its routing rule (a forced link and copied levels for routings
-//   1 and 2), where a received routing only lights its option.
+// Edits left out, with the reason the screen's fill differs from the received repaint: the
+// monitor's fill applies its routing rule (a forced link and copied levels for routings 1 and
+// 2), where a received routing only lights its option.
 bool Compared(const std::vector<uint8_t>& frame)
 {
-    const int code = frame[3];
-    const int target = frame[4];
-    if (code == 11 || code == 12 || code == 13)
-        return false;
-    if ((code == 8 || code == 9 || code == 10 || code == 36) && (target == 1 || target == 2))
-        return false;
-    return !(code == 25 && frame[6] != 0);
+    return !(frame[3] == 25 && frame[6] != 0);
 }
 
 struct ShownScreen {
@@ -52,6 +46,8 @@ protected:
     void Build(int family)
     {
         const bool big = family == 1;
+        // The real tables, so the response graphs draw real curves.
+        ctx.Tables = qz::BuildLookupTables();
         ctx.Image.SelectedFamily = big ? qz::MixerFamily::Family28 : qz::MixerFamily::Family16;
         ctx.Image.SelectedDevice = 0;
         ctx.Image.InputParShown[0] = true;
@@ -109,6 +105,9 @@ protected:
         auxPage->Form_Load();
         auto* ap = auxPage.get();
         Add("FrmAux", std::move(auxPage), [ap] { ap->InitFrmAux(); }, false);
+        AddOutputEqEditor(qz::outputs::OutputBus::Main, ctx.Screens.FrmEditOut, ctx.OutputEq.EditOutWindowOpen);
+        AddOutputEqEditor(qz::outputs::OutputBus::Aux, ctx.Screens.FrmEditAuxGraph,
+                          ctx.OutputEq.EditAuxGraphWindowOpen);
         auto editor = std::make_unique<qz::channel::FrmInputPar>(ctx.Channel, family);
         (big ? ctx.Screens.FrmInputPar28 : ctx.Screens.FrmInputPar) = editor.get();
         editor->Form_Load();
@@ -119,6 +118,19 @@ protected:
         overview->Form_Load();
         auto* ov = overview.get();
         Add("FrmInfoMain", std::move(overview), [ov] { ov->InitStatusInfo(); });
+    }
+
+    // Open as the page's "EDIT" leaves it; its re-fill is the reload after a recalled state.
+    void AddOutputEqEditor(qz::outputs::OutputBus bus, qz::output_eq::OutputEqEditor*& shown, bool& openFlag)
+    {
+        auto editor = std::make_unique<qz::output_eq::OutputEqEditor>(ctx.EqEditors,
+                                                                      qz::output_eq::EditorInstanceOf(bus));
+        openFlag = true;
+        shown = editor.get();
+        editor->Form_Load();
+        auto* e = editor.get();
+        Add(bus == qz::outputs::OutputBus::Main ? "FrmEditOut" : "FrmEditAuxGraph", std::move(editor),
+            [e] { e->InitLoadFormExternal(); });
     }
 
     // `compared` false: the screen takes the edits, but its fill applies rules of its own (the

@@ -84,7 +84,8 @@ public:
     // "EQ Flat" answered Yes (main bus).
     void EqFlat();
     void EqFlatfromExternal();
-    // The record's band shown on its controls and applied without sending (receive side).
+    // The record's band shown on its controls and applied without storing or sending (receive
+    // side: a frequency beyond 20..20000 Hz or a gain code beyond the control stays as received).
     void ShowReceivedBand(int band);
     // The stored frequency of a band, or of filter i, as the record holds it.
     int StoredBandFrequency(int band);
@@ -190,6 +191,7 @@ private:
     void SetBandControls(int band);
     void SetFilterControls(int i);
     void ApplyEqBand(int band, bool store);
+    void FlattenBands(bool store);
     void PaintEqState();
     void ApplyFilter(int i, bool store);
     void PlaceFilterHandle(int i, int type, double hz);

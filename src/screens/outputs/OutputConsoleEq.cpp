@@ -183,12 +183,15 @@ void OutputConsole::EqFlat()
 {
     if (bus_.bus != OutputBus::Main)
         return;
-    EqFlatfromExternal();
+    FlattenBands(true);
     Send(kCmdEqFlat, {bus_.targetKind, 0, 0, 0, 0, 0, 0, 0});
 }
 
+// The receive side has flattened the record: the bands are shown, the record keeps its bytes.
+void OutputConsole::EqFlatfromExternal() { FlattenBands(false); }
+
 // Every gain at 0 dB; bypass, type, frequency and Q as they were. Nothing is sent.
-void OutputConsole::EqFlatfromExternal()
+void OutputConsole::FlattenBands(bool store)
 {
     const bool indicator = bus_.bus == OutputBus::Main;
     if (indicator)
@@ -199,7 +202,7 @@ void OutputConsole::EqFlatfromExternal()
             SetCode(look_.bands[static_cast<size_t>(band)].gain, kFlatGainCode);
         }
         host_.EqSendEnabled() = 0;
-        LoadEqFilter(AuxIndex(), band);
+        ApplyEqBand(band, store);
         BandCurve(band);
     }
     if (indicator)
@@ -212,7 +215,7 @@ void OutputConsole::ShowReceivedBand(int band)
         return;
     SetBandControls(band);
     host_.EqSendEnabled() = 0;
-    LoadEqFilter(AuxIndex(), band);
+    ApplyEqBand(band, false);
     BandCurve(band);
 }
 
