@@ -191,10 +191,12 @@ TEST_F(ReceivedOutputEqEditorTest, TheOpenEditorOfTheChangedBusShowsItAndNothing
             FromOtherClient(c.code, c.args);
             if (c.shows)
                 c.shows(*mainEditor, *auxEditor);
-            if (c.changes != Changes::Main)
+            if (c.changes != Changes::Main) {
                 EXPECT_TRUE(mainEditor->grab().toImage() == mainBefore);
-            if (c.changes != Changes::Aux)
+            }
+            if (c.changes != Changes::Aux) {
                 EXPECT_TRUE(auxEditor->grab().toImage() == auxBefore);
+            }
             EXPECT_EQ(ctx.Shell.EqSendEnabled, 0);
             EXPECT_FALSE(ctx.Link.ControlsBeingSet);
         }
