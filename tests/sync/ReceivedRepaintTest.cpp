@@ -27,11 +27,15 @@
 
 namespace {
 
-// Edits left out, with the reason the screen's fill differs from the received repaint: the
-// monitor's fill applies its routing rule (a forced link and copied levels for routings 1 and
-// 2), where a received routing only lights its option.
+// Edits left out, with the reason the screen's fill differs from the received repaint:
+// - the monitor's fill applies its routing rule (a forced link and copied levels for routings
+//   1 and 2), where a received routing only lights its option;
+// - the output pages show a received bus delay beyond their box's range as it comes, where
+//   their fill shows the box's end.
 bool Compared(const std::vector<uint8_t>& frame)
 {
+    if (frame[3] == 5 && frame[4] != 0)
+        return false;
     return !(frame[3] == 25 && frame[6] != 0);
 }
 
@@ -99,12 +103,12 @@ protected:
         ctx.Screens.FrmMaster = mainPage.get();
         mainPage->Form_Load();
         auto* mp = mainPage.get();
-        Add("FrmMaster", std::move(mainPage), [mp] { mp->InitFrmMaster(); }, false);
+        Add("FrmMaster", std::move(mainPage), [mp] { mp->InitFrmMaster(); });
         auto auxPage = std::make_unique<qz::outputs::FrmAux>(ctx.Outputs);
         ctx.Screens.FrmAux = auxPage.get();
         auxPage->Form_Load();
         auto* ap = auxPage.get();
-        Add("FrmAux", std::move(auxPage), [ap] { ap->InitFrmAux(); }, false);
+        Add("FrmAux", std::move(auxPage), [ap] { ap->InitFrmAux(); });
         AddOutputEqEditor(qz::outputs::OutputBus::Main, ctx.Screens.FrmEditOut, ctx.OutputEq.EditOutWindowOpen);
         AddOutputEqEditor(qz::outputs::OutputBus::Aux, ctx.Screens.FrmEditAuxGraph,
                           ctx.OutputEq.EditAuxGraphWindowOpen);
@@ -134,8 +138,7 @@ protected:
     }
 
     // `compared` false: the screen takes the edits, but its fill applies rules of its own (the
-    // monitor's routing and source links, the output pages' equaliser and filter repaints
-    // still to come) and is not expected to match.
+    // monitor's routing and source links) and is not expected to match.
     void Add(const char* name, std::unique_ptr<QWidget> widget, std::function<void()> refill, bool compared = true)
     {
         if (compared)

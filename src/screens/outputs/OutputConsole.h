@@ -191,7 +191,7 @@ private:
     void SetBandControls(int band);
     void SetFilterControls(int i);
     void ApplyEqBand(int band, bool store);
-    void FlattenBands(bool store);
+    void FlattenBands(bool storeBands);
     void PaintEqState();
     void ApplyFilter(int i, bool store);
     void PlaceFilterHandle(int i, int type, double hz);

@@ -187,11 +187,13 @@ void OutputConsole::EqFlat()
     Send(kCmdEqFlat, {bus_.targetKind, 0, 0, 0, 0, 0, 0, 0});
 }
 
-// The receive side has flattened the record: the bands are shown, the record keeps its bytes.
+// Only the gains are flattened in the record: a received band's other bytes stay as they came
+// (a frequency beyond the box's 20..20000 Hz is not written back).
 void OutputConsole::EqFlatfromExternal() { FlattenBands(false); }
 
-// Every gain at 0 dB; bypass, type, frequency and Q as they were. Nothing is sent.
-void OutputConsole::FlattenBands(bool store)
+// Every gain at 0 dB; bypass, type, frequency and Q as they were. Nothing is sent. `storeBands`
+// stores each band as its controls show it, as a user edit does.
+void OutputConsole::FlattenBands(bool storeBands)
 {
     const bool indicator = bus_.bus == OutputBus::Main;
     if (indicator)
@@ -201,8 +203,10 @@ void OutputConsole::FlattenBands(bool store)
             ScopedFlag settingControls(host_.ControlsBeingSet(), true);
             SetCode(look_.bands[static_cast<size_t>(band)].gain, kFlatGainCode);
         }
+        uint8_t& gain = At(BandFields(band).gain);
+        gain = static_cast<uint8_t>(kFlatGainCode | (gain & kBandBypassed));
         host_.EqSendEnabled() = 0;
-        ApplyEqBand(band, store);
+        ApplyEqBand(band, storeBands);
         BandCurve(band);
     }
     if (indicator)
