@@ -207,31 +207,37 @@ TEST_F(ReceivedOutputEqEditorTest, TheOpenEditorOfTheChangedBusShowsItAndNothing
     }
 }
 
-// A memory block over the main graphic EQ reaches the open editor through the section refresh.
-TEST_F(ReceivedOutputEqEditorTest, AMemoryBlockOverTheMainGraphicEqMovesTheOpenEditorsKnobs)
+// A memory block over a bus's graphic EQ reaches its open editor through the section refresh.
+TEST_F(ReceivedOutputEqEditorTest, AMemoryBlockOverAGraphicEqMovesTheOpenEditorsKnobs)
 {
     for (int family : {0, 1}) {
-        SCOPED_TRACE(family);
-        Open(family);
-        const QImage auxBefore = auxEditor->grab().toImage();
-        // One-dimensional fields sit at 256 + their record offset.
-        const int address = 256 + (family == 1 ? 2176 : 1077);
-        std::vector<uint8_t> frame{0xF0, 0x16, kOtherClient, 17, static_cast<uint8_t>(address >> 8),
-                                   static_cast<uint8_t>(address), 0, 31};
-        for (int band = 0; band < 31; ++band)
-            frame.push_back(static_cast<uint8_t>(band + 10));
-        frame.push_back(0xF7);
-        sim->InjectFrame(frame);
-        qz::RC_CommandHandler(ctx.Link, kSlot, frame);
+        for (const bool main : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "family " << family << (main ? " main" : " aux"));
+            Open(family);
+            OutputEqEditor& changed = main ? *mainEditor : *auxEditor;
+            OutputEqEditor& other = main ? *auxEditor : *mainEditor;
+            const QImage otherBefore = other.grab().toImage();
+            // The gains sit at 256 + their record offset, aux by aux.
+            const int mainGeq = family == 1 ? 2176 : 1077;
+            const int auxGeq = family == 1 ? 2382 : 1233;
+            const int address = 256 + (main ? mainGeq : auxGeq + 31 * kShownAux);
+            std::vector<uint8_t> frame{0xF0, 0x16, kOtherClient, 17, static_cast<uint8_t>(address >> 8),
+                                       static_cast<uint8_t>(address), 0, 31};
+            for (int band = 0; band < 31; ++band)
+                frame.push_back(static_cast<uint8_t>(band + 10));
+            frame.push_back(0xF7);
+            sim->InjectFrame(frame);
+            qz::RC_CommandHandler(ctx.Link, kSlot, frame);
 
-        for (int band = 0; band < 31; ++band)
-            EXPECT_EQ(mainEditor->Knob(band)->position(), 38 - band) << band;
-        EXPECT_EQ(Text(mainEditor->TxtGeqGain(0)), "-7");
-        EXPECT_TRUE(auxEditor->grab().toImage() == auxBefore);
-        EXPECT_EQ(RecordInDeviceOrder(), MixerMixBlock());
-        for (const qzsim::LogEntry& entry : sim->Log())
-            EXPECT_FALSE(entry.kind == qzsim::LogEntry::Kind::Frame && entry.client != kOtherClient);
-        Close();
+            for (int band = 0; band < 31; ++band)
+                EXPECT_EQ(changed.Knob(band)->position(), 38 - band) << band;
+            EXPECT_EQ(Text(changed.TxtGeqGain(0)), "-7");
+            EXPECT_TRUE(other.grab().toImage() == otherBefore);
+            EXPECT_EQ(RecordInDeviceOrder(), MixerMixBlock());
+            for (const qzsim::LogEntry& entry : sim->Log())
+                EXPECT_FALSE(entry.kind == qzsim::LogEntry::Kind::Frame && entry.client != kOtherClient);
+            Close();
+        }
     }
 }
 
