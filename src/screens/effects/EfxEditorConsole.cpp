@@ -51,7 +51,12 @@ void EfxEditorConsole::Store(int offset, int member, int value)
         Byte(offset, member) = static_cast<uint8_t>(value);
 }
 
-int EfxEditorConsole::Send(int code, const CommandArgs& args) { return host_.SendCommand(code, args); }
+int EfxEditorConsole::Send(int code, const CommandArgs& args)
+{
+    if (showingReceived_)
+        return 0;
+    return host_.SendCommand(code, args);
+}
 
 bool EfxEditorConsole::PairLinked(int pair)
 {
@@ -60,6 +65,8 @@ bool EfxEditorConsole::PairLinked(int pair)
         return false;
     return MaskBit(ReadMask(Record(), {map.efxLinkMask, 1, 1}), pair);
 }
+
+bool EfxEditorConsole::CopiesToPartner(int pair) { return Family() == 1 && !showingReceived_ && PairLinked(pair); }
 
 int EfxEditorConsole::EditedMember(int pair) const
 {
@@ -168,6 +175,9 @@ void EfxEditorConsole::ShowSelectors(bool family1)
 
 void EfxEditorConsole::RepairFx1LowPass(int member)
 {
+    // The record keeps what another client set.
+    if (showingReceived_)
+        return;
     const EfxFilterFields& f = Map().filters[5];
     uint8_t& hi = Byte(f.freqHi, member);
     uint8_t& lo = Byte(f.freqLo, member);
