@@ -12,6 +12,7 @@
 #include "screens/channel/FrmInputPar.h"
 #include "screens/effects/FrmDucker.h"
 #include "screens/effects/FrmEditEfx.h"
+#include "screens/effects/EfxRecordMap.h"
 #include "screens/effects/FrmEditFeeback.h"
 #include "screens/output_eq/FrmMonitorRTA.h"
 #include "screens/output_eq/OutputEqEditor.h"
@@ -284,18 +285,11 @@ void AppSyncHost::ComboEfx4(int listIndex) { if (auto* s = ctx_.Screens.FrmEditE
 void AppSyncHost::InitEfx3() { if (auto* s = ctx_.Screens.FrmEditEfx) s->InitEfx3(); }
 void AppSyncHost::InitEfxPair(int pair) { if (auto* s = ctx_.Screens.FrmEditEfx) s->ShowReceivedPair(pair); }
 void AppSyncHost::SetEfxLink(int pair) { if (auto* s = ctx_.Screens.FrmEditEfx) s->SetEfxLink(pair); }
+// The copy belongs to the record, also while no editor exists; an editor refills the panel.
 void AppSyncHost::CopyEfxPair(int pair)
 {
-    effects::FrmEditEfx* editor = ctx_.Screens.FrmEditEfx;
-    if (editor == nullptr)
-        return;
-    switch (pair) {
-    case 0: editor->CopyEfx15(); break;
-    case 1: editor->CopyEfx26(); break;
-    case 2: editor->CopyEfx37(); break;
-    case 3: editor->CopyEfx48(); break;
-    default: break;
-    }
+    effects::CopyEffectPair(RecordBytes(ctx_.Image.DeviceState28[SlotIndex(ctx_.Image.SelectedDevice)]), pair);
+    InitEfxPair(pair);
 }
 
 // ---------------------------------------------------------------- overview panel

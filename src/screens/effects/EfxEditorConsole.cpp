@@ -294,32 +294,8 @@ void EfxEditorConsole::CopyPair(int pair)
 {
     if (Family() != 1)
         return;
-    for (int offset : PairCopyOffsets(pair))
-        Byte(offset, 1) = Byte(offset, 0);
-    if (pair == kReverbPair) {
-        // FX5's EQ switch (bit 4) follows FX1's (bit 0).
-        const MaskRef eqOff{Map().efxEqBypMask, 1, 1};
-        WriteMask(Record(), eqOff, CopyMaskBit(ReadMask(Record(), eqOff), 0, 4));
-    }
-    CopyReturnRouting(pair, pair + 4);
+    CopyEffectPair(Record(), pair);
     RefillPair(pair);
-}
-
-void EfxEditorConsole::CopyReturnRouting(int from, int to)
-{
-    const std::span<uint8_t> record = Record();
-    for (const RoutingField& field : ReturnRoutingFields()) {
-        for (int j = 0; j < field.count; ++j) {
-            const int first = field.first + j * field.stride;
-            if (field.fxStride == 0) {
-                const MaskRef bits{first, 1, 1};
-                WriteMask(record, bits, CopyMaskBit(ReadMask(record, bits), from, to));
-            } else {
-                record[static_cast<size_t>(first + to * field.fxStride)] =
-                    record[static_cast<size_t>(first + from * field.fxStride)];
-            }
-        }
-    }
 }
 
 // ---------------------------------------------------------------- typed texts

@@ -132,7 +132,6 @@ private:
     void RepairFx1LowPass(int member);
     void RefillPair(int pair);
     void CopyPair(int pair);
-    void CopyReturnRouting(int from, int to);
 
     void SetParStep(int Index, int step);
     void ShowParText(int Index, int member, int step);

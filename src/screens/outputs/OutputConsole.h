@@ -84,8 +84,7 @@ public:
     // "EQ Flat" answered Yes (main bus).
     void EqFlat();
     void EqFlatfromExternal();
-    // The record's band shown on its controls and applied without storing or sending (receive
-    // side: a frequency beyond 20..20000 Hz or a gain code beyond the control stays as received).
+    // The record's band shown on its controls and applied without sending (receive side).
     void ShowReceivedBand(int band);
     // The stored frequency of a band, or of filter i, as the record holds it.
     int StoredBandFrequency(int band);
@@ -191,7 +190,6 @@ private:
     void SetBandControls(int band);
     void SetFilterControls(int i);
     void ApplyEqBand(int band, bool store);
-    void FlattenBands(bool storeBands);
     void PaintEqState();
     void ApplyFilter(int i, bool store);
     void PlaceFilterHandle(int i, int type, double hz);

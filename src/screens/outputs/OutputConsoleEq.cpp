@@ -183,36 +183,33 @@ void OutputConsole::EqFlat()
 {
     if (bus_.bus != OutputBus::Main)
         return;
-    FlattenBands(true);
+    EqFlatfromExternal();
     Send(kCmdEqFlat, {bus_.targetKind, 0, 0, 0, 0, 0, 0, 0});
 }
 
-// Only the gains are flattened in the record: a received band's other bytes stay as they came
-// (a frequency beyond the box's 20..20000 Hz is not written back).
-void OutputConsole::EqFlatfromExternal() { FlattenBands(false); }
-
-// Every gain at 0 dB; bypass, type, frequency and Q as they were. Nothing is sent. `storeBands`
-// stores each band as its controls show it, as a user edit does.
-void OutputConsole::FlattenBands(bool storeBands)
+// Every gain at 0 dB; bypass, type, frequency and Q as they were. Nothing is sent. Only the
+// gains are stored: a type, frequency or Q beyond its control stays in the record as it is.
+void OutputConsole::EqFlatfromExternal()
 {
     const bool indicator = bus_.bus == OutputBus::Main;
     if (indicator)
         Assign(look_.flatLit, true);
     for (int band = 0; band < bus_.eqBands; ++band) {
+        uint8_t& gain = At(BandFields(band).gain);
+        gain = static_cast<uint8_t>(kFlatGainCode | (gain & kBandBypassed));
         {
             ScopedFlag settingControls(host_.ControlsBeingSet(), true);
             SetCode(look_.bands[static_cast<size_t>(band)].gain, kFlatGainCode);
         }
-        uint8_t& gain = At(BandFields(band).gain);
-        gain = static_cast<uint8_t>(kFlatGainCode | (gain & kBandBypassed));
         host_.EqSendEnabled() = 0;
-        ApplyEqBand(band, storeBands);
+        ApplyEqBand(band, false);
         BandCurve(band);
     }
     if (indicator)
         Assign(look_.flatLit, false);
 }
 
+// The record holds what the mixer reported; the band is shown from it and not stored back.
 void OutputConsole::ShowReceivedBand(int band)
 {
     if (band < 0 || band >= bus_.eqBands)
