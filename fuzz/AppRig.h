@@ -10,17 +10,36 @@
 #include "shell/AppContext.h"
 #include "state/RecordField.h"
 
-#include <memory>
 #include <random>
 
 namespace qz::fuzz {
 
 inline constexpr const char* kRigMixerHost = "127.0.0.9";
 
-// Input: slot, family flag, record mode, fill seed (word), view bits.
-inline std::unique_ptr<AppContext> MakeAppRig(FuzzInput& input)
+// One context for the process: building it per input costs more than the input itself. Each
+// input starts from the state a fresh context has in everything the handlers and the apply
+// write (the image, the view and pair-link state, the temporary records, the link's flags).
+inline AppContext& ResetAppRig()
 {
-    auto ctx = std::make_unique<AppContext>();
+    static AppContext* ctx = new AppContext;  // lives until the process ends
+    static const DeviceImage pristine{};
+    ctx->Image = pristine;
+    ctx->Shell = ShellState{};
+    ctx->Connect.SelectedBus = {};
+    ctx->Connect.SelectedInput = {};
+    ctx->Connect.SelectedAux = {};
+    ctx->Strips.PairLinked16 = {};
+    ctx->Strips.PairLinked28 = {};
+    ctx->BlockSync.Temp = {};
+    ctx->Link.ResyncRequested = false;
+    ctx->Link.GarbledReply = false;
+    return *ctx;
+}
+
+// Input: slot, family flag, record mode, fill seed (word), view bits.
+inline AppContext* MakeAppRig(FuzzInput& input)
+{
+    AppContext* ctx = &ResetAppRig();
     const int slot = input.Byte() % kSlotCount;
     const int family = input.Flag() ? 1 : 0;
     const bool arbitraryRecords = input.Flag();
@@ -39,8 +58,9 @@ inline std::unique_ptr<AppContext> MakeAppRig(FuzzInput& input)
     const auto s = static_cast<std::size_t>(slot);
     if (arbitraryRecords) {
         std::mt19937 random(fillSeed);
-        for (auto record : {RecordBytes(image.DeviceState16[s]), RecordBytes(image.DeviceState28[s]),
-                            RecordBytes(image.DeviceSetup16[s]), RecordBytes(image.DeviceSetup28[s])})
+        for (std::span<uint8_t> record :
+             {std::span<uint8_t>(RecordBytes(image.DeviceState16[s])), std::span<uint8_t>(RecordBytes(image.DeviceState28[s])),
+              std::span<uint8_t>(RecordBytes(image.DeviceSetup16[s])), std::span<uint8_t>(RecordBytes(image.DeviceSetup28[s]))})
             for (uint8_t& b : record)
                 b = static_cast<uint8_t>(random());
     }

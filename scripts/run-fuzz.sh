@@ -4,7 +4,8 @@
 # fuzz_ prefix) for SECONDS on a corpus kept in build/fuzz/corpus/<target>, seeded from the
 # target's own seeds. QZ_FUZZ_JOBS targets run at a time (default 3). Crash, leak, time-out and
 # out-of-memory inputs land in build/fuzz/findings/<target>/, logs in build/fuzz/logs/; the
-# script fails when any target found one. Everything it writes stays under build/.
+# script fails when any target found one. QZ_FUZZ_NO_BUILD=1 runs the targets as last built.
+# Everything it writes stays under build/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:?usage: run-fuzz.sh SECONDS [TARGET...]}
@@ -18,11 +19,13 @@ else
   mapfile -t targets < <(sed -n 's/^qz_fuzz_target(\([a-z0-9_]*\) .*/\1/p' "$root/fuzz/CMakeLists.txt")
 fi
 
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S "$root" -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DQZ_FUZZ=ON -DQZ_SANITIZE=ON -DQZ_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
-cmake --build "$out" -j"${QZ_FUZZ_BUILD_JOBS:-2}" --target "${targets[@]/#/fuzz_}"
+if [ "${QZ_FUZZ_NO_BUILD:-0}" != 1 ]; then
+  launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  cmake -S "$root" -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DQZ_FUZZ=ON -DQZ_SANITIZE=ON -DQZ_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
+  cmake --build "$out" -j"${QZ_FUZZ_BUILD_JOBS:-2}" --target "${targets[@]/#/fuzz_}"
+fi
 
 # The targets' scratch files, Qt's caches and temporary files stay under build/ as well.
 mkdir -p "$out/home" "$out/tmp" "$out/scratch" "$out/logs"
@@ -54,7 +57,7 @@ run_one() {
   echo "fuzz_$t: ran $((SECONDS - start)) s, exit $rc"
 }
 
-rm -f "$out"/logs/*.result
+for t in "${targets[@]}"; do rm -f "$out/logs/$t.result"; done
 for t in "${targets[@]}"; do
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
     wait -n || true
