@@ -4,7 +4,8 @@
 # fuzz_ prefix) for SECONDS on a corpus kept in build/fuzz/corpus/<target>, seeded from the
 # target's own seeds. QZ_FUZZ_JOBS targets run at a time (default 3). Crash, leak, time-out and
 # out-of-memory inputs land in build/fuzz/findings/<target>/, logs in build/fuzz/logs/; the
-# script fails when any target found one. QZ_FUZZ_NO_BUILD=1 runs the targets as last built.
+# script fails when any target found one (a slow input, kept there too, is none).
+# QZ_FUZZ_NO_BUILD=1 runs the targets as last built.
 # Everything it writes stays under build/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -71,7 +72,7 @@ echo "target seconds exit"
 for t in "${targets[@]}"; do
   read -r _ ran rc <"$out/logs/$t.result"
   echo "fuzz_$t $ran $rc"
-  if [ "$rc" -ne 0 ] || [ -n "$(ls -A "$out/findings/$t")" ]; then
+  if [ "$rc" -ne 0 ] || ls "$out/findings/$t" | grep -qv '^slow-unit-'; then
     echo "  finding: see $out/logs/$t.log and $out/findings/$t/" >&2
     failed=1
   fi
