@@ -30,8 +30,10 @@ public:
     int Strips() const { return map_.strips; }
     int FaderRange() const { return faderRange_; }
     const StripLook& Look(int strip) const { return looks_[static_cast<size_t>(strip)]; }
-    // Strips whose look changed since the last call, ascending.
-    std::vector<int> TakeChangedStrips();
+    // Calls visit(strip, change) for each strip whose look changed since the last call, in
+    // ascending order, and clears the marks.
+    template <typename Visit>
+    void TakeChanges(Visit visit);
     // Look properties written so far.
     long PropertyWrites() const { return writes_; }
 
@@ -114,6 +116,9 @@ private:
     StripLook& At(int strip) { return looks_[static_cast<size_t>(strip)]; }
     template <typename T>
     void Assign(int strip, T& field, const T& value);
+    // The same for the meter properties, which a strip shows on their own.
+    template <typename T>
+    void AssignMeter(int strip, T& field, const T& value);
 
     void LayOut(int strip, StripLayout layout);
     void ApplyLevel(int index, bool storeInRecord);
@@ -135,12 +140,25 @@ private:
     StripHost& host_;
     const StripRecordMap& map_;
     std::vector<StripLook> looks_;
-    std::vector<bool> changed_;
+    std::vector<StripChange> changes_;
     long writes_ = 0;
     int faderRange_ = 191;
     StripOrder order_ = IdentityStripOrder();
     StripPager pager_;
 };
+
+template <typename Visit>
+void StripConsole::TakeChanges(Visit visit)
+{
+    for (int i = 0; i < map_.strips; ++i) {
+        StripChange& change = changes_[static_cast<size_t>(i)];
+        if (change == StripChange::None)
+            continue;
+        const StripChange taken = change;
+        change = StripChange::None;
+        visit(i, taken);
+    }
+}
 
 // Writes a look property only when it changes, and remembers the strip for repainting.
 template <typename T>
@@ -150,7 +168,19 @@ void StripConsole::Assign(int strip, T& field, const T& value)
         return;
     field = value;
     ++writes_;
-    changed_[static_cast<size_t>(strip)] = true;
+    changes_[static_cast<size_t>(strip)] = StripChange::Whole;
+}
+
+template <typename T>
+void StripConsole::AssignMeter(int strip, T& field, const T& value)
+{
+    if (field == value)
+        return;
+    field = value;
+    ++writes_;
+    StripChange& change = changes_[static_cast<size_t>(strip)];
+    if (change == StripChange::None)
+        change = StripChange::Meters;
 }
 
 } // namespace qz::strips
