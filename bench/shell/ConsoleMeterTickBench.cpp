@@ -1,28 +1,19 @@
 // One level-meter tick of the whole 28-channel console: the main window with every screen of both
-// families created, the console screens the meters paint shown (input strips, effect returns,
-// bus masters, main and aux outputs, output pages, channel editor), a simulated mixer answering
-// the poll on loopback. The CPU column is the program's thread only (the simulator answers on
-// its own thread); period_pct puts it against the 100-ms meter period.
+// families created, a simulated mixer answering the poll on loopback, the console showing its
+// input strips and bus masters and, above them, the page chosen by the argument (the button of
+// the EDIT panel: 13 channel editor, 21 main output, 17 aux 1, 15 output levels). The CPU column
+// is the program's thread only (the simulator answers on its own thread); period_pct puts it
+// against the 100-ms meter period.
 #include "platform/net/LinkClient.h"
 #include "platform/net/NetSettings.h"
 #include "platform/ui/MeterWrites.h"
 #include "qzsim/Simulator.h"
-#include "screens/buses/FrmBusEfx.h"
-#include "screens/buses/FrmFaderMonitor.h"
-#include "screens/buses/FrmFaderSelect.h"
-#include "screens/buses/FrmMainOut.h"
-#include "screens/buses/FrmOutput28.h"
-#include "screens/channel/FrmInputPar.h"
-#include "screens/outputs/FrmAux.h"
-#include "screens/outputs/FrmMaster.h"
-#include "screens/strips/FrmInputMix.h"
-#include "screens/strips/FrmInputMix28.h"
+#include "screens/buses/EditPanelConsole.h"
 #include "shell/AppContext.h"
 #include "shell/MDIFrmMain.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -45,16 +36,13 @@ std::vector<uint8_t> Block(uint8_t seed)
 
 class ConsoleRig {
 public:
-    ConsoleRig()
+    explicit ConsoleRig(int editButton)
     {
         savedFolder_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_.path().toStdString());
         qz::net::SetListenPort(0);
         main_ = std::make_unique<qz::MDIFrmMain>(ctx_);
         loaded_ = main_->MDIForm_Load();
-        // The tick is driven by the benchmark alone: the window's own meter and sync timers stop.
-        for (QTimer* timer : main_->findChildren<QTimer*>())
-            timer->stop();
         main_->show();
 
         qzsim::SimConfig config;
@@ -71,7 +59,10 @@ public:
         ctx_.Image.SelectedFamily = qz::MixerFamily::Family28;
         ctx_.Image.SelectedDevice = 0;
         ctx_.Link.ClientId = 1;
-        ShowConsole();
+        ctx_.Link.SyncPaused = true;
+        ctx_.Link.MeterPaused = true;
+        ctx_.LoadEditButton(qz::MixerFamily::Family28, editButton);
+        QCoreApplication::processEvents();
     }
 
     ~ConsoleRig()
@@ -83,24 +74,16 @@ public:
 
     bool Ready() const { return loaded_; }
     qzsim::Simulator& Sim() { return *sim_; }
-    void Tick() { main_->Meters().Tick(); }
-
-private:
-    void ShowConsole()
+    // The tick is driven by the benchmark alone: between its ticks the window's own meter and
+    // memory polls are paused.
+    void Tick()
     {
-        const qz::ShellScreens& s = ctx_.Screens;
-        QWidget* screens[] = {s.FrmInputMix28, s.FrmBusEfx28, s.FrmFaderSelect28, s.FrmFaderMonitor28, s.FrmMainOut,
-                              s.FrmOutput28,   s.FrmAux,      s.FrmMaster,        s.FrmInputPar28};
-        for (QWidget* screen : screens)
-            qz::MDIFrmMain::BringScreenToFront(screen);
-        ctx_.Image.InputParShown[0] = true;
-        ctx_.Shell.OutputShown[0] = true;
-        ctx_.Shell.AuxShown[0] = true;
-        ctx_.Shell.MasterShown[0] = true;
-        ctx_.Connect.SelectedBus[0] = 0;
-        QCoreApplication::processEvents();
+        ctx_.Link.MeterPaused = false;
+        main_->Meters().Tick();
+        ctx_.Link.MeterPaused = true;
     }
 
+private:
     QTemporaryDir dir_;
     std::filesystem::path savedFolder_;
     qz::AppContext ctx_;
@@ -108,6 +91,13 @@ private:
     std::unique_ptr<qzsim::Simulator> sim_;
     bool loaded_ = false;
 };
+
+void EditPages(benchmark::internal::Benchmark* b)
+{
+    b->ArgName("page");
+    for (int button : {qz::buses::kEditInput, qz::buses::kEditMain, qz::buses::kEditAux1, qz::buses::kEditLevel})
+        b->Arg(button);
+}
 
 void Report(benchmark::State& state, uint64_t writesBefore)
 {
@@ -122,7 +112,7 @@ void Report(benchmark::State& state, uint64_t writesBefore)
 // Poll, decode and every painter; the repaints they ask for run outside the timing.
 void BM_ConsoleTickMoving(benchmark::State& state)
 {
-    ConsoleRig rig;
+    ConsoleRig rig(static_cast<int>(state.range(0)));
     if (!rig.Ready()) {
         state.SkipWithError("main window did not load");
         return;
@@ -138,12 +128,12 @@ void BM_ConsoleTickMoving(benchmark::State& state)
     }
     Report(state, writes);
 }
-BENCHMARK(BM_ConsoleTickMoving)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ConsoleTickMoving)->Unit(benchmark::kMicrosecond)->Apply(EditPages);
 
 // The same tick with the repaints of the moved meters included.
 void BM_ConsoleTickMovingWithRepaint(benchmark::State& state)
 {
-    ConsoleRig rig;
+    ConsoleRig rig(static_cast<int>(state.range(0)));
     if (!rig.Ready()) {
         state.SkipWithError("main window did not load");
         return;
@@ -157,12 +147,12 @@ void BM_ConsoleTickMovingWithRepaint(benchmark::State& state)
     }
     Report(state, writes);
 }
-BENCHMARK(BM_ConsoleTickMovingWithRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ConsoleTickMovingWithRepaint)->Unit(benchmark::kMicrosecond)->Apply(EditPages);
 
 // A steady scene: the poll round trip and decode, no widget written.
 void BM_ConsoleTickSteady(benchmark::State& state)
 {
-    ConsoleRig rig;
+    ConsoleRig rig(static_cast<int>(state.range(0)));
     if (!rig.Ready()) {
         state.SkipWithError("main window did not load");
         return;
@@ -177,6 +167,32 @@ void BM_ConsoleTickSteady(benchmark::State& state)
     }
     Report(state, writes);
 }
-BENCHMARK(BM_ConsoleTickSteady)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ConsoleTickSteady)->Unit(benchmark::kMicrosecond)->Apply(EditPages);
 
 } // namespace
+#include <QMap>
+#include <QElapsedTimer>
+#include <cstdio>
+namespace {
+class PaintCounter : public QObject {
+public:
+    QMap<QString, int> counts; QMap<QString, qint64> ns;
+    QElapsedTimer t; QString cur;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o->isWidgetType() && e->type() == QEvent::Paint) { counts[o->metaObject()->className()]++; }
+        return false;
+    }
+};
+void BM_Diag(benchmark::State& state)
+{
+    ConsoleRig rig(13);
+    rig.Sim().SetMeterScene({Block(1), Block(50), Block(99)});
+    rig.Tick(); QCoreApplication::processEvents();
+    PaintCounter pc; qApp->installEventFilter(&pc);
+    int n=0;
+    for (auto _ : state) { rig.Tick(); QCoreApplication::processEvents(); ++n; }
+    qApp->removeEventFilter(&pc);
+    for (auto it = pc.counts.begin(); it != pc.counts.end(); ++it) std::printf("%s %.1f\n", qPrintable(it.key()), double(it.value())/n);
+}
+BENCHMARK(BM_Diag)->Iterations(50);
+}
