@@ -109,90 +109,51 @@ void Report(benchmark::State& state, uint64_t writesBefore)
         kMeterPeriodSeconds / 100.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// Poll, decode and every painter; the repaints they ask for run outside the timing.
-void BM_ConsoleTickMoving(benchmark::State& state)
-{
-    ConsoleRig rig(static_cast<int>(state.range(0)));
-    if (!rig.Ready()) {
-        state.SkipWithError("main window did not load");
-        return;
-    }
-    rig.Sim().SetMeterScene({Block(1), Block(50), Block(99)});
-    rig.Tick();
-    const uint64_t writes = qz::ui::MeterWriteCount();
-    for (auto _ : state) {
-        rig.Tick();
-        state.PauseTiming();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
-    Report(state, writes);
-}
-BENCHMARK(BM_ConsoleTickMoving)->Unit(benchmark::kMicrosecond)->Apply(EditPages);
+enum class Repaints { Untimed, Timed };
 
-// The same tick with the repaints of the moved meters included.
-void BM_ConsoleTickMovingWithRepaint(benchmark::State& state)
+// Ticks over the scene once to paint it, then times ticks; the widget writes of the timed ticks
+// and their share of the meter period go into the counters.
+void TimeTicks(benchmark::State& state, std::vector<std::vector<uint8_t>> scene, Repaints repaints)
 {
     ConsoleRig rig(static_cast<int>(state.range(0)));
     if (!rig.Ready()) {
         state.SkipWithError("main window did not load");
         return;
     }
-    rig.Sim().SetMeterScene({Block(1), Block(50), Block(99)});
-    rig.Tick();
-    const uint64_t writes = qz::ui::MeterWriteCount();
-    for (auto _ : state) {
-        rig.Tick();
-        QCoreApplication::processEvents();
-    }
-    Report(state, writes);
-}
-BENCHMARK(BM_ConsoleTickMovingWithRepaint)->Unit(benchmark::kMicrosecond)->Apply(EditPages);
-
-// A steady scene: the poll round trip and decode, no widget written.
-void BM_ConsoleTickSteady(benchmark::State& state)
-{
-    ConsoleRig rig(static_cast<int>(state.range(0)));
-    if (!rig.Ready()) {
-        state.SkipWithError("main window did not load");
-        return;
-    }
-    rig.Sim().SetMeterScene({Block(1)});
+    rig.Sim().SetMeterScene(std::move(scene));
     rig.Tick();
     QCoreApplication::processEvents();
     const uint64_t writes = qz::ui::MeterWriteCount();
     for (auto _ : state) {
         rig.Tick();
+        if (repaints == Repaints::Untimed)
+            state.PauseTiming();
         QCoreApplication::processEvents();
+        if (repaints == Repaints::Untimed)
+            state.ResumeTiming();
     }
     Report(state, writes);
+}
+
+// Every meter moves: poll, decode and every painter; the repaints they ask for run untimed.
+void BM_ConsoleTickMoving(benchmark::State& state)
+{
+    TimeTicks(state, {Block(1), Block(50), Block(99)}, Repaints::Untimed);
+}
+BENCHMARK(BM_ConsoleTickMoving)->Unit(benchmark::kMicrosecond)->Apply(EditPages);
+
+// The same tick with the repaints of the moved meters timed as well.
+void BM_ConsoleTickMovingWithRepaint(benchmark::State& state)
+{
+    TimeTicks(state, {Block(1), Block(50), Block(99)}, Repaints::Timed);
+}
+BENCHMARK(BM_ConsoleTickMovingWithRepaint)->Unit(benchmark::kMicrosecond)->Apply(EditPages);
+
+// A steady scene: the poll round trip and decode, no widget written, nothing repainted.
+void BM_ConsoleTickSteady(benchmark::State& state)
+{
+    TimeTicks(state, {Block(1)}, Repaints::Timed);
 }
 BENCHMARK(BM_ConsoleTickSteady)->Unit(benchmark::kMicrosecond)->Apply(EditPages);
 
 } // namespace
-#include <QMap>
-#include <QElapsedTimer>
-#include <cstdio>
-namespace {
-class PaintCounter : public QObject {
-public:
-    QMap<QString, int> counts; QMap<QString, qint64> ns;
-    QElapsedTimer t; QString cur;
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (o->isWidgetType() && e->type() == QEvent::Paint) { counts[o->metaObject()->className()]++; }
-        return false;
-    }
-};
-void BM_Diag(benchmark::State& state)
-{
-    ConsoleRig rig(13);
-    rig.Sim().SetMeterScene({Block(1), Block(50), Block(99)});
-    rig.Tick(); QCoreApplication::processEvents();
-    PaintCounter pc; qApp->installEventFilter(&pc);
-    int n=0;
-    for (auto _ : state) { rig.Tick(); QCoreApplication::processEvents(); ++n; }
-    qApp->removeEventFilter(&pc);
-    for (auto it = pc.counts.begin(); it != pc.counts.end(); ++it) std::printf("%s %.1f\n", qPrintable(it.key()), double(it.value())/n);
-}
-BENCHMARK(BM_Diag)->Iterations(50);
-}

@@ -15,7 +15,7 @@ int main(int argc, char** argv)
     QTimer::singleShot(0, &app, [] {
         std::printf("qzconsole: shown held_ms=0\n");
         std::fflush(stdout);
-        QCoreApplication::quit();
+        QCoreApplication::exit(0);
     });
     return app.exec();
 }

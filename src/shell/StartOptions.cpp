@@ -107,7 +107,8 @@ private:
     {
         Say(QStringLiteral("shown held_ms=%1").arg(splash_.HeldMs()));
         if (options_.quitWhenShown) {
-            QCoreApplication::quit();
+            // Leaves the event loop without closing the windows: closing asks whether to quit.
+            QCoreApplication::exit(0);
             return;
         }
         int slot = 0;

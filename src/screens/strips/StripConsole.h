@@ -15,6 +15,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -119,6 +120,8 @@ private:
     // The same for the meter properties, which a strip shows on their own.
     template <typename T>
     void AssignMeter(int strip, T& field, const T& value);
+    template <typename T>
+    void Write(int strip, T& field, const T& value, StripChange change);
 
     void LayOut(int strip, StripLayout layout);
     void ApplyLevel(int index, bool storeInRecord);
@@ -164,23 +167,24 @@ void StripConsole::TakeChanges(Visit visit)
 template <typename T>
 void StripConsole::Assign(int strip, T& field, const T& value)
 {
-    if (field == value)
-        return;
-    field = value;
-    ++writes_;
-    changes_[static_cast<size_t>(strip)] = StripChange::Whole;
+    Write(strip, field, value, StripChange::Whole);
 }
 
 template <typename T>
 void StripConsole::AssignMeter(int strip, T& field, const T& value)
 {
+    Write(strip, field, value, StripChange::Meters);
+}
+
+template <typename T>
+void StripConsole::Write(int strip, T& field, const T& value, StripChange change)
+{
     if (field == value)
         return;
     field = value;
     ++writes_;
-    StripChange& change = changes_[static_cast<size_t>(strip)];
-    if (change == StripChange::None)
-        change = StripChange::Meters;
+    StripChange& mark = changes_[static_cast<size_t>(strip)];
+    mark = std::max(mark, change);
 }
 
 } // namespace qz::strips
