@@ -12,6 +12,7 @@
 #include "screens/channel/FrmInputPar.h"
 #include "screens/effects/FrmDucker.h"
 #include "screens/effects/FrmEditEfx.h"
+#include "screens/effects/EfxRecordMap.h"
 #include "screens/effects/FrmEditFeeback.h"
 #include "screens/output_eq/FrmMonitorRTA.h"
 #include "screens/outputs/FrmAux.h"
@@ -139,13 +140,14 @@ void AppSyncHost::StripPhantomMark(int family, int ch, bool on) { if (auto* s = 
 void AppSyncHost::StripLinkMarks(int family, int pair, bool shown) { if (auto* s = StripsOf(ctx_, family)) s->SetLinkMarks(pair, shown); }
 void AppSyncHost::InitFrmInputMix(int family) { ctx_.InitFrmInputMix(FamilyOf(family)); }
 
-// ---------------------------------------------------------------- channel editor: its elements
-// are painted by its own fill of the selected channel, which reads the record and sends nothing.
-void AppSyncHost::EditorGainText(int family, const std::string&) { ctx_.InitFrmInputPar(FamilyOf(family)); }
-void AppSyncHost::EditorDelay(int family, int) { ctx_.InitFrmInputPar(FamilyOf(family)); }
-void AppSyncHost::EditorGate(int family, bool, int, int, int, int) { ctx_.InitFrmInputPar(FamilyOf(family)); }
-void AppSyncHost::EditorCompressor(int family, int, int, int, int, int) { ctx_.InitFrmInputPar(FamilyOf(family)); }
-void AppSyncHost::EditorPhantomSwitch(int family, bool) { ctx_.InitFrmInputPar(FamilyOf(family)); }
+// ---------------------------------------------------------------- channel editor: a received row
+// is painted from the record, the code and the text of each field together.
+void AppSyncHost::EditorGainText(int family, const std::string&) { ShowEditorRow(family, channel::EditorRow::Gain); }
+void AppSyncHost::EditorDelay(int family, int) { ShowEditorRow(family, channel::EditorRow::Delay); }
+void AppSyncHost::EditorGate(int family, bool, int, int, int, int) { ShowEditorRow(family, channel::EditorRow::Gate); }
+void AppSyncHost::EditorCompressor(int family, int, int, int, int, int) { ShowEditorRow(family, channel::EditorRow::Compressor); }
+void AppSyncHost::EditorPhantomSwitch(int family, bool) { ShowEditorRow(family, channel::EditorRow::Phantom); }
+void AppSyncHost::ShowEditorRow(int family, channel::EditorRow row) { if (auto* e = ctx_.InputParOf(FamilyOf(family))) e->ShowReceivedRow(row); }
 void AppSyncHost::LoadInpMutePst(int family, uint32_t mask, int ch) { if (auto* e = ctx_.InputParOf(FamilyOf(family))) e->LoadInpMutePst(mask, ch); }
 void AppSyncHost::LoadInPhase(int family, uint32_t mask, int ch) { if (auto* e = ctx_.InputParOf(FamilyOf(family))) e->LoadInPhase(mask, ch); }
 void AppSyncHost::LoadMicLine(int family, uint32_t mask, int ch) { if (auto* e = ctx_.InputParOf(FamilyOf(family))) e->LoadMicLine(mask, ch); }
@@ -153,6 +155,13 @@ void AppSyncHost::LoadInGainsSens(int family, int ch) { if (auto* e = ctx_.Input
 void AppSyncHost::LabelLinkInExtenal(int family, int pair, int state) { if (auto* e = ctx_.InputParOf(FamilyOf(family))) e->LabelLinkInExtenal(pair, state); }
 void AppSyncHost::PrintLabelFeedback(int family, int ch) { if (auto* e = ctx_.InputParOf(FamilyOf(family))) e->PrintLabelFeedback(ch); }
 // The equaliser page shows reported values without writing the record while EqSendEnabled is 0.
+void AppSyncHost::EditorEqBandControls(int family, int band, int type, int gain, int q, const std::string& frequency)
+{
+    if (auto* e = ctx_.InputParOf(FamilyOf(family)))
+        e->SetEqBandControls(band, type, gain, q, frequency);
+}
+void AppSyncHost::Grafica_filtro_Inp(int family, int band) { if (auto* e = ctx_.InputParOf(FamilyOf(family))) e->Grafica_filtro_Inp(band); }
+void AppSyncHost::graf_hp_Inp(int family) { if (auto* e = ctx_.InputParOf(FamilyOf(family))) e->graf_hp_Inp(); }
 void AppSyncHost::EditorLoadEqFilter(int family, int ch, int band) { if (auto* e = ctx_.InputParOf(FamilyOf(family))) e->LoadEqFilter(ch, band); }
 void AppSyncHost::EditorEqFlatfromExternal(int family) { if (auto* e = ctx_.InputParOf(FamilyOf(family))) e->EqFlatfromExternal(); }
 void AppSyncHost::LabelCheckEqMorphExternal(int family) { if (auto* e = ctx_.InputParOf(FamilyOf(family))) e->LabelCheckEqMorphExternal(); }
@@ -233,33 +242,32 @@ void AppSyncHost::FeedbackDisplacement(int family, int unit, int, const std::str
 void AppSyncHost::PrintSrcChnFbk(int family, int unit, int source) { if (auto* s = ctx_.FeedbackEditorOf(FamilyOf(family))) s->PrintSrcChnFbk(unit, source); }
 
 // ---------------------------------------------------------------- effects editor
-void AppSyncHost::InitEfx3() { if (auto* s = ctx_.Screens.FrmEditEfx) s->InitEfx3(); }
-void AppSyncHost::InitEfxPair(int pair)
+// The editor writes a box's text by its own law from the value; a value naming no entry of a
+// list or table lights nothing.
+void AppSyncHost::EfxEqBandControls(int index, int gain, int q, const std::string& frequency)
 {
-    effects::FrmEditEfx* editor = ctx_.Screens.FrmEditEfx;
-    if (editor == nullptr)
-        return;
-    switch (pair) {
-    case 0: editor->InitEfx15(); break;
-    case 1: editor->InitEfx26(); break;
-    case 2: editor->InitEfx37(); break;
-    case 3: editor->InitEfx48(); break;
-    default: break;
-    }
+    if (auto* s = ctx_.Screens.FrmEditEfx)
+        s->ShowReceivedBandControls(index, gain, q, QString::fromStdString(frequency));
 }
+void AppSyncHost::LoadEfxEqFilter(int index) { if (auto* s = ctx_.Screens.FrmEditEfx) s->ShowReceivedBand(index); }
+void AppSyncHost::EfxFilterControls(int index, const std::string& frequency, int type)
+{
+    if (auto* s = ctx_.Screens.FrmEditEfx)
+        s->ShowReceivedFilter(index, QString::fromStdString(frequency), type);
+}
+void AppSyncHost::EfxParBox(int index, int value, const std::string&) { if (auto* s = ctx_.Screens.FrmEditEfx) s->ShowReceivedPar(index, value); }
+void AppSyncHost::EfxParValue(int index, int value) { if (auto* s = ctx_.Screens.FrmEditEfx) s->ShowReceivedParStep(index, value); }
+void AppSyncHost::EfxCombo3(int listIndex) { if (auto* s = ctx_.Screens.FrmEditEfx) s->ShowReceivedLfoTable(listIndex); }
+void AppSyncHost::ComboEfx3(int listIndex) { if (auto* s = ctx_.Screens.FrmEditEfx) s->ShowReceivedModType(listIndex); }
+void AppSyncHost::ComboEfx4(int listIndex) { if (auto* s = ctx_.Screens.FrmEditEfx) s->ShowReceivedRoomType(listIndex); }
+void AppSyncHost::InitEfx3() { if (auto* s = ctx_.Screens.FrmEditEfx) s->InitEfx3(); }
+void AppSyncHost::InitEfxPair(int pair) { if (auto* s = ctx_.Screens.FrmEditEfx) s->ShowReceivedPair(pair); }
 void AppSyncHost::SetEfxLink(int pair) { if (auto* s = ctx_.Screens.FrmEditEfx) s->SetEfxLink(pair); }
+// The copy belongs to the record, also while no editor exists; an editor refills the panel.
 void AppSyncHost::CopyEfxPair(int pair)
 {
-    effects::FrmEditEfx* editor = ctx_.Screens.FrmEditEfx;
-    if (editor == nullptr)
-        return;
-    switch (pair) {
-    case 0: editor->CopyEfx15(); break;
-    case 1: editor->CopyEfx26(); break;
-    case 2: editor->CopyEfx37(); break;
-    case 3: editor->CopyEfx48(); break;
-    default: break;
-    }
+    effects::CopyEffectPair(RecordBytes(ctx_.Image.DeviceState28[SlotIndex(ctx_.Image.SelectedDevice)]), pair);
+    InitEfxPair(pair);
 }
 
 // ---------------------------------------------------------------- overview panel

@@ -7,6 +7,10 @@
 
 namespace qz {
 
+namespace channel {
+enum class EditorRow;
+}
+
 class AppContext;
 
 class AppSyncHost : public sync::SyncHost {
@@ -72,7 +76,10 @@ public:
     void LoadInGainsSens(int family, int ch) override;
     void LabelLinkInExtenal(int family, int pair, int state) override;
     void PrintLabelFeedback(int family, int ch) override;
+    void EditorEqBandControls(int family, int band, int type, int gain, int q, const std::string& frequency) override;
     void EditorLoadEqFilter(int family, int ch, int band) override;
+    void Grafica_filtro_Inp(int family, int band) override;
+    void graf_hp_Inp(int family) override;
     void EditorEqFlatfromExternal(int family) override;
     void LabelCheckEqMorphExternal(int family) override;
     void LoadInHPExternal(int family, int ch) override;
@@ -120,7 +127,16 @@ public:
     void FeedbackDisplacement(int family, int unit, int code, const std::string& text) override;
     void PrintSrcChnFbk(int family, int unit, int source) override;
 
+    void EfxEqBandControls(int index, int gain, int q, const std::string& frequency) override;
+    void LoadEfxEqFilter(int index) override;
+    void EfxFilterControls(int index, const std::string& frequency, int type) override;
+    void EfxParBox(int index, int value, const std::string& text) override;
+    void EfxParValue(int index, int value) override;
+    void EfxCombo3(int listIndex) override;
+    void ComboEfx3(int listIndex) override;
+    void ComboEfx4(int listIndex) override;
     void InitEfx3() override;
+    // The pair panel refilled for another client's change: nothing stored, copied or sent.
     void InitEfxPair(int pair) override;
     void SetEfxLink(int pair) override;
     void CopyEfxPair(int pair) override;
@@ -139,6 +155,8 @@ public:
     void SetSamplesWlen(int index) override;
 
 private:
+    void ShowEditorRow(int family, channel::EditorRow row);
+
     AppContext& ctx_;
     int rtaSource_ = 0;
 };

@@ -23,11 +23,11 @@ QByteArray Bytes(const std::vector<uint8_t>& bytes)
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
-// Runs the event loop, as an open box does, until the condition holds or ten seconds pass (the
+// Runs the event loop, as an open box does, until the condition holds or 30 seconds pass (the
 // bound only matters on a loaded machine).
 bool RunEventsUntil(const std::function<bool()>& condition)
 {
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(30000);
     while (!condition() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return condition();

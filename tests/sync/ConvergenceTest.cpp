@@ -5,24 +5,13 @@
 #include "platform/net/AnnounceListener.h"
 #include "qzsim/RandomClient.h"
 #include "screens/SimStripFixture.h"
+#include "screens/outputs/FrmAux.h"
+#include "screens/outputs/FrmMaster.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
-#include <set>
-#include <utility>
-
 namespace {
-
-// Output equaliser frames (main and aux targets of 8, 9, 10 and 36, and 11 to 13) are left out
-// of the run for now: a frame of (code, target) or of any target (-1).
-const std::set<std::pair<int, int>> kNotApplied = {{8, 1},  {8, 2},  {9, 1},  {9, 2},  {10, 1}, {10, 2},
-                                                    {11, -1}, {12, -1}, {13, -1}, {36, 1}, {36, 2}};
-
-bool Applied(const std::vector<uint8_t>& frame)
-{
-    return kNotApplied.count({frame[3], -1}) == 0 && kNotApplied.count({frame[3], frame[4]}) == 0;
-}
 
 class ConvergenceTest : public SimStripTest {
 protected:
@@ -51,8 +40,6 @@ protected:
         int sent = 0;
         for (int i = 0; i < edits; ++i) {
             for (const std::vector<uint8_t>& frame : other.NextEdit()) {
-                if (!Applied(frame))
-                    continue;
                 sim->InjectFrame(frame);
                 ++sent;
             }
@@ -72,21 +59,28 @@ protected:
         return family_ == 1 ? ctx.Image.DeviceSetup28[kSlot].RtaSamples : ctx.Image.DeviceSetup16[kSlot].RtaSamples;
     }
 
-    std::unique_ptr<qz::net::AnnounceListener> listener;
-    int received = 0;
-};
-
-TEST_F(ConvergenceTest, TheRecordEndsAsTheMixersMemoryAndNothingIsSentBack)
-{
-    for (int family : {0, 1}) {
+    void Start(int family)
+    {
         received = 0;
         Listen();
         StartMixer(family);
         ctx.Image.DeviceSetup16[kSlot].PresetNumber = sim->MemoryAt(218);
         ctx.Image.DeviceSetup28[kSlot].PresetNumber = sim->MemoryAt(222);
-        RunEdits(family, 2024u + static_cast<uint32_t>(family), 2000);
+    }
 
-        EXPECT_EQ(RecordInDeviceOrder(), MixerMixBlock()) << family;
+    void Stop()
+    {
+        StopMixer();
+        listener.reset();
+    }
+
+    void ExpectConverged(int family)
+    {
+        const std::vector<uint8_t> copy = RecordInDeviceOrder();
+        const std::vector<uint8_t> mixer = MixerMixBlock();
+        ASSERT_EQ(copy.size(), mixer.size());
+        for (std::size_t k = 0; k < copy.size(); ++k)
+            EXPECT_EQ(copy[k], mixer[k]) << "family " << family << " address " << k + 256;
         EXPECT_EQ(RtaSamples(), sim->MemoryAt(204)) << family;
         EXPECT_EQ(PresetNumber(), sim->MemoryAt(family == 1 ? 222 : 218)) << family;
         // The program's client (the first connected) only read memory.
@@ -95,8 +89,43 @@ TEST_F(ConvergenceTest, TheRecordEndsAsTheMixersMemoryAndNothingIsSentBack)
                 EXPECT_EQ(entry.bytes[3], 16) << family;
             }
         }
-        StopMixer();
-        listener.reset();
+    }
+
+    std::unique_ptr<qz::net::AnnounceListener> listener;
+    int received = 0;
+};
+
+TEST_F(ConvergenceTest, TheRecordEndsAsTheMixersMemoryAndNothingIsSentBack)
+{
+    for (int family : {0, 1}) {
+        Start(family);
+        RunEdits(family, 2024u + static_cast<uint32_t>(family), 2000);
+        ExpectConverged(family);
+        Stop();
+    }
+}
+
+// With the output pages shown the equaliser, filter and switch handlers also run the pages'
+// own apply operations, which take what their controls show back into the record.
+TEST_F(ConvergenceTest, TheOutputPagesShownKeepTheBytesAsReceived)
+{
+    for (int family : {0, 1}) {
+        Start(family);
+        qz::outputs::FrmMaster master(ctx.Outputs);
+        qz::outputs::FrmAux aux(ctx.Outputs);
+        ctx.Screens.FrmMaster = &master;
+        ctx.Screens.FrmAux = &aux;
+        ctx.Shell.MasterShown[kSlot] = true;
+        ctx.Shell.AuxShown[kSlot] = true;
+        ctx.Connect.SelectedAux[kSlot] = 1;
+        master.Form_Load();
+        aux.Form_Load();
+        master.InitFrmMaster();
+        aux.InitFrmAux();
+        RunEdits(family, 3024u + static_cast<uint32_t>(family), 2000);
+        ExpectConverged(family);
+        ctx.Screens = {};
+        Stop();
     }
 }
 

@@ -10,6 +10,12 @@ namespace {
 constexpr std::array<int, 34> kCodes = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 18, 19, 20,
                                         21, 23, 25, 31, 32, 33, 35, 36, 37, 38, 39, 40, 41, 42, 44, 55, 56};
 
+constexpr int kGeqBands = 31;
+constexpr int kEffectPairs = 4;
+// Entries of the slope lists: the output buses' filters and the effects' filters.
+constexpr int kBusSlopes = 7;
+constexpr int kEffectSlopes = 3;
+
 }  // namespace
 
 RandomClient::RandomClient(int family, uint32_t seed, uint8_t clientId)
@@ -39,6 +45,24 @@ std::vector<RandomClient::Frame> RandomClient::WithPartner(int code, std::vector
     std::vector<Frame> frames{Ordinary(code, args)};
     if ((linked_ >> (channel / 2) & 1) != 0 && (channel ^ 1) < strips_) {
         args[static_cast<std::size_t>(channelArg)] = channel ^ 1;
+        frames.push_back(Ordinary(code, args));
+    }
+    return frames;
+}
+
+// An edit of effect pair `pair`: in the larger family the member shown (the first while the pair
+// is linked) goes into argument `memberArg`, as the member or, `asNumber`, as pair + 4 x member,
+// and a linked pair repeats the frame for its second member.
+std::vector<RandomClient::Frame> RandomClient::EffectEdit(int code, std::vector<int> args, int memberArg, int pair,
+                                                          bool asNumber)
+{
+    const bool pairLinked = big_ && (efxLinked_ >> pair & 1) != 0;
+    const int member = big_ && !pairLinked ? Pick(0, 1) : 0;
+    const auto place = [&](int m) { args[static_cast<std::size_t>(memberArg)] = asNumber ? pair + 4 * m : m; };
+    place(member);
+    std::vector<Frame> frames{Ordinary(code, args)};
+    if (pairLinked) {
+        place(1);
         frames.push_back(Ordinary(code, args));
     }
     return frames;
@@ -139,14 +163,18 @@ std::vector<RandomClient::Frame> RandomClient::Edit(int code)
     }
     case 8: {
         const int target = Pick(0, 3);
-        const int index = target == 0 ? ch : target == 2 ? Pick(0, aux_ - 1) : target == 3 ? Pick(0, fx_ - 1) : 0;
+        if (target == 3)  // only the reverb has an EQ switch
+            return EffectEdit(code, {3, 0, bit}, 1, 0, true);
+        const int index = target == 0 ? ch : target == 2 ? Pick(0, aux_ - 1) : 0;
         return target == 0 ? WithPartner(code, {0, ch, bit}, 1, ch) : std::vector<Frame>{Ordinary(code, {target, index, bit})};
     }
     case 9: {
-        const int target = Pick(0, 3);
-        if (target == 0 || target == 3)
-            return WithPartner(code, {target, ch}, 1, ch);
-        return {Ordinary(code, {target, target == 2 ? Pick(0, aux_ - 1) : 0})};
+        // Only the main bus screen has a Flat switch; the aux screens send none.
+        static constexpr std::array<int, 3> kTargets = {0, 1, 3};
+        const int target = kTargets[static_cast<std::size_t>(Pick(0, 2))];
+        if (target == 1)
+            return {Ordinary(code, {1, 0})};
+        return WithPartner(code, {target, ch}, 1, ch);
     }
     case 10: {
         const int target = Pick(0, 4);
@@ -159,8 +187,8 @@ std::vector<RandomClient::Frame> RandomClient::Edit(int code)
         case 3: return WithPartner(code, {3, ch, Pick(0, 3), 0, gain}, 1, ch);
         default: {
             const int pair = Pick(0, 2);
-            const int number = pair + (big_ ? 4 * Pick(0, 1) : 0);
-            return {Ordinary(code, {4, number, pair == 0 ? Pick(0, 3) : 0, 0, gain, freq >> 8, freq & 0xFF, Pick(0, 197)})};
+            return EffectEdit(code, {4, 0, pair == 0 ? Pick(0, 3) : 0, 0, gain, freq >> 8, freq & 0xFF, Pick(0, 197)}, 1,
+                              pair, true);
         }
         }
     }
@@ -174,7 +202,15 @@ std::vector<RandomClient::Frame> RandomClient::Edit(int code)
     }
     case 13: {
         const int target = Pick(0, 1);
-        return {Ordinary(code, {target, target == 1 ? Pick(0, aux_ - 1) : 0, Pick(0, 30), Pick(0, 48)})};
+        const int aux = target == 1 ? Pick(0, aux_ - 1) : 0;
+        if (Pick(0, 7) != 0)
+            return {Ordinary(code, {target, aux, Pick(0, 30), Pick(0, 48)})};
+        // A graphic-EQ file loaded in the editor: every band, then the switch.
+        std::vector<Frame> frames;
+        for (int band = 0; band < kGeqBands; ++band)
+            frames.push_back(Ordinary(code, {target, aux, band, Pick(0, 48)}));
+        frames.push_back(Ordinary(11, {target, aux, bit}));
+        return frames;
     }
     case 14: {
         const int freq = Pick(20, 400);
@@ -187,6 +223,12 @@ std::vector<RandomClient::Frame> RandomClient::Edit(int code)
         return WithPartner(code, {0, phantom, bit}, 1, phantom);
     }
     case 21: {
+        if (big_ && Pick(0, 3) == 0) {
+            // An effect pair: the mixer copies the first member to the second on a link.
+            const int pair = Pick(0, kEffectPairs - 1);
+            efxLinked_ = static_cast<uint8_t>(bit != 0 ? efxLinked_ | (1u << pair) : efxLinked_ & ~(1u << pair));
+            return {Ordinary(code, {1, pair, bit})};
+        }
         const int pair = Pick(0, pairs_ - 1);
         linked_ = bit != 0 ? linked_ | (1u << pair) : linked_ & ~(1u << pair);
         return {Ordinary(code, {0, pair, bit})};
@@ -203,31 +245,33 @@ std::vector<RandomClient::Frame> RandomClient::Edit(int code)
     case 36: {
         const int target = Pick(0, 2);
         const int freq = Pick(20, 20000);
-        int index = 0;
-        if (target == 0)
-            index = Pick(0, 2) + (big_ ? 4 * Pick(0, 1) : 0);
-        else if (target == 2)
-            index = Pick(0, aux_ - 1);
-        return {Ordinary(code, {target, index, bit, Pick(0, 3), freq >> 8, freq & 0xFF})};
+        if (target != 0)
+            return {Ordinary(code, {target, target == 2 ? Pick(0, aux_ - 1) : 0, bit, Pick(0, kBusSlopes - 1),
+                                    freq >> 8, freq & 0xFF})};
+        return EffectEdit(code, {0, 0, bit, Pick(0, kEffectSlopes - 1), freq >> 8, freq & 0xFF}, 1, Pick(0, 2), true);
     }
-    case 37: return {Ordinary(code, {0, big_ ? bit : 2, Pick(0, 6)})};
-    case 38: return {Ordinary(code, {Pick(0, 200), Pick(0, 31), Pick(0, 100), Pick(0, 19), 0, big_ ? bit : 0})};
+    case 37:
+        if (!big_)
+            return {Ordinary(code, {0, 2, Pick(0, 6)})};
+        return EffectEdit(code, {0, 0, Pick(0, 6)}, 1, 2, false);
+    case 38: return EffectEdit(code, {Pick(0, 200), Pick(0, 31), Pick(0, 100), Pick(0, 19), 0, 0}, 5, 0, false);
     case 39: {
         const int ms = Pick(0, 680);
-        return {Ordinary(code, {ms >> 8, ms & 0xFF, Pick(0, 100), Pick(0, 19), big_ ? bit : 0})};
+        return EffectEdit(code, {ms >> 8, ms & 0xFF, Pick(0, 100), Pick(0, 19), 0}, 4, 1, false);
     }
     case 40: {
-        Frame frame{0xF0, 0x16, id_, 40};
+        // The modulation block: eleven bytes, and the member in the larger family.
+        std::vector<int> block;
         for (int i = 0; i < 11; ++i)
-            frame.push_back(static_cast<uint8_t>(i == 8 || i == 9 || i == 10 ? Pick(0, 3) : Pick(0, 127)));
-        if (big_)
-            frame.push_back(static_cast<uint8_t>(bit));
-        frame.push_back(0xF7);
-        return {frame};
+            block.push_back(i == 8 || i == 9 || i == 10 ? Pick(0, 3) : Pick(0, 127));
+        if (!big_)
+            return {Ordinary(code, block)};
+        block.push_back(0);
+        return EffectEdit(code, block, 11, 2, false);
     }
     case 41: {
         const int type = Pick(0, 2);
-        return {Ordinary(code, {type, Pick(0, type == 2 ? 12 : 11), 0, big_ ? bit : 0})};
+        return EffectEdit(code, {type, Pick(0, type == 2 ? 12 : 11), 0, 0}, 3, 3, false);
     }
     case 42: {
         const int target = Pick(0, 2);

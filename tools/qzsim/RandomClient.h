@@ -1,6 +1,6 @@
 #pragma once
 // A second client of a simulated mixer that makes random edits the way the program's screens
-// send them: every frame of one edit (a linked input pair's partner included), values within
+// send them: every frame of one edit (a linked pair's partner included), values within
 // the ranges the screens send. Seeded, so a run can be repeated.
 
 #include <cstdint>
@@ -33,6 +33,7 @@ private:
     int Pick(int lo, int hi);
     Frame Ordinary(int code, std::vector<int> args) const;
     std::vector<Frame> WithPartner(int code, std::vector<int> args, int channelArg, int channel);
+    std::vector<Frame> EffectEdit(int code, std::vector<int> args, int memberArg, int pair, bool asNumber);
     std::vector<Frame> Edit(int code);
     int Channel() { return Pick(0, strips_ - 1); }
     Frame MemoryWrite(int address, const std::vector<uint8_t>& bytes) const;
@@ -45,6 +46,7 @@ private:
     std::mt19937 random_;
     std::set<int> skip_;
     uint32_t linked_ = 0;
+    uint8_t efxLinked_ = 0;  // effect pairs, 28-channel family
     bool memoryWrites_ = false;
     uint8_t muteGroupsOn_ = 0;
     uint8_t soloGroupsOn_ = 0;

@@ -110,22 +110,61 @@ void ChannelConsole::LoadSwitchRows(int channel)
 
 void ChannelConsole::LoadValueRows(int channel)
 {
+    LoadGainRow(channel);
+    LoadDelayRow(channel);
+    LoadGateRow(channel);
+    LoadCmpRow(channel);
+}
+
+void ChannelConsole::LoadGainRow(int channel)
+{
     SetCode(look_.gain, Byte(f_.inGainSens, channel), kGainMax);
     LoadInGainsSens(channel);
+}
+
+void ChannelConsole::LoadDelayRow(int channel)
+{
     SetCode(look_.delay,
             DelaySteps(Byte(f_.inDlyMsHi, channel), Byte(f_.inDlyMsLo, channel), Byte(f_.inDlyFrac, channel)),
             kDelayMaxSteps);
     LoadInDly(channel);
+}
+
+void ChannelConsole::LoadGateRow(int channel)
+{
     const int gate[4] = {Byte(f_.inNGThr, channel) & 0x7F, Byte(f_.inNGAtk, channel), Byte(f_.inNGRel, channel),
                          Byte(f_.inNGHold, channel)};
     for (size_t i = 0; i < 4; ++i)
         SetCode(look_.gate[i], gate[i], kGateMax[i]);
     LoadNG(channel);
+}
+
+void ChannelConsole::LoadCmpRow(int channel)
+{
     const int cmp[5] = {Byte(f_.inCmpThr, channel), Byte(f_.inCmpRatio, channel) & 0x7F, Byte(f_.inCmpKnee, channel),
                         Byte(f_.inCmpRel, channel), Byte(f_.inCmpAtk, channel)};
     for (size_t i = 0; i < 5; ++i)
         SetCode(look_.cmp[i], cmp[i], kCmpMax[i]);
     LoadInitCmp(channel);
+}
+
+// Another client's change of a row of the channel on show, painted as the fill paints it.
+void ChannelConsole::ShowReceivedRow(EditorRow row)
+{
+    ScopedFlag suppressed(host_.SendingSuppressed(), true);
+    ScopedFlag filling(filling_, true);
+    const int c = ShownChannel();
+    switch (row) {
+    case EditorRow::Gain: LoadGainRow(c); break;
+    case EditorRow::Delay: LoadDelayRow(c); break;
+    case EditorRow::Gate: LoadGateRow(c); break;
+    case EditorRow::Compressor: LoadCmpRow(c); break;
+    case EditorRow::Phantom:
+        // On LINE the switch shows off whatever the mask holds.
+        if (IsMicClass(f_, c) && MaskBit(MaskValue(ChannelMaskAt(f_, f_.inMicLineMask)), c))
+            PaintPhantom(MaskValue(PhantomMaskRef(f_)), c);
+        break;
+    }
 }
 
 void ChannelConsole::InitFrmInputPar()

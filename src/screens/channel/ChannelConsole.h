@@ -18,6 +18,9 @@
 
 namespace qz::channel {
 
+// Rows of the editor another client's change repaints.
+enum class EditorRow { Gain, Delay, Gate, Compressor, Phantom };
+
 class ChannelConsole {
 public:
     ChannelConsole(ChannelHost& host, int family);
@@ -40,6 +43,8 @@ public:
     // Filling: every channel in turn (the walk), or the channel on show.
     void InitInputParPageInputMix();
     void InitFrmInputPar();
+    // One row of the channel on show repainted from the record, nothing stored or sent.
+    void ShowReceivedRow(EditorRow row);
 
     // Painting operations: they show a state the record holds and never send or repeat.
     void PrintLabelFeedback(int channel);
@@ -109,6 +114,10 @@ private:
     // Rows 1-3 (+48V, polarity, source) and rows 5-8 (gain, delay, gate, compressor) of a fill.
     void LoadSwitchRows(int channel);
     void LoadValueRows(int channel);
+    void LoadGainRow(int channel);
+    void LoadDelayRow(int channel);
+    void LoadGateRow(int channel);
+    void LoadCmpRow(int channel);
     void PaintLink(int pair);
 
     // Switches.

@@ -6,6 +6,8 @@
 // editor. None of these calls writes the record. Until the page exists the editor runs with
 // this empty one.
 
+#include <string>
+
 namespace qz::channel {
 
 class ChannelEqPage {
@@ -35,6 +37,11 @@ public:
     virtual void LoadInHP(int /*channel*/) {}
     virtual void LoadInHPExternal(int /*channel*/) {}
     virtual void LinkLoadInHP(int /*channel*/) {}
+    // A reported band's values on its controls, and the curves of the channel on show redrawn
+    // from the record; they only paint.
+    virtual void SetBandControls(int /*band*/, int /*type*/, int /*gain*/, int /*q*/, const std::string& /*frequency*/) {}
+    virtual void Grafica_filtro_Inp(int /*band*/) {}
+    virtual void graf_hp_Inp() {}
 };
 
 } // namespace qz::channel

@@ -299,6 +299,7 @@ void FrmInputPar::InitFrmInputPar()
     Sync();
 }
 
+void FrmInputPar::ShowReceivedRow(EditorRow row) { console_.ShowReceivedRow(row); Sync(); }
 void FrmInputPar::InitInputParPageInputMix() { console_.InitInputParPageInputMix(); Sync(); }
 void FrmInputPar::PrintLabelFeedback(int channel) { console_.PrintLabelFeedback(channel); Sync(); }
 void FrmInputPar::UpdateInSolo(int channel) { console_.UpdateInSolo(channel); Sync(); }
@@ -327,6 +328,12 @@ void FrmInputPar::UpgradeImageBypHpIn(int channel) { console_.EqPage().UpgradeIm
 void FrmInputPar::LoadInHP(int channel) { console_.EqPage().LoadInHP(channel); }
 void FrmInputPar::LoadInHPExternal(int channel) { console_.EqPage().LoadInHPExternal(channel); }
 void FrmInputPar::LinkLoadInHP(int channel) { console_.EqPage().LinkLoadInHP(channel); }
+void FrmInputPar::SetEqBandControls(int band, int type, int gain, int q, const std::string& frequency)
+{
+    console_.EqPage().SetBandControls(band, type, gain, q, frequency);
+}
+void FrmInputPar::Grafica_filtro_Inp(int band) { console_.EqPage().Grafica_filtro_Inp(band); }
+void FrmInputPar::graf_hp_Inp() { console_.EqPage().graf_hp_Inp(); }
 
 // ---------------------------------------------------------------- meters
 

@@ -44,6 +44,7 @@ public:
     void InitInputParPageInputMix();
     // Also empties the gain-reduction bar; the meter poll draws it again.
     void InitFrmInputPar();
+    void ShowReceivedRow(EditorRow row);
     void PrintLabelFeedback(int channel);
     void UpdateInSolo(int channel);
     void LinkImageInSolo(int channel);
@@ -72,6 +73,9 @@ public:
     void LoadInHP(int channel);
     void LoadInHPExternal(int channel);
     void LinkLoadInHP(int channel);
+    void SetEqBandControls(int band, int type, int gain, int q, const std::string& frequency);
+    void Grafica_filtro_Inp(int band);
+    void graf_hp_Inp();
 
     // The meter poll's painters: the shown channel's signal LED, IN and OUT meters, and the
     // compressor's gain-reduction bar.

@@ -137,6 +137,17 @@ void EqConsole::ShowBands(int channel)
     }
 }
 
+void EqConsole::SetBandControls(int band, int type, int gain, int q, const std::string& frequency)
+{
+    if (band < 0 || band >= kBands)
+        return;
+    EqBandLook& b = look_.bands[static_cast<size_t>(band)];
+    SetCode(b.gain, gain, kGainCodes);
+    SetCode(b.q, q, kQCodes);
+    WriteText(b.frequency, frequency);
+    SetCode(b.type, type, 2);
+}
+
 void EqConsole::ShowBandFromRecord(int channel, int band)
 {
     const BandCodes codes = Reader().Band(channel, band);

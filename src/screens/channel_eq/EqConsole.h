@@ -40,6 +40,9 @@ public:
     // stored; otherwise the record is shown as it is. A channel not on show keeps its record.
     void LoadEqFilter(int channel, int band);
     void LinkLoadEqFilter(int channel, int band);
+    // A reported band's type, gain and Q codes and frequency text on its controls, before its
+    // apply shows it; nothing is stored.
+    void SetBandControls(int band, int type, int gain, int q, const std::string& frequency);
     // Curves of the channel on show, from the record.
     void Grafica_filtro_Inp(int band);
     void graf_hp_Inp();

@@ -219,6 +219,11 @@ void EqPage::LoadShownChannel(int channel) { console_.LoadShownChannel(channel);
 void EqPage::LoadCopiedChannel(int channel) { console_.LoadCopiedChannel(channel); Sync(); }
 void EqPage::LoadEqFilter(int channel, int band) { console_.LoadEqFilter(channel, band); Sync(); }
 void EqPage::LinkLoadEqFilter(int channel, int band) { console_.LinkLoadEqFilter(channel, band); Sync(); }
+void EqPage::SetBandControls(int band, int type, int gain, int q, const std::string& frequency)
+{
+    console_.SetBandControls(band, type, gain, q, frequency);
+    Sync();
+}
 void EqPage::Grafica_filtro_Inp(int band) { console_.Grafica_filtro_Inp(band); Sync(); }
 void EqPage::graf_hp_Inp() { console_.graf_hp_Inp(); Sync(); }
 void EqPage::LabelCheckEqMorphExternal() { console_.LabelCheckEqMorphExternal(); Sync(); }

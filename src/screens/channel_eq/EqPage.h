@@ -48,8 +48,9 @@ public:
     void LoadInHP(int channel) override;
     void LoadInHPExternal(int channel) override;
     void LinkLoadInHP(int channel) override;
-    void Grafica_filtro_Inp(int band);
-    void graf_hp_Inp();
+    void SetBandControls(int band, int type, int gain, int q, const std::string& frequency) override;
+    void Grafica_filtro_Inp(int band) override;
+    void graf_hp_Inp() override;
 
     // Controls, for tests.
     ui::ValueField* TypeField(int band) const { return bands_[static_cast<size_t>(band)].type; }

@@ -76,7 +76,7 @@ void EfxEditorConsole::LoadEfxEqFilter(int Index)
         sent = Send(kCmdEqBand, {kEqBandTargetEffects, static_cast<uint8_t>(info.pair + 4 * m), bandNumber, 0,
                                  Byte(e.gain, m), Byte(e.freqHi, m), Byte(e.freqLo, m), Byte(e.q, m)});
     }
-    if (Family() != 1 || sent == -1 || !PairLinked(info.pair))
+    if (sent == -1 || !CopiesToPartner(info.pair))
         return;
     // Also a display-only apply makes the second member equal to the first.
     for (int offset : {e.gain, e.freqHi, e.freqLo, e.q})

@@ -62,7 +62,7 @@ void EfxEditorConsole::LoadHPLP(int Index)
     const auto effect = static_cast<uint8_t>(info.pair + 4 * m);
     const int sent = Send(kCmdHpLp, {kHpLpTargetEffects, effect, kind, Byte(f.type, m), Byte(f.freqHi, m),
                                      Byte(f.freqLo, m), 0, 0});
-    if (Family() != 1 || sent == -1 || !PairLinked(info.pair))
+    if (sent == -1 || !CopiesToPartner(info.pair))
         return;
     for (int offset : {f.type, f.freqHi, f.freqLo})
         Byte(offset, 1) = Byte(offset, 0);

@@ -92,7 +92,7 @@ void EfxEditorConsole::LoadEfxPar(int Index)
         return;
     }
     const int sent = SendParCommand(Index, m, m);
-    if (Family() != 1 || sent == -1 || !PairLinked(pair))
+    if (sent == -1 || !CopiesToPartner(pair))
         return;
     for (int offset : written)
         Byte(offset, 1) = Byte(offset, 0);
@@ -246,7 +246,7 @@ void EfxEditorConsole::LoadRoomType()
             host_.SetLabelInfoEfx(kRoomPair, kRoomTypeItems[static_cast<size_t>(look_.roomType)]);
         return;
     }
-    if (!PairLinked(kRoomPair))
+    if (!CopiesToPartner(kRoomPair))
         return;
     Byte(map.roomType, 1) = Byte(map.roomType, 0);
     Byte(map.roomDecayIdx, 1) = Byte(map.roomDecayIdx, 0);
@@ -268,7 +268,7 @@ void EfxEditorConsole::LoadModType()
     const uint8_t type = Byte(map.modType, m);
     if (Send(kCmdEfxModType, {0, static_cast<uint8_t>(m), type, 0, 0, 0, 0, 0}) == -1)
         return;
-    if (!PairLinked(kModulationPair))
+    if (!CopiesToPartner(kModulationPair))
         return;
     Byte(map.modType, 1) = Byte(map.modType, 0);
     Send(kCmdEfxModType, {0, 1, type, 0, 0, 0, 0, 0});
@@ -298,7 +298,7 @@ void EfxEditorConsole::SendModBlock28(int member)
 {
     if (Family() != 1 || member < 0 || member > 1)
         return;
-    if (SendModBlockOf(member, member) == -1 || !PairLinked(kModulationPair))
+    if (SendModBlockOf(member, member) == -1 || !CopiesToPartner(kModulationPair))
         return;
     for (int offset : Map().modBlock)
         Byte(offset, 1) = Byte(offset, 0);
@@ -314,6 +314,8 @@ int EfxEditorConsole::SendModBlockOf(int m, int memberByte)
         payload[i] = Byte(map.modBlock[i], m);
     payload[kModBlockBytes] = static_cast<uint8_t>(memberByte);
     const size_t length = Family() == 1 ? payload.size() : static_cast<size_t>(kModBlockBytes);
+    if (showingReceived_)
+        return 0;
     return host_.SendModulationBlock(std::span<const uint8_t>(payload.data(), length));
 }
 

@@ -51,7 +51,12 @@ void EfxEditorConsole::Store(int offset, int member, int value)
         Byte(offset, member) = static_cast<uint8_t>(value);
 }
 
-int EfxEditorConsole::Send(int code, const CommandArgs& args) { return host_.SendCommand(code, args); }
+int EfxEditorConsole::Send(int code, const CommandArgs& args)
+{
+    if (showingReceived_)
+        return 0;
+    return host_.SendCommand(code, args);
+}
 
 bool EfxEditorConsole::PairLinked(int pair)
 {
@@ -60,6 +65,8 @@ bool EfxEditorConsole::PairLinked(int pair)
         return false;
     return MaskBit(ReadMask(Record(), {map.efxLinkMask, 1, 1}), pair);
 }
+
+bool EfxEditorConsole::CopiesToPartner(int pair) { return Family() == 1 && !showingReceived_ && PairLinked(pair); }
 
 int EfxEditorConsole::EditedMember(int pair) const
 {
@@ -168,6 +175,9 @@ void EfxEditorConsole::ShowSelectors(bool family1)
 
 void EfxEditorConsole::RepairFx1LowPass(int member)
 {
+    // The record keeps what another client set.
+    if (showingReceived_)
+        return;
     const EfxFilterFields& f = Map().filters[5];
     uint8_t& hi = Byte(f.freqHi, member);
     uint8_t& lo = Byte(f.freqLo, member);
@@ -284,32 +294,8 @@ void EfxEditorConsole::CopyPair(int pair)
 {
     if (Family() != 1)
         return;
-    for (int offset : PairCopyOffsets(pair))
-        Byte(offset, 1) = Byte(offset, 0);
-    if (pair == kReverbPair) {
-        // FX5's EQ switch (bit 4) follows FX1's (bit 0).
-        const MaskRef eqOff{Map().efxEqBypMask, 1, 1};
-        WriteMask(Record(), eqOff, CopyMaskBit(ReadMask(Record(), eqOff), 0, 4));
-    }
-    CopyReturnRouting(pair, pair + 4);
+    CopyEffectPair(Record(), pair);
     RefillPair(pair);
-}
-
-void EfxEditorConsole::CopyReturnRouting(int from, int to)
-{
-    const std::span<uint8_t> record = Record();
-    for (const RoutingField& field : ReturnRoutingFields()) {
-        for (int j = 0; j < field.count; ++j) {
-            const int first = field.first + j * field.stride;
-            if (field.fxStride == 0) {
-                const MaskRef bits{first, 1, 1};
-                WriteMask(record, bits, CopyMaskBit(ReadMask(record, bits), from, to));
-            } else {
-                record[static_cast<size_t>(first + to * field.fxStride)] =
-                    record[static_cast<size_t>(first + from * field.fxStride)];
-            }
-        }
-    }
 }
 
 // ---------------------------------------------------------------- typed texts

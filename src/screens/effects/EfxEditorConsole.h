@@ -97,6 +97,19 @@ public:
     // The decay table of the room the room panel edits; empty for a type beyond the list.
     std::span<const double> EditedRoomDecay();
 
+    // Another client's change, shown from the record: the controls the received message names
+    // take their values, the commits only paint. Nothing is stored, copied to a linked partner
+    // or sent, and a value beyond its control's list lights nothing.
+    void ShowReceivedPair(int pair);
+    void ShowReceivedBandControls(int Index, int gainCode, int qCode, const QString& frequency);
+    void ShowReceivedBand(int Index);
+    void ShowReceivedFilter(int Index, const QString& frequency, int type);
+    void ShowReceivedPar(int Index, int step);
+    void ShowReceivedParStep(int Index, int step);
+    void ShowReceivedLfoTable(int listIndex);
+    void ShowReceivedModType(int listIndex);
+    void ShowReceivedRoomType(int listIndex);
+
 private:
     const EfxRecordMap& Map() const;
     std::span<uint8_t> Record();
@@ -106,6 +119,9 @@ private:
     int Send(int code, const CommandArgs& args);
     int Slot() const;
     bool PairLinked(int pair);
+    // A commit repeats on the pair's second member: the pair is linked and the change is the
+    // user's, not one shown for another client.
+    bool CopiesToPartner(int pair);
     // The member the panel of a pair edits: 0 in the 16-channel family.
     int EditedMember(int pair) const;
 
@@ -116,7 +132,6 @@ private:
     void RepairFx1LowPass(int member);
     void RefillPair(int pair);
     void CopyPair(int pair);
-    void CopyReturnRouting(int from, int to);
 
     void SetParStep(int Index, int step);
     void ShowParText(int Index, int member, int step);
@@ -141,6 +156,8 @@ private:
     long writes_ = 0;
     // Raised while a fill runs: the commits it calls show and copy but store nothing.
     bool filling_ = false;
+    // Raised while another client's change is shown: nothing is stored, copied or sent.
+    bool showingReceived_ = false;
 };
 
 // Writes a look property only when it changes, and counts the write.

@@ -1,5 +1,6 @@
 #include "screens/effects/EfxRecordMap.h"
 
+#include "state/ChannelMask.h"
 #include "state/StateRecord16.h"
 #include "state/StateRecord28.h"
 
@@ -142,5 +143,39 @@ std::span<const int> PairCopyOffsets(int pair)
 }
 
 std::span<const RoutingField> ReturnRoutingFields() { return kRouting; }
+
+namespace {
+
+void CopyReturnRouting(std::span<uint8_t> record, int from, int to)
+{
+    for (const RoutingField& field : ReturnRoutingFields()) {
+        for (int j = 0; j < field.count; ++j) {
+            const int first = field.first + j * field.stride;
+            if (field.fxStride == 0) {
+                const MaskRef bits{first, 1, 1};
+                WriteMask(record, bits, CopyMaskBit(ReadMask(record, bits), from, to));
+            } else {
+                record[static_cast<size_t>(first + to * field.fxStride)] =
+                    record[static_cast<size_t>(first + from * field.fxStride)];
+            }
+        }
+    }
+}
+
+} // namespace
+
+void CopyEffectPair(std::span<uint8_t> record28, int pair)
+{
+    if (pair < 0 || pair >= kEfxPairCount || record28.size() < static_cast<size_t>(kFamily28.recordSize))
+        return;
+    for (int offset : PairCopyOffsets(pair))
+        record28[static_cast<size_t>(offset + 1)] = record28[static_cast<size_t>(offset)];
+    if (pair == kReverbPair) {
+        // FX5's EQ switch (bit 4) follows FX1's (bit 0).
+        const MaskRef eqOff{kFamily28.efxEqBypMask, 1, 1};
+        WriteMask(record28, eqOff, CopyMaskBit(ReadMask(record28, eqOff), 0, 4));
+    }
+    CopyReturnRouting(record28, pair, pair + 4);
+}
 
 } // namespace qz::effects

@@ -8,6 +8,7 @@
 #include "screens/effects/EfxEditorTables.h"
 
 #include <array>
+#include <cstdint>
 #include <span>
 
 namespace qz::effects {
@@ -84,5 +85,10 @@ struct RoutingField {
 };
 
 std::span<const RoutingField> ReturnRoutingFields();
+
+// Pair p's first member copied to the second in a 28-channel record: the effect's fields, FX5's
+// EQ switch from FX1's for the reverb pair, and the return routing of FX p+1 to FX p+5. The
+// copy belongs to the record, whether or not an editor shows the pair.
+void CopyEffectPair(std::span<uint8_t> record28, int pair);
 
 } // namespace qz::effects

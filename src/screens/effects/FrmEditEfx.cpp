@@ -437,6 +437,22 @@ void FrmEditEfx::LoadEfxEqFilter(int Index) { Run([this, Index] { console_.LoadE
 void FrmEditEfx::InitLoadHPLP(int Index) { Run([this, Index] { console_.InitLoadHPLP(Index); }); }
 void FrmEditEfx::InitLoadEfxEqFilter(int Index) { Run([this, Index] { console_.InitLoadEfxEqFilter(Index); }); }
 
+void FrmEditEfx::ShowReceivedPair(int pair) { Run([this, pair] { console_.ShowReceivedPair(pair); }); }
+void FrmEditEfx::ShowReceivedBandControls(int Index, int gainCode, int qCode, const QString& frequency)
+{
+    Run([&] { console_.ShowReceivedBandControls(Index, gainCode, qCode, frequency); });
+}
+void FrmEditEfx::ShowReceivedBand(int Index) { Run([this, Index] { console_.ShowReceivedBand(Index); }); }
+void FrmEditEfx::ShowReceivedFilter(int Index, const QString& frequency, int type)
+{
+    Run([&] { console_.ShowReceivedFilter(Index, frequency, type); });
+}
+void FrmEditEfx::ShowReceivedPar(int Index, int step) { Run([this, Index, step] { console_.ShowReceivedPar(Index, step); }); }
+void FrmEditEfx::ShowReceivedParStep(int Index, int step) { Run([this, Index, step] { console_.ShowReceivedParStep(Index, step); }); }
+void FrmEditEfx::ShowReceivedLfoTable(int listIndex) { Run([this, listIndex] { console_.ShowReceivedLfoTable(listIndex); }); }
+void FrmEditEfx::ShowReceivedModType(int listIndex) { Run([this, listIndex] { console_.ShowReceivedModType(listIndex); }); }
+void FrmEditEfx::ShowReceivedRoomType(int listIndex) { Run([this, listIndex] { console_.ShowReceivedRoomType(listIndex); }); }
+
 QString FrmEditEfx::TextEfxPar(int Index) const
 {
     if (Index < 0 || Index >= kEfxParCount)

@@ -56,6 +56,17 @@ public:
     void InitLoadHPLP(int Index);
     void InitLoadEfxEqFilter(int Index);
 
+    // Another client's change shown from the record, nothing stored, copied or sent.
+    void ShowReceivedPair(int pair);
+    void ShowReceivedBandControls(int Index, int gainCode, int qCode, const QString& frequency);
+    void ShowReceivedBand(int Index);
+    void ShowReceivedFilter(int Index, const QString& frequency, int type);
+    void ShowReceivedPar(int Index, int step);
+    void ShowReceivedParStep(int Index, int step);
+    void ShowReceivedLfoTable(int listIndex);
+    void ShowReceivedModType(int listIndex);
+    void ShowReceivedRoomType(int listIndex);
+
     // The text a parameter box shows (typed or written), and a text written into it by a tempo
     // dialog before it applies it.
     QString TextEfxPar(int Index) const;

@@ -187,32 +187,36 @@ void OutputConsole::EqFlat()
     Send(kCmdEqFlat, {bus_.targetKind, 0, 0, 0, 0, 0, 0, 0});
 }
 
-// Every gain at 0 dB; bypass, type, frequency and Q as they were. Nothing is sent.
+// Every gain at 0 dB; bypass, type, frequency and Q as they were. Nothing is sent. Only the
+// gains are stored: a type, frequency or Q beyond its control stays in the record as it is.
 void OutputConsole::EqFlatfromExternal()
 {
     const bool indicator = bus_.bus == OutputBus::Main;
     if (indicator)
         Assign(look_.flatLit, true);
     for (int band = 0; band < bus_.eqBands; ++band) {
+        uint8_t& gain = At(BandFields(band).gain);
+        gain = static_cast<uint8_t>(kFlatGainCode | (gain & kBandBypassed));
         {
             ScopedFlag settingControls(host_.ControlsBeingSet(), true);
             SetCode(look_.bands[static_cast<size_t>(band)].gain, kFlatGainCode);
         }
         host_.EqSendEnabled() = 0;
-        LoadEqFilter(AuxIndex(), band);
+        ApplyEqBand(band, false);
         BandCurve(band);
     }
     if (indicator)
         Assign(look_.flatLit, false);
 }
 
+// The record holds what the mixer reported; the band is shown from it and not stored back.
 void OutputConsole::ShowReceivedBand(int band)
 {
     if (band < 0 || band >= bus_.eqBands)
         return;
     SetBandControls(band);
     host_.EqSendEnabled() = 0;
-    LoadEqFilter(AuxIndex(), band);
+    ApplyEqBand(band, false);
     BandCurve(band);
 }
 
