@@ -39,8 +39,10 @@ public:
     void LabelUpdateGUIClick(int index);
     // One blink step; the timer runs it every second.
     void Timer1_Timer();
-    // Rewrites the input boxes from the input-name table (the mixer's names changed).
+    // Rewrites the input boxes from the input-name table (the mixer's names changed); unsent
+    // edits there are replaced, and the boxes no longer count as edited.
     void ReloadInputBoxes();
+    MixerFamily Family() const { return family_; }
 
     QLineEdit* Box(int group, int index) const;
     int BoxCount(int group) const;

@@ -10,6 +10,7 @@
 #include "screens/strips/FrmInputMix.h"
 #include "screens/strips/FrmInputMix28.h"
 #include "screens/strips/InputStripScreen.h"
+#include "setup/NameEditor.h"
 #include "shell/AppContext.h"
 
 #include <QLabel>
@@ -43,6 +44,13 @@ void AppRefreshHost::GridNameCell(int slot, const std::string& name)
 void AppRefreshHost::InitSetupPar() { ctx_.InitSetupPar(); }
 
 void AppRefreshHost::InputNameCaptions(int family) { ctx_.InitFrmInputMix(FamilyOf(family)); }
+
+void AppRefreshHost::LabelsInputTexts(int family)
+{
+    // The editor open is the selected family's; a refresh of the other family's names leaves it.
+    if (NameEditor* editor = ctx_.Setup.LabelsWindow; editor && editor->Family() == FamilyOf(family))
+        editor->ReloadInputBoxes();
+}
 
 void AppRefreshHost::EditorNameCaptions(int family, const std::string&, const std::string&)
 {

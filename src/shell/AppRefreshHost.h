@@ -21,6 +21,7 @@ public:
     void InitSetupPar() override;
 
     void InputNameCaptions(int family) override;
+    void LabelsInputTexts(int family) override;
     void EditorNameCaptions(int family, const std::string& fix, const std::string& name) override;
     void BusNameCaptions(int family) override;
     void AuxPageName(const std::string& name) override;

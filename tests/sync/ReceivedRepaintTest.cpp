@@ -1,28 +1,12 @@
 // After a run of random edits from another client, every screen the handlers repaint looks
 // exactly as its own fill from the record draws it.
 
+#include "ShownScreens.h"
+
 #include "link/ReceiveDispatch.h"
 #include "qzsim/RandomClient.h"
-#include "screens/buses/FrmBusEfx.h"
-#include "screens/buses/FrmBusGroup.h"
-#include "screens/buses/FrmFaderMonitor.h"
-#include "screens/buses/FrmFaderSelect.h"
-#include "screens/buses/FrmMainOut.h"
-#include "screens/buses/FrmOutput28.h"
-#include "screens/channel/FrmInputPar.h"
-#include "screens/outputs/FrmAux.h"
-#include "screens/outputs/FrmMaster.h"
-#include "screens/overview/FrmInfoMain.h"
-#include "screens/strips/FrmInputMix.h"
-#include "screens/strips/FrmInputMix28.h"
-#include "shell/AppContext.h"
 
 #include <gtest/gtest.h>
-
-#include <QImage>
-
-#include <functional>
-#include <memory>
 
 namespace {
 
@@ -41,106 +25,10 @@ bool Compared(const std::vector<uint8_t>& frame)
     return !(code == 25 && frame[6] != 0);
 }
 
-struct ShownScreen {
-    const char* name;
-    QWidget* widget;
-    std::function<void()> refill;
-};
-
 class ReceivedRepaintTest : public testing::Test {
 protected:
-    void Build(int family)
-    {
-        const bool big = family == 1;
-        ctx.Image.SelectedFamily = big ? qz::MixerFamily::Family28 : qz::MixerFamily::Family16;
-        ctx.Image.SelectedDevice = 0;
-        ctx.Image.InputParShown[0] = true;
-        ctx.Shell.MasterShown[0] = true;
-        ctx.Shell.AuxShown[0] = true;
-        ctx.Shell.OutputShown[0] = true;
-        if (big) {
-            auto strips = std::make_unique<qz::strips::FrmInputMix28>(ctx.Strips);
-            ctx.Screens.FrmInputMix28 = strips.get();
-            strips->Form_Load();
-            Add("FrmInputMix28", std::move(strips), [this] { ctx.Screens.FrmInputMix28->InitFrmInputMix(); });
-        } else {
-            auto strips = std::make_unique<qz::strips::FrmInputMix>(ctx.Strips);
-            ctx.Screens.FrmInputMix = strips.get();
-            strips->Form_Load();
-            Add("FrmInputMix", std::move(strips), [this] { ctx.Screens.FrmInputMix->InitFrmInputMix(); });
-        }
-        auto returns = std::make_unique<qz::buses::FrmBusEfx>(ctx.Buses, family);
-        (big ? ctx.Screens.FrmBusEfx28 : ctx.Screens.FrmBusEfx) = returns.get();
-        returns->Form_Load();
-        auto* r = returns.get();
-        Add("FrmBusEfx", std::move(returns), [r] { r->InitFrmBusEfx(); });
-        auto master = std::make_unique<qz::buses::FrmFaderSelect>(ctx.Buses, family);
-        (big ? ctx.Screens.FrmFaderSelect28 : ctx.Screens.FrmFaderSelect) = master.get();
-        master->Form_Load();
-        auto* m = master.get();
-        Add("FrmFaderSelect", std::move(master), [m] { m->InitFrmFaderSelect(); });
-        auto monitor = std::make_unique<qz::buses::FrmFaderMonitor>(ctx.Buses, family);
-        (big ? ctx.Screens.FrmFaderMonitor28 : ctx.Screens.FrmFaderMonitor) = monitor.get();
-        monitor->Form_Load();
-        auto* mon = monitor.get();
-        Add("FrmFaderMonitor", std::move(monitor), [mon] { mon->InitFrmFaderMonitor(); }, false);
-        auto mainOut = std::make_unique<qz::buses::FrmMainOut>(ctx.Buses);
-        ctx.Screens.FrmMainOut = mainOut.get();
-        mainOut->Form_Load();
-        auto* mo = mainOut.get();
-        Add("FrmMainOut", std::move(mainOut), [mo] { mo->InitFrmMainOut(); });
-        auto groups = std::make_unique<qz::buses::FrmBusGroup>(ctx.Buses);
-        ctx.Screens.FrmBusGroup = groups.get();
-        groups->Form_Load();
-        auto* g = groups.get();
-        Add("FrmBusGroup", std::move(groups), [g] { g->InitFrmBusGroup(); });
-        auto outputs = std::make_unique<qz::buses::FrmOutput28>(ctx.Buses);
-        ctx.Screens.FrmOutput28 = outputs.get();
-        outputs->Form_Load();
-        auto* o = outputs.get();
-        Add("FrmOutput28", std::move(outputs), [o] { o->InitFrmOutput(); });
-        auto mainPage = std::make_unique<qz::outputs::FrmMaster>(ctx.Outputs);
-        ctx.Screens.FrmMaster = mainPage.get();
-        mainPage->Form_Load();
-        auto* mp = mainPage.get();
-        Add("FrmMaster", std::move(mainPage), [mp] { mp->InitFrmMaster(); }, false);
-        auto auxPage = std::make_unique<qz::outputs::FrmAux>(ctx.Outputs);
-        ctx.Screens.FrmAux = auxPage.get();
-        auxPage->Form_Load();
-        auto* ap = auxPage.get();
-        Add("FrmAux", std::move(auxPage), [ap] { ap->InitFrmAux(); }, false);
-        auto editor = std::make_unique<qz::channel::FrmInputPar>(ctx.Channel, family);
-        (big ? ctx.Screens.FrmInputPar28 : ctx.Screens.FrmInputPar) = editor.get();
-        editor->Form_Load();
-        auto* e = editor.get();
-        Add("FrmInputPar", std::move(editor), [e] { e->InitFrmInputPar(); });
-        auto overview = std::make_unique<qz::overview::FrmInfoMain>(ctx.Overview, family);
-        (big ? ctx.Screens.FrmInfoMain28 : ctx.Screens.FrmInfoMain) = overview.get();
-        overview->Form_Load();
-        auto* ov = overview.get();
-        Add("FrmInfoMain", std::move(overview), [ov] { ov->InitStatusInfo(); });
-    }
-
-    // `compared` false: the screen takes the edits, but its fill applies rules of its own (the
-    // monitor's routing and source links, the output pages' equaliser and filter repaints
-    // still to come) and is not expected to match.
-    void Add(const char* name, std::unique_ptr<QWidget> widget, std::function<void()> refill, bool compared = true)
-    {
-        if (compared)
-            shown.push_back({name, widget.get(), std::move(refill)});
-        owned.push_back(std::move(widget));
-    }
-
-    // Every shown screen as drawn now, then as its fill draws it from the record.
-    void ExpectEveryScreenAsItsFill()
-    {
-        for (const ShownScreen& screen : shown) {
-            const QImage painted = screen.widget->grab().toImage();
-            screen.refill();
-            const QImage filled = screen.widget->grab().toImage();
-            EXPECT_TRUE(painted == filled) << screen.name;
-        }
-    }
+    void Build(int family) { screens.Build(family); }
+    void ExpectEveryScreenAsItsFill() { screens.ExpectEveryScreenAsItsFill(); }
 
     void RunEdits(int family, uint32_t seed, int edits)
     {
@@ -154,8 +42,7 @@ protected:
     }
 
     qz::AppContext ctx;
-    std::vector<std::unique_ptr<QWidget>> owned;
-    std::vector<ShownScreen> shown;
+    synctest::ShownScreens screens{ctx};
 };
 
 TEST_F(ReceivedRepaintTest, ScreensMatchTheirFillAfterRandomEdits)
@@ -167,13 +54,10 @@ TEST_F(ReceivedRepaintTest, ScreensMatchTheirFillAfterRandomEdits)
             ctx.Connect.SelectedInput[0] = 3;
             ctx.Connect.SelectedAux[0] = 1;
             Build(family);
-            for (const ShownScreen& screen : shown)
-                screen.refill();
+            screens.RefillAll();
             RunEdits(family, 500u + static_cast<uint32_t>(family * 10 + view), 500);
             ExpectEveryScreenAsItsFill();
-            ctx.Screens = {};
-            shown.clear();
-            owned.clear();
+            screens.Clear();
         }
     }
 }

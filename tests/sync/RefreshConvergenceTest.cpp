@@ -1,37 +1,20 @@
 // A second client makes random edits, memory writes among them. Whether the program hears
 // nothing of them (its forwarding dropped) or hears everything while every answer carries the
-// last writer's id, one re-read leaves its copy equal to the mixer's memory, and the program's
-// own client sends nothing that changes the mixer.
+// last writer's id, one re-read leaves its copy equal to the mixer's memory and the program's own
+// client sends nothing that changes the mixer. After the pass the program heard nothing of, every
+// shown screen looks as its fill from the record draws it.
 
-#include "link/ReceiveDispatch.h"
+#include "ForwardedSimFixture.h"
+#include "ShownScreens.h"
+
 #include "link/SyncPoll.h"
-#include "platform/net/AnnounceListener.h"
 #include "qzsim/RandomClient.h"
-#include "screens/SimStripFixture.h"
 #include "state/SetupPacking.h"
-
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 
 namespace {
 
-class RefreshConvergence : public SimStripTest {
+class RefreshConvergence : public ForwardedSimTest {
 protected:
-    void Listen()
-    {
-        qz::net::SetListenPort(0);
-        listener = std::make_unique<qz::net::AnnounceListener>();
-        listener->StartListen();
-        forwardPort = listener->LocalPort();
-        QObject::connect(listener.get(), &qz::net::AnnounceListener::MsgReceived,
-                         [this](const QString& host, const QByteArray& msg) {
-                             qz::UDP_MsgReceived(ctx.Link, host.toStdString(),
-                                                 {reinterpret_cast<const uint8_t*>(msg.constData()),
-                                                  static_cast<std::size_t>(msg.size())});
-                             ++received;
-                         });
-    }
-
     // `edits` random edits of client 9; with `heard`, each edit's forwarded frames are handled
     // by the program before the next edit.
     void RunEdits(uint32_t seed, int edits, bool heard)
@@ -45,12 +28,9 @@ protected:
                 sim->InjectFrame(frame);
                 ++sent;
             }
-            if (!heard)
-                continue;
-            QDeadlineTimer deadline(3000);
-            while (received < sent && !deadline.hasExpired())
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            ASSERT_EQ(received, sent) << "edit " << i;
+            if (heard) {
+                ASSERT_TRUE(WaitForReceived(sent)) << "edit " << i;
+            }
         }
     }
 
@@ -82,28 +62,49 @@ protected:
         const auto memory = sim->MemorySnapshot();
         EXPECT_TRUE(std::equal(memory.begin() + 4, memory.begin() + last + 1, ctx.Image.MemoryBuffer.begin() + 4))
             << pass << " family " << family_;
-        for (const qzsim::LogEntry& entry : sim->Log()) {
-            if (entry.kind != qzsim::LogEntry::Kind::Frame || entry.client != 1)
-                continue;
-            EXPECT_TRUE(entry.bytes[3] == 16 || entry.bytes[3] == 26) << pass << " code " << int(entry.bytes[3]);
-        }
+        ExpectNothingChangedByTheProgram(pass);
     }
 
-    std::unique_ptr<qz::net::AnnounceListener> listener;
-    int received = 0;
+    // The main view of the smaller family, an aux view of the larger, drawn from the record.
+    void ShowScreens()
+    {
+        ctx.Connect.SelectedBus[kSlot] = static_cast<int16_t>(family_ == 1 ? 2 : 0);
+        ctx.Connect.SelectedInput[kSlot] = 3;
+        ctx.Connect.SelectedAux[kSlot] = 1;
+        screens.Build(family_);
+        screens.RefillAll();
+    }
+
+    // After the pass every shown screen looks as its fill from the record draws it. Left out: the
+    // output page while the monitor is routed to the aux pair with its faders linked, where the
+    // page's fill mirrors the pair's levels (and the copy of the second one) as its fader rule
+    // says; the mixer's memory may hold two levels there.
+    void ExpectScreensAsTheirFill(const char* pass)
+    {
+        const auto routing = [](const auto& record) { return (record.MonToAux & 0x7F) == 1 && record.MonLink == 1; };
+        const bool mirrored = family_ == 1 ? routing(ctx.Image.DeviceState28[kSlot]) : routing(ctx.Image.DeviceState16[kSlot]);
+        std::set<std::string> leftOut;
+        if (mirrored)
+            leftOut.insert("FrmOutput28");
+        screens.ExpectEveryScreenAsItsFill(std::string(pass) + " family " + std::to_string(family_), leftOut);
+        screens.Clear();
+    }
+
+    synctest::ShownScreens screens{ctx};
 };
 
 TEST_F(RefreshConvergence, ForwardingDroppedThenOneReRead)
 {
     for (int family : {0, 1}) {
-        received = 0;
         Listen();
         StartMixer(family);
+        ShowScreens();
         sim->SetForwardingDropped(1, true);
         RunEdits(300u + static_cast<uint32_t>(family), 2000, false);
         sim->SetForeignClientId(1, 9);
         ReRead();
         ExpectCopyEqualsMixer("dropped");
+        ExpectScreensAsTheirFill("dropped");
         EXPECT_EQ(received, 0);
         StopMixer();
         listener.reset();
@@ -113,7 +114,6 @@ TEST_F(RefreshConvergence, ForwardingDroppedThenOneReRead)
 TEST_F(RefreshConvergence, ForwardedWithLastWriterIds)
 {
     for (int family : {0, 1}) {
-        received = 0;
         Listen();
         StartMixer(family);
         sim->SetLastWriterIds(true);
