@@ -15,6 +15,7 @@
 #include "screens/effects/EfxRecordMap.h"
 #include "screens/effects/FrmEditFeeback.h"
 #include "screens/output_eq/FrmMonitorRTA.h"
+#include "screens/output_eq/OutputEqEditor.h"
 #include "screens/outputs/FrmAux.h"
 #include "screens/outputs/FrmMaster.h"
 #include "screens/overview/FrmInfoMain.h"
@@ -74,6 +75,10 @@ outputs::OutputBusScreen* PageOf(AppContext& ctx, sync::OutputPage page)
     return page == sync::OutputPage::Master ? static_cast<outputs::OutputBusScreen*>(ctx.Screens.FrmMaster)
                                             : static_cast<outputs::OutputBusScreen*>(ctx.Screens.FrmAux);
 }
+output_eq::OutputEqEditor* EditorOf(AppContext& ctx, sync::EqEditor editor)
+{
+    return editor == sync::EqEditor::Main ? ctx.Screens.FrmEditOut : ctx.Screens.FrmEditAuxGraph;
+}
 
 } // namespace
 
@@ -86,6 +91,8 @@ bool AppSyncHost::MasterShown(int slot) const { return ctx_.Shell.MasterShown[Sl
 bool AppSyncHost::AuxShown(int slot) const { return ctx_.Shell.AuxShown[SlotIndex(slot)]; }
 bool AppSyncHost::OutputShown(int slot) const { return ctx_.Shell.OutputShown[SlotIndex(slot)]; }
 bool AppSyncHost::EditEfxShown(int slot) const { return ctx_.Shell.EditEfxShown[SlotIndex(slot)]; }
+bool AppSyncHost::EditOutWindowOpen() const { return ctx_.OutputEq.EditOutWindowOpen; }
+bool AppSyncHost::EditAuxGraphWindowOpen() const { return ctx_.OutputEq.EditAuxGraphWindowOpen; }
 bool AppSyncHost::RtaWindowOpen() const { return ctx_.Shell.RtaWindowOpen; }
 const std::array<double, 32>& AppSyncHost::RevDecay() const { return ctx_.Tables.RevDecay; }
 const std::array<double, 12>& AppSyncHost::SmallRoomDecay() const { return ctx_.Tables.SmallRoomDecay; }
@@ -228,6 +235,21 @@ void AppSyncHost::OutputGeqBypfromExternal(sync::OutputPage page) { if (auto* s 
 void AppSyncHost::CalcFDT_filtro_Geq_External(sync::OutputPage page, int band) { if (auto* s = PageOf(ctx_, page)) s->CalcFDT_filtro_Geq_External(band); }
 void AppSyncHost::OutputHpLpControls(sync::OutputPage page, int s, const std::string&, int) { if (auto* p = PageOf(ctx_, page)) p->ShowReceivedFilter(s); }
 void AppSyncHost::LoadHPLPExternal(sync::OutputPage page, int s) { if (auto* p = PageOf(ctx_, page)) p->LoadHPLPExternal(s); }
+
+// ---------------------------------------------------------------- output EQ editors: a received
+// band or filter is shown from the record (its controls set by the editor), without the commit.
+void AppSyncHost::EqEditorLoadEqFilter(sync::EqEditor editor, int, int band) { if (auto* e = EditorOf(ctx_, editor)) e->ShowReceivedBand(band); }
+void AppSyncHost::EqEditorGraficaFiltro(sync::EqEditor editor, int band) { if (auto* e = EditorOf(ctx_, editor)) e->Grafica_filtro(band); }
+void AppSyncHost::EqEditorEqFlatfromExternal(sync::EqEditor editor) { if (auto* e = EditorOf(ctx_, editor)) e->EqFlatfromExternal(); }
+void AppSyncHost::EqEditorGeqBypfromExternal(sync::EqEditor editor) { if (auto* e = EditorOf(ctx_, editor)) e->GeqBypfromExternal(); }
+void AppSyncHost::GEqFlatfromExternal(sync::EqEditor editor) { if (auto* e = EditorOf(ctx_, editor)) e->GEqFlatfromExternal(); }
+void AppSyncHost::GeqSlider(sync::EqEditor editor, int band, int position) { if (auto* e = EditorOf(ctx_, editor)) e->SetSlider(band, position); }
+void AppSyncHost::LoadParametricFilter(sync::EqEditor editor, int band) { if (auto* e = EditorOf(ctx_, editor)) e->LoadParametricFilter(band); }
+void AppSyncHost::Grafica_filtro_Geq(sync::EqEditor editor, int band) { if (auto* e = EditorOf(ctx_, editor)) e->Grafica_filtro_Geq(band); }
+void AppSyncHost::EqEditorHpLpControls(sync::EqEditor editor, int i, const std::string&, int) { if (auto* e = EditorOf(ctx_, editor)) e->ShowReceivedFilter(i); }
+void AppSyncHost::EqEditorLoadHPLP(sync::EqEditor editor, int s) { if (auto* e = EditorOf(ctx_, editor)) e->LoadHPLPExternal(s); }
+void AppSyncHost::EqEditorGrafBp(sync::EqEditor editor, int s) { if (auto* e = EditorOf(ctx_, editor)) e->graf_bp(s); }
+void AppSyncHost::InitLoadFormExternal(sync::EqEditor editor) { if (auto* e = EditorOf(ctx_, editor)) e->InitLoadFormExternal(); }
 
 // ---------------------------------------------------------------- ducker and eliminators
 void AppSyncHost::InitFrmDucker(int family) { ctx_.InitFrmDucker(FamilyOf(family)); }

@@ -25,8 +25,8 @@ public:
     bool AuxShown(int slot) const override;
     bool OutputShown(int slot) const override;
     bool EditEfxShown(int slot) const override;
-    bool EditOutWindowOpen() const override { return false; }
-    bool EditAuxGraphWindowOpen() const override { return false; }
+    bool EditOutWindowOpen() const override;
+    bool EditAuxGraphWindowOpen() const override;
     bool RtaWindowOpen() const override;
     const std::array<double, 32>& RevDecay() const override;
     const std::array<double, 12>& SmallRoomDecay() const override;
@@ -119,6 +119,20 @@ public:
     void CalcFDT_filtro_Geq_External(sync::OutputPage page, int band) override;
     void OutputHpLpControls(sync::OutputPage page, int s, const std::string& frequency, int type) override;
     void LoadHPLPExternal(sync::OutputPage page, int s) override;
+
+    // The open output EQ editor shows a received band, switch or filter from the record.
+    void EqEditorLoadEqFilter(sync::EqEditor editor, int aux, int band) override;
+    void EqEditorGraficaFiltro(sync::EqEditor editor, int band) override;
+    void EqEditorEqFlatfromExternal(sync::EqEditor editor) override;
+    void EqEditorGeqBypfromExternal(sync::EqEditor editor) override;
+    void GEqFlatfromExternal(sync::EqEditor editor) override;
+    void GeqSlider(sync::EqEditor editor, int band, int position) override;
+    void LoadParametricFilter(sync::EqEditor editor, int band) override;
+    void Grafica_filtro_Geq(sync::EqEditor editor, int band) override;
+    void EqEditorHpLpControls(sync::EqEditor editor, int i, const std::string& frequency, int type) override;
+    void EqEditorLoadHPLP(sync::EqEditor editor, int s) override;
+    void EqEditorGrafBp(sync::EqEditor editor, int s) override;
+    void InitLoadFormExternal(sync::EqEditor editor) override;
 
     void InitFrmDucker(int family) override;
     void InitFrmDuckerExternal(int family, int kind) override;

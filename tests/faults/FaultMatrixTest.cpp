@@ -26,8 +26,9 @@
 // The firmware loader has its own transport without reconnection: every fault that loses or
 // spoils an answer ends the load with its message (see LoaderMessage below).
 
-#include "FaultColumns.h"
 #include "FaultRig.h"
+
+#include "faultkit/FaultColumns.h"
 
 #include "link/UsbFrames.h"
 #include "link/SyncPoll.h"

@@ -3,9 +3,11 @@
 // short time-outs, prompts answered and recorded, and a reconnect window that counts the failed
 // reconnection attempts (and can have the mixer take connections again after the n-th).
 
+#include "faultkit/CountingRetryWindow.h"
+#include "faultkit/FlagState.h"
+#include "faultkit/MixerToGuiContext.h"
 #include "link/DeviceSlots.h"
 #include "link/LinkContext.h"
-#include "link/ReconnectDisplay.h"
 #include "link/SendCommand.h"
 #include "link/connect/DeviceGrid.h"
 #include "platform/net/LinkClient.h"
@@ -23,60 +25,13 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace qz::test {
 
-// The connect procedure's direction dialog answered "MIXER --> GUI" without a window.
-class MatrixContext : public AppContext {
-public:
-    void ShowFrmSycronize(ConnectContext& connect) override { connect.SyncDirection = 0; }
-    void ShowFrmResetMemory(ConnectContext&) override {}
-};
-
-// Counts every failed reconnection attempt (the window is brought to the front after each) and
-// keeps the retry texts.
-class CountingRetryWindow : public ReconnectDisplay {
-public:
-    void ShowRetryWindow() override {}
-    void SetRetryText(const std::string& text) override { texts.push_back(text); }
-    void BringToFront() override
-    {
-        ++failedOpens;
-        if (afterFailedOpen)
-            afterFailedOpen(failedOpens);
-    }
-    void HideRetryWindow() override {}
-    void Reset()
-    {
-        texts.clear();
-        failedOpens = 0;
-        afterFailedOpen = nullptr;
-    }
-
-    std::vector<std::string> texts;
-    int failedOpens = 0;
-    std::function<void(int failedOpens)> afterFailedOpen;
-};
-
-// Every flag and guard a failure could leave raised.
-struct FlagState {
-    bool SendingSuppressed, EfxSendingSuppressed, SetupSendingSuppressed, ControlsBeingSet, SyncPaused,
-        MeterPaused, LinkBusy, AnnounceBlocked, ConnectInProgress, UsbSequenceOpen;
-    bool operator==(const FlagState&) const = default;
-};
-
-inline std::ostream& operator<<(std::ostream& out, const FlagState& f)
-{
-    return out << "SendingSuppressed " << f.SendingSuppressed << ", EfxSendingSuppressed " << f.EfxSendingSuppressed
-               << ", SetupSendingSuppressed " << f.SetupSendingSuppressed << ", ControlsBeingSet "
-               << f.ControlsBeingSet << ", SyncPaused " << f.SyncPaused << ", MeterPaused " << f.MeterPaused
-               << ", LinkBusy " << f.LinkBusy << ", AnnounceBlocked " << f.AnnounceBlocked
-               << ", ConnectInProgress " << f.ConnectInProgress << ", USB sequence " << f.UsbSequenceOpen;
-}
+using namespace qz::faults;
 
 class FaultRig {
 public:
@@ -162,13 +117,7 @@ public:
     // Where the record and the mixer differ in the mix block.
     std::vector<int> RecordAgainstMixer() const { return Differences(RecordMixBlock(), MixerMixBlock()); }
 
-    FlagState Flags() const
-    {
-        const LinkContext& l = ctx.Link;
-        return {l.SendingSuppressed, l.EfxSendingSuppressed, l.SetupSendingSuppressed, l.ControlsBeingSet,
-                l.SyncPaused,        l.MeterPaused,          l.LinkBusy,               l.AnnounceBlocked,
-                ctx.Connect.ConnectInProgress, ctx.Usb.Ops.SequenceOpen};
-    }
+    FlagState Flags() const { return FlagsOf(ctx); }
 
     bool OnLine() const { return SlotConnected(ctx.Image, kSlot); }
 
@@ -190,7 +139,7 @@ public:
         return record.buttons == ui::PromptButtons::YesNo ? ui::PromptAnswer::Yes : ui::PromptAnswer::Ok;
     }};
     CountingRetryWindow retryWindow;
-    MatrixContext ctx;
+    MixerToGuiContext ctx;
     std::unique_ptr<qzsim::Simulator> sim;
 };
 

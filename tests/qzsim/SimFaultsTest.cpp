@@ -8,7 +8,9 @@
 #include "qzsim/FirmwareImage.h"
 #include "support/SavedNetPorts.h"
 
+#include <QDeadlineTimer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -72,10 +74,19 @@ TEST(SimFaults, LoaderAnswerFaultHitsTheCountedAnswer)
     fault.after = 1;
     sim.SetLoaderAnswerFault(fault);
     EXPECT_EQ(loader.Load(image, config.host), qz::firmware::EventChecksum);
+    // The simulator logs an answer once it has sent it: on a loaded machine the load can return
+    // before the second answer is in the log.
     std::vector<std::vector<uint8_t>> answers;
-    for (const LogEntry& entry : sim.Log())
-        if (entry.kind == LogEntry::Kind::Answer && entry.bytes.size() != 30)  // not the identify's
-            answers.push_back(entry.bytes);
+    QDeadlineTimer deadline(10000);
+    do {
+        answers.clear();
+        for (const LogEntry& entry : sim.Log())
+            if (entry.kind == LogEntry::Kind::Answer && entry.bytes.size() != 30)  // not the identify's
+                answers.push_back(entry.bytes);
+        if (answers.size() >= 2u)
+            break;
+        QThread::msleep(10);
+    } while (!deadline.hasExpired());
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_TRUE(std::equal(answers[0].begin(), answers[0].begin() + 4, "QZFW"));
     EXPECT_TRUE(std::all_of(answers[1].begin(), answers[1].end(), [](uint8_t b) { return b == 0; }));

@@ -10,24 +10,23 @@
 
 namespace {
 
-// Edits left out, with the reason the screen's fill differs from the received repaint:
-// - the output equalisers' repaints belong to their editors, which do not exist yet;
-// - the monitor's fill applies its routing rule (a forced link and copied levels for routings
-//   1 and 2), where a received routing only lights its option.
+// Edits left out, with the reason the screen's fill differs from the received repaint: the
+// monitor's fill applies its routing rule (a forced link and copied levels for routings 1 and
+// 2), where a received routing only lights its option.
 bool Compared(const std::vector<uint8_t>& frame)
 {
-    const int code = frame[3];
-    const int target = frame[4];
-    if (code == 11 || code == 12 || code == 13)
-        return false;
-    if ((code == 8 || code == 9 || code == 10 || code == 36) && (target == 1 || target == 2))
-        return false;
-    return !(code == 25 && frame[6] != 0);
+    return !(frame[3] == 25 && frame[6] != 0);
 }
 
 class ReceivedRepaintTest : public testing::Test {
 protected:
-    void Build(int family) { screens.Build(family); }
+    // The real tables, so the response graphs draw real curves; both output EQ editors open.
+    void Build(int family)
+    {
+        ctx.Tables = qz::BuildLookupTables();
+        screens.Build(family);
+        screens.OpenOutputEqEditors();
+    }
     void ExpectEveryScreenAsItsFill() { screens.ExpectEveryScreenAsItsFill(); }
 
     void RunEdits(int family, uint32_t seed, int edits)

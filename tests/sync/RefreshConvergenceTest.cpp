@@ -7,9 +7,9 @@
 #include "ForwardedSimFixture.h"
 #include "ShownScreens.h"
 
-#include "link/SyncPoll.h"
+#include "faultkit/RecordCompare.h"
+#include "faultkit/WholeReRead.h"
 #include "qzsim/RandomClient.h"
-#include "state/SetupPacking.h"
 
 namespace {
 
@@ -39,28 +39,13 @@ protected:
     {
         ASSERT_EQ(qz::ExchangeCommand(ctx.Link, kSlot, 26, {}), qz::SendResult::Done);
         ASSERT_TRUE(ctx.Link.ResyncRequested);
-        // The pass under way runs out, then a whole pass from block 0.
-        const int last = family_ == 1 ? 13 : 7;
-        bool restarted = false;
-        for (int tick = 0; tick < 40 && !(restarted && ctx.Link.Poll.SyncIndex == last); ++tick) {
-            restarted = restarted || (ctx.Link.ResyncRequested && ctx.Link.Poll.SyncIndex == last);
-            qz::TimerUdpSync(ctx.Link);
-        }
+        ASSERT_TRUE(qz::faults::RunWholeReRead(ctx.Link, family_));
     }
 
     void ExpectCopyEqualsMixer(const char* pass)
     {
-        const auto copy = RecordInDeviceOrder();
-        const auto mixer = MixerMixBlock();
-        for (std::size_t k = 0; k < copy.size() && k < mixer.size(); ++k)
-            EXPECT_EQ(copy[k], mixer[k]) << pass << " family " << family_ << " address " << k + 256;
-        const int last = family_ == 1 ? 222 : 218;  // what the setup apply takes: 4 .. the preset number
-        if (family_ == 1)
-            qz::PackSetup28(ctx.Image, kSlot);
-        else
-            qz::PackSetup16(ctx.Image, kSlot);
-        const auto memory = sim->MemorySnapshot();
-        EXPECT_TRUE(std::equal(memory.begin() + 4, memory.begin() + last + 1, ctx.Image.MemoryBuffer.begin() + 4))
+        const auto family = family_ == 1 ? qz::MixerFamily::Family28 : qz::MixerFamily::Family16;
+        EXPECT_EQ(qz::faults::RecordDifferences(ctx.Image, kSlot, family, sim->MemorySnapshot()), std::vector<int>{})
             << pass << " family " << family_;
         ExpectNothingChangedByTheProgram(pass);
     }

@@ -7,6 +7,7 @@
 #include "screens/buses/FrmMainOut.h"
 #include "screens/buses/FrmOutput28.h"
 #include "screens/channel/FrmInputPar.h"
+#include "screens/output_eq/OutputEqEditor.h"
 #include "screens/outputs/FrmAux.h"
 #include "screens/outputs/FrmMaster.h"
 #include "screens/overview/FrmInfoMain.h"
@@ -94,6 +95,20 @@ void ShownScreens::Build(int family)
     Add("FrmInfoMain", std::move(overview), [ov] { ov->InitStatusInfo(); });
 }
 
+void ShownScreens::OpenOutputEqEditors()
+{
+    for (const qz::outputs::OutputBus bus : {qz::outputs::OutputBus::Main, qz::outputs::OutputBus::Aux}) {
+        const bool main = bus == qz::outputs::OutputBus::Main;
+        auto editor = std::make_unique<qz::output_eq::OutputEqEditor>(ctx_.EqEditors,
+                                                                      qz::output_eq::EditorInstanceOf(bus));
+        (main ? ctx_.OutputEq.EditOutWindowOpen : ctx_.OutputEq.EditAuxGraphWindowOpen) = true;
+        (main ? ctx_.Screens.FrmEditOut : ctx_.Screens.FrmEditAuxGraph) = editor.get();
+        editor->Form_Load();
+        auto* e = editor.get();
+        Add(main ? "FrmEditOut" : "FrmEditAuxGraph", std::move(editor), [e] { e->InitLoadFormExternal(); });
+    }
+}
+
 void ShownScreens::RefillAll()
 {
     for (const Shown& screen : shown_)
@@ -147,6 +162,8 @@ void ShownScreens::ExpectEveryScreenAsItsFill(const std::string& pass, const std
 void ShownScreens::Clear()
 {
     ctx_.Screens = {};
+    ctx_.OutputEq.EditOutWindowOpen = false;
+    ctx_.OutputEq.EditAuxGraphWindowOpen = false;
     shown_.clear();
     owned_.clear();
 }

@@ -24,6 +24,9 @@ public:
 
     // Builds and loads the family's screens of slot 0 as the shown ones.
     void Build(int family);
+    // Both output EQ editors, open as the pages' "EDIT" leaves them; their fill is the reload
+    // after a recalled state.
+    void OpenOutputEqEditors();
     // Every compared screen drawn by its fill from the record.
     void RefillAll();
     // Every compared screen as drawn now, then as its fill draws it from the record; the screens

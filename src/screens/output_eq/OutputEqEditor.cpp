@@ -479,6 +479,24 @@ void OutputEqEditor::ShowReceivedFilter(int i)
     Sync();
 }
 
+void OutputEqEditor::LoadHPLPExternal(int i)
+{
+    console_.Peq().LoadHPLPExternal(i);
+    Sync();
+}
+
+void OutputEqEditor::Grafica_filtro(int band)
+{
+    console_.Peq().BandCurve(band);
+    Sync();
+}
+
+void OutputEqEditor::graf_bp(int i)
+{
+    console_.Peq().FilterCurve(i);
+    Sync();
+}
+
 void OutputEqEditor::LoadEqFilter(int band)
 {
     console_.Peq().LoadEqFilter(console_.AuxIndex(), band);

@@ -52,6 +52,12 @@ public:
     void EqFlatfromExternal();
     void ShowReceivedBand(int band);
     void ShowReceivedFilter(int i);
+    // Filter i's handle placed from its controls, without storing or sending.
+    void LoadHPLPExternal(int i);
+    // Grafica_filtro / Grafica_filtro_Out and graf_bp_Main / graf_bp_out: one curve of the
+    // bus recomputed from the record and the editor's graph redrawn.
+    void Grafica_filtro(int band);
+    void graf_bp(int i);
     void LoadEqFilter(int band);
     void LoadHPLP(int i);
 

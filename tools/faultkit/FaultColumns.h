@@ -1,12 +1,12 @@
 #pragma once
-// The columns of the fault matrix: one fault each, armed on the simulated mixer for the row's
-// exchange, and what the send routines' rules make of it.
+// The faults a mixer or the network can bring (the columns of the fault matrix): one fault each,
+// armed on the simulated mixer for an exchange's command code.
 
 #include "qzsim/Simulator.h"
 
 #include <string>
 
-namespace qz::test {
+namespace qz::faults {
 
 enum class Column {
     NoAnswer,
@@ -82,4 +82,4 @@ inline qzsim::Fault FaultOf(Column c, int after, int receiveTimeoutMs)
     return fault;
 }
 
-}  // namespace qz::test
+}  // namespace qz::faults

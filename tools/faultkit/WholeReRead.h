@@ -1,0 +1,25 @@
+#pragma once
+// Drives the re-read poll through the selected mixer's whole memory, one block per tick: the pass
+// under way runs out, then a whole pass from block 0.
+
+#include "link/LinkContext.h"
+#include "link/SyncPoll.h"
+
+namespace qz::faults {
+
+// False when the poll stopped short of a whole pass (paused, or the slot off line).
+inline bool RunWholeReRead(LinkContext& link, int family)
+{
+    link.ResyncRequested = true;
+    const int last = family == 1 ? 13 : 7;
+    bool restarted = false;
+    for (int tick = 0; tick < 40; ++tick) {
+        restarted = restarted || (link.ResyncRequested && link.Poll.SyncIndex == last);
+        TimerUdpSync(link);
+        if (restarted && link.Poll.SyncIndex == last)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace qz::faults

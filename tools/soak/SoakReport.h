@@ -1,0 +1,43 @@
+#pragma once
+// What a soak run measured, how it is printed, and whether the run passed.
+
+#include "soak/SoakOptions.h"
+#include "soak/FaultRounds.h"
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace qz::soak {
+
+enum class LeakCheck { NotRun, None, Found };
+
+struct SoakReport {
+    bool started = false;
+    std::string startFailure;
+    long rssStartKb = 0;
+    long rssEndKb = 0;
+    std::vector<double> cpuPerMinute;  // percent of one core; the last entry may be a part minute
+    std::vector<long> rssPerMinuteKb;  // at the end of each of those minutes
+    int edits = 0;
+    int editFrames = 0;
+    int connects = 0;
+    int linksLost = 0;
+    std::map<std::string, FaultTally> faults;
+    FaultTally faultTotal;
+    // Every sample taken between two exchanges that found a flag or guard raised.
+    std::vector<std::string> stuckFlags;
+    std::map<std::string, int> prompts;
+    // Family (0, 1) -> device addresses where the records and the mixer's memory differ.
+    std::map<int, std::vector<int>> recordDifferences;
+    std::map<int, bool> reReadDone;
+    LeakCheck leaks = LeakCheck::NotRun;
+
+    double RssGrowthPercent() const;
+    // The reasons the run failed; empty when it passed.
+    std::vector<std::string> Failures(const SoakOptions& options) const;
+    void Print(std::ostream& out, const SoakOptions& options) const;
+};
+
+}  // namespace qz::soak
