@@ -1,6 +1,6 @@
 // Answers of any content through the whole send routines on a loopback link: memory reads
-// (image, preset names, sync window), the firmware gate, the meter poll, image writes and the
-// USB commands with their two-part answers, each
+// (image, preset names, sync window), the firmware gate, the meter poll, the analyser poll, image
+// writes and the USB commands with their two-part answers, each
 // answer of the length the routine waits for. A read that does not complete leaves the image as
 // it was, and the flags raised for an exchange are down again afterwards.
 
@@ -19,6 +19,8 @@
 #include "platform/net/NetSettings.h"
 #include "platform/ui/PromptService.h"
 #include "qzsim/CommandProcessor.h"
+#include "screens/output_eq/AnalyserSettings.h"
+#include "screens/output_eq/RtaPlot.h"
 #include "qzsim/FrameReader.h"
 #include "shell/MeterDecode.h"
 #include "state/DeviceImage.h"
@@ -37,7 +39,7 @@
 namespace {
 
 constexpr int kSlot = 1;
-constexpr int kOperations = 9;
+constexpr int kOperations = 10;
 constexpr int kUsbCodes[] = {qz::CmdUsbBrowse, qz::CmdUsbTransport, qz::CmdUsbStatus, qz::CmdUsbSource,
                              qz::CmdUsbFileSpan, qz::CmdUsbPlaylistRead, qz::CmdUsbPlaylistWrite};
 
@@ -226,6 +228,13 @@ void Operate(qz::ConnectContext& ctx, int operation, qz::fuzz::FuzzInput& input)
         UsbSendCommand(link, kSlot, code, args);
         break;
     }
+    case 9: {
+        // The analyser poll: only a complete answer's band bytes are decoded.
+        if (ExchangeCommand(link, kSlot, output_eq::kRtaLevelsCode, {}) == SendResult::Done)
+            output_eq::DecodeRtaLevels(std::span<const uint8_t, output_eq::kRtaBands>(link.ReplyBuffer.data() + 4,
+                                                                                       output_eq::kRtaBands));
+        break;
+    }
     default:
         image.SelectedFamily == MixerFamily::Family28 ? WriteImage28(link, kSlot) : WriteImage16(link, kSlot);
         break;
@@ -259,9 +268,12 @@ std::vector<std::vector<uint8_t>> Seeds()
     std::vector<uint8_t> meters{1, 6, 7, 0, 0xF0, 0x16, 4, 26};
     meters.resize(meters.size() + MeterReplyLength28 - 4, 0x85);
     // A browse answer whose first part announces a name of 200 bytes.
+    std::vector<uint8_t> analyser{0, 9, 0, 0xF0, 0x16, 4, 34};
+    analyser.resize(analyser.size() + 31, 0x45);
+    analyser.push_back(kFrameEnd);
     std::vector<uint8_t> usb{0, 8, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0xF0, 0x16, 4, CmdUsbBrowse, 0x10, 2, 200};
     usb.resize(usb.size() + 6 + 207, 'n');
-    return {gate, names, garbled, meters, usb, {0, 0, 0}};
+    return {gate, names, garbled, meters, analyser, usb, {0, 0, 0}};
 }
 
 }  // namespace qz::fuzz

@@ -42,6 +42,19 @@ ExactBytes::ExactBytes(std::span<const uint8_t> bytes)
         std::memcpy(data_.get(), bytes.data(), bytes.size());
 }
 
+bool WriteSeeds(const std::filesystem::path& folder)
+{
+    std::filesystem::create_directories(folder);
+    int n = 0;
+    for (const std::vector<uint8_t>& seed : Seeds()) {
+        std::ofstream out(folder / ("seed-" + std::to_string(n++)), std::ios::binary);
+        out.write(reinterpret_cast<const char*>(seed.data()), static_cast<std::streamsize>(seed.size()));
+        if (!out)
+            return false;
+    }
+    return true;
+}
+
 void Fail(const char* condition, const char* file, int line)
 {
     std::fprintf(stderr, "%s:%d: fuzz check failed: %s\n", file, line, condition);
@@ -57,7 +70,9 @@ struct Scratch {
         // Memory-backed when the system has it: the file targets write a file per input.
         std::error_code error;
         const std::filesystem::path shm = "/dev/shm";
-        const auto base = std::filesystem::is_directory(shm, error) && ::access(shm.c_str(), W_OK) == 0
+        const char* chosen = std::getenv("QZ_FUZZ_SCRATCH");
+        const auto base = chosen && *chosen ? std::filesystem::path(chosen)
+                          : std::filesystem::is_directory(shm, error) && ::access(shm.c_str(), W_OK) == 0
                               ? shm
                               : std::filesystem::temp_directory_path();
         folder = base / ("qz-fuzz-" + std::to_string(::getpid()));

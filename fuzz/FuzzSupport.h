@@ -14,9 +14,12 @@
 
 namespace qz::fuzz {
 
-// Inputs a target starts from: the standalone driver mutates them, and writes them out as a
-// corpus for libFuzzer on request. Each target defines its own.
+// Inputs a target starts from: the standalone driver mutates them, and either driver writes them
+// out as a starting corpus on request. Each target defines its own.
 std::vector<std::vector<uint8_t>> Seeds();
+
+// Writes the seeds into `folder` as seed-0, seed-1, ...; false when a file cannot be written.
+bool WriteSeeds(const std::filesystem::path& folder);
 
 // Takes choices from the front of the input; once it is used up every choice is 0.
 class FuzzInput {
@@ -51,7 +54,8 @@ private:
 
 [[noreturn]] void Fail(const char* condition, const char* file, int line);
 
-// A folder of this process's own, in memory where possible, removed at exit.
+// A folder of this process's own, removed at exit: under $QZ_FUZZ_SCRATCH when set, else in
+// memory where possible.
 const std::filesystem::path& ScratchFolder();
 void WriteScratchFile(const std::filesystem::path& file, std::span<const uint8_t> bytes);
 

@@ -94,25 +94,12 @@ int RunFiles(int argc, char** argv)
     return 0;
 }
 
-int WriteSeeds(const char* folder)
-{
-    std::filesystem::create_directories(folder);
-    int n = 0;
-    for (const Bytes& seed : qz::fuzz::Seeds()) {
-        std::ofstream out(std::filesystem::path(folder) / ("seed-" + std::to_string(n++)), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(seed.data()), static_cast<std::streamsize>(seed.size()));
-        if (!out)
-            return 1;
-    }
-    return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc == 3 && std::string(argv[1]) == "--write-seeds")
-        return WriteSeeds(argv[2]);
+        return qz::fuzz::WriteSeeds(argv[2]) ? 0 : 1;
     if (argc > 1)
         return RunFiles(argc, argv);
 

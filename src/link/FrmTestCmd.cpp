@@ -69,6 +69,8 @@ void FrmTestCmd::StopTrace()
 void FrmTestCmd::AddLine(const std::string& line)
 {
     List1->addItem(QString::fromStdString(line));
+    while (List1->count() > kTraceLineLimit)
+        delete List1->takeItem(0);
 }
 
 }  // namespace qz

@@ -17,6 +17,10 @@ public:
     explicit FrmTestCmd(LinkContext& link, QWidget* parent = nullptr);
     ~FrmTestCmd() override;
 
+    // The list keeps the newest lines only: hidden, it would otherwise grow for as long as the
+    // program runs.
+    static constexpr int kTraceLineLimit = 10000;
+
     QStringList Lines() const;
     void Clear();
 

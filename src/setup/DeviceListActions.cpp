@@ -43,7 +43,8 @@ void DeleteDevice(SetupContext& ctx, int slot)
     // The slot's state belongs to the family it held, whichever family the console shows.
     const MixerFamily family = entry.Family == 1 ? MixerFamily::Family28 : MixerFamily::Family16;
     entry = DeviceEntry{};
-    entry.Host = entry.Name = entry.Mask = entry.Gateway = " ";
+    for (std::string* text : {&entry.Host, &entry.Name, &entry.Mask, &entry.Gateway})
+        text->assign(1, ' ');
     LoadFactoryPreset(c.Image, family, slot, c.StartFolder);
 }
 

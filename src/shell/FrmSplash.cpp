@@ -48,6 +48,7 @@ void FrmSplash::Form_Load()
         move(r.center() - rect().center());
     }
     Timer1.start(kShowMs);
+    held_.start();
 }
 
 void FrmSplash::Form_KeyPress(QChar key)
@@ -72,6 +73,7 @@ void FrmSplash::Form_KeyPress(QChar key)
 void FrmSplash::Timer1_Timer()
 {
     Timer1.stop();
+    heldMs_ = held_.elapsed();
     if (!main_.MDIForm_Load()) {
         close();
         QCoreApplication::exit(1);

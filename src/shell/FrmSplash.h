@@ -2,6 +2,7 @@
 // The start-up screen: shown for one second, then it opens the main window and closes. While it
 // is up, three letter keys arm the trace button and the memory reset of the next connect.
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
@@ -25,6 +26,8 @@ public:
     void Form_KeyPress(QChar key);
     // The splash timer: opens the main window. A start-up that fails ends the program.
     void Timer1_Timer();
+    // How long the splash was up before it opened the main window, in ms.
+    qint64 HeldMs() const { return heldMs_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -36,6 +39,8 @@ private:
     AppContext& ctx_;
     MDIFrmMain& main_;
     QTimer Timer1;
+    QElapsedTimer held_;
+    qint64 heldMs_ = 0;
 };
 
 } // namespace qz

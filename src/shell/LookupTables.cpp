@@ -40,7 +40,7 @@ LookupTables BuildLookupTables()
                  "-4",   "-3",  "-3",  "-3",  "-2",  "-2",  "-2",  "-1",  "-1",  "-1",  "-1",
                  "-1"};
     for (size_t i = 45; i < t.PanText.size(); ++i) {
-        t.PanText[i] = "0";
+        t.PanText[i].assign(1, '0');
     }
 
     t.EqMorphQ = {7, 9, 9, 7};

@@ -6,6 +6,9 @@
 
 #include <QLabel>
 
+#include <charconv>
+#include <iterator>
+
 namespace qz {
 
 MeterPoll::MeterPoll(AppContext& ctx) : ctx_(ctx) {}
@@ -103,7 +106,10 @@ void ShowCount(QLabel* label, int count)
     if (label == nullptr) {
         return;
     }
-    const QString text = QString::number(count);
+    // Compared without building a string: this runs on every tick.
+    char digits[12];
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), count).ptr;
+    const QLatin1StringView text(digits, end - digits);
     if (label->text() != text) {
         label->setText(text);
         label->repaint();

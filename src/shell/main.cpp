@@ -3,18 +3,20 @@
 #include "shell/AppContext.h"
 #include "shell/FrmSplash.h"
 #include "shell/MDIFrmMain.h"
+#include "shell/StartOptions.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    qz::net::ApplyNetSettings(QApplication::arguments());
+    const qz::StartOptions options = qz::ParseStartOptions(qz::net::ApplyNetSettings(QApplication::arguments()));
     app.setQuitOnLastWindowClosed(false);
 
     qz::AppContext ctx;
     qz::MDIFrmMain mainWindow(ctx);
     qz::FrmSplash splash(ctx, mainWindow);
+    qz::ArmStartOptions(options, ctx, mainWindow, splash);
     splash.show();
     return app.exec();
 }

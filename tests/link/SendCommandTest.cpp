@@ -233,6 +233,24 @@ TEST_F(SendCommandTest, ForeignIdRequestsAResyncAndTheAnswerToDisconnectLowersIt
     EXPECT_FALSE(link.ResyncRequested);
 }
 
+// Hours of polls through a hidden trace window: the list keeps only the newest lines.
+TEST_F(SendCommandTest, TheTraceKeepsTheNewestLinesOnly)
+{
+    StartMixer(16);
+    Identify();
+    FrmTestCmd trace(link);
+    const ScopedFlag suppressed(link.SendingSuppressed);
+    const int sent = FrmTestCmd::kTraceLineLimit + 5;
+    for (int i = 0; i < sent; ++i)
+        ExchangeCommand(link, kSlot, 1, {static_cast<uint8_t>(i % 200)});
+    const QStringList lines = trace.Lines();
+    ASSERT_EQ(lines.size(), FrmTestCmd::kTraceLineLimit);
+    // The oldest five went; the last line is the last frame.
+    EXPECT_EQ(lines.front(), "TX:  F0 16 " + QString::number(link.ClientId, 16).toUpper() + " 1 5 0 0 0 0 0 0 0 F7");
+    EXPECT_EQ(lines.back(), "TX:  F0 16 " + QString::number(link.ClientId, 16).toUpper() + " 1 " +
+                                QString::number((sent - 1) % 200, 16).toUpper() + " 0 0 0 0 0 0 0 F7");
+}
+
 TEST_F(SendCommandTest, SuppressedFramesAreListedButNotSent)
 {
     StartMixer(16);

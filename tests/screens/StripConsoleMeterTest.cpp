@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using namespace qz::strips;
 
 namespace {
@@ -40,6 +43,7 @@ TEST(StripMeters, SceneGivesCoverHeightsAndLedsInEachView)
         host.views[0] = c.view;
         StripConsole console(host, c.family);
         console.InitFrmInputMix();
+        console.TakeChanges([](int, StripChange) {});
         auto m = Scene();
         m.MeterDb[static_cast<size_t>(c.leftMeter)] = -45.0f;
         m.MeterDb[static_cast<size_t>(c.rightMeter)] = -10.0f;
@@ -48,6 +52,11 @@ TEST(StripMeters, SceneGivesCoverHeightsAndLedsInEachView)
         console.PaintInputStripMeters(m, c.view);
         if (c.view == 0)
             console.PaintGateLeds(m);
+        // The meters alone changed: the strip shows them without its other controls.
+        std::vector<StripChange> changes(static_cast<size_t>(console.Strips()), StripChange::None);
+        console.TakeChanges([&](int strip, StripChange change) { changes[static_cast<size_t>(strip)] = change; });
+        EXPECT_EQ(changes[static_cast<size_t>(c.strip)], StripChange::Meters);
+        EXPECT_EQ(std::count(changes.begin(), changes.end(), StripChange::Whole), 0);
         const StripLook& look = console.Look(c.strip);
         EXPECT_FLOAT_EQ(look.coverL.height, c.leftHeight);
         EXPECT_FLOAT_EQ(look.coverR.height, c.rightHeight);
@@ -60,13 +69,14 @@ TEST(StripMeters, SceneGivesCoverHeightsAndLedsInEachView)
             EXPECT_FLOAT_EQ(other.coverL.height, c.view == 0 ? 1510.0f : 2235.0f);
         }
 
-        console.TakeChangedStrips();
         const long writes = console.PropertyWrites();
         console.PaintInputStripMeters(m, c.view);
         if (c.view == 0)
             console.PaintGateLeds(m);
         EXPECT_EQ(console.PropertyWrites(), writes);
-        EXPECT_TRUE(console.TakeChangedStrips().empty());
+        int changed = 0;
+        console.TakeChanges([&](int, StripChange) { ++changed; });
+        EXPECT_EQ(changed, 0);
     }
 }
 

@@ -37,13 +37,11 @@ class ListenerDuringBoxTest : public ShellFixture {};
 
 TEST_F(ListenerDuringBoxTest, DatagramsArrivingWhileANoticeIsOpenAreHandledBeforeItCloses)
 {
-    ASSERT_TRUE(Start());
+    // Slot 0 is on line to a mixer on 127.0.0.3 and keeps grid row 1; its forwarded messages are
+    // recorded. The link must be real: the meter poll talks to the selected mixer every tick and
+    // takes a slot without one off line, which would drop the forwarded message.
+    ASSERT_NO_FATAL_FAILURE(StartWithMixer(16));
     AppContext& c = Ctx();
-    // Slot 0 is on line to 127.0.0.3 and keeps grid row 1; its forwarded messages are recorded.
-    DeviceEntry& online = c.Image.DeviceTable[0];
-    online.InUse = -1;
-    online.Connected = -1;
-    online.Host = "127.0.0.3";
     c.Image.SelectedDevice = 0;
     c.Connect.Grid.SetCell(1, connect::ColIpAddress, "127.0.0.3");
     c.Connect.Grid.SetCell(1, connect::ColUniqueId, "00515A000003");

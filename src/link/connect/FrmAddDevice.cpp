@@ -100,27 +100,32 @@ void FrmAddDevice::Accept()
 
     ctx_.AddDeviceIp = octets;
     const int slot = ctx_.GridSlot;
-    if (slot >= 0 && slot < connect::DeviceGrid::kLastRow) {
-        const std::string family = mixerTypeLabel_->text().toStdString();
-        const int row = slot + 1;
-        grid.SetCell(row, connect::ColIpAddress, address);
-        grid.SetCell(row, connect::ColMode, {});
-        grid.SetCell(row, connect::ColModel, {});
-        grid.SetCell(row, connect::ColName, family);
-        grid.SetCell(row, connect::ColUniqueId, {});
-        grid.SetCell(row, connect::ColStatus, connect::kOffLine);
-
-        DeviceEntry& entry = ctx_.Image.DeviceTable[static_cast<std::size_t>(slot)];
-        entry = DeviceEntry{};
-        entry.InUse = -1;
-        entry.Host = address;
-        entry.Name = family;
-        entry.Mask = kDefaultMask;
-        entry.Gateway = kDefaultGateway;
-        entry.Family = static_cast<int16_t>(mixerType_->value());
-        ctx_.Screens.GridChanged();
-    }
+    if (slot >= 0 && slot < connect::DeviceGrid::kLastRow)
+        AddDeviceToSlot(ctx_, slot, address, mixerTypeLabel_->text().toStdString(), mixerType_->value());
     accept();
+}
+
+void AddDeviceToSlot(ConnectContext& ctx, int slot, const std::string& address, const std::string& familyName,
+                     int family)
+{
+    connect::DeviceGrid& grid = ctx.Grid;
+    const int row = slot + 1;
+    grid.SetCell(row, connect::ColIpAddress, address);
+    grid.SetCell(row, connect::ColMode, {});
+    grid.SetCell(row, connect::ColModel, {});
+    grid.SetCell(row, connect::ColName, familyName);
+    grid.SetCell(row, connect::ColUniqueId, {});
+    grid.SetCell(row, connect::ColStatus, connect::kOffLine);
+
+    DeviceEntry& entry = ctx.Image.DeviceTable[static_cast<std::size_t>(slot)];
+    entry = DeviceEntry{};
+    entry.InUse = -1;
+    entry.Host = address;
+    entry.Name = familyName;
+    entry.Mask = kDefaultMask;
+    entry.Gateway = kDefaultGateway;
+    entry.Family = static_cast<int16_t>(family);
+    ctx.Screens.GridChanged();
 }
 
 }  // namespace qz

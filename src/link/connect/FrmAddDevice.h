@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <array>
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -38,5 +39,10 @@ private:
     QSpinBox* mixerType_ = nullptr;
     QLabel* mixerTypeLabel_ = nullptr;
 };
+
+// Puts a mixer into a device slot (0..10) as an entry by hand does: the grid row shows its
+// address and family name off line, and the slot's entry is fresh, in use, with that address.
+void AddDeviceToSlot(ConnectContext& ctx, int slot, const std::string& address, const std::string& familyName,
+                     int family);
 
 }  // namespace qz

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QSaveFile>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <span>
 
 namespace qz {
@@ -259,9 +260,14 @@ int16_t FrmIPSearch::TxTmpCheckTcpIp(int idDev, uint8_t cmd, const std::array<ui
     if (idDev < 0 || idDev >= kSearchSlots)
         return 0;
     const uint8_t id = cmd == CmdIdentify ? 0 : searchClientIds_[static_cast<std::size_t>(idDev)];
-    std::vector<uint8_t> frame{kFrameStart, kFrameMarker, id, cmd};
-    frame.insert(frame.end(), data.begin(), data.end());
-    frame.push_back(kFrameEnd);
+    // Sized once and filled in place: start, marker, id, command, the eight data bytes, end.
+    std::vector<uint8_t> frame(4 + data.size() + 1);
+    frame[0] = kFrameStart;
+    frame[1] = kFrameMarker;
+    frame[2] = id;
+    frame[3] = cmd;
+    std::copy(data.begin(), data.end(), frame.begin() + 4);
+    frame.back() = kFrameEnd;
     tcp1_.SendBytes(idDev, frame);
 
     const bool identify = cmd == CmdIdentify;

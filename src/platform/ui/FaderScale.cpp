@@ -3,10 +3,17 @@
 #include "platform/ui/KitStyle.h"
 #include "platform/ui/Twips.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
 namespace qz::ui {
+
+namespace {
+// How far a mark's label and line reach above and below its line, in twips, with room to spare
+// for antialiasing: the label box is 240 twips high around the line.
+constexpr double kMarkReach = 180.0;
+} // namespace
 
 FaderScale::FaderScale(QWidget* parent) : QWidget(parent)
 {
@@ -53,17 +60,30 @@ double FaderScale::markLine(int code) const
     return top_ + (bottom_ - top_) * position / steps_ + knobHeight_ / 2.0;
 }
 
-void FaderScale::paintEvent(QPaintEvent*)
+void FaderScale::paintEvent(QPaintEvent* event)
 {
+    // A lamp lying on the scale repaints a small part of it: marks wholly outside that part
+    // would be clipped away, so they are not drawn at all, and a part without marks paints nothing.
+    const TwipsRect area = TwipsGeometry(this);
+    const double exposedTop = PixelsToTwips(event->rect().top()) - kMarkReach;
+    const double exposedBottom = PixelsToTwips(event->rect().bottom() + 1) + kMarkReach;
+    const auto exposed = [&](const Mark& mark) {
+        const double y = markLine(mark.code) - area.top;
+        return y >= exposedTop && y <= exposedBottom;
+    };
+    if (std::none_of(marks_.begin(), marks_.end(), exposed))
+        return;
+
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     UseTwipsCoordinates(painter);
-    const TwipsRect area = TwipsGeometry(this);
     // The painter works in twips, so the font's pixel size is given in twips as well.
     QFont font = KitFont(6.5);
     font.setPixelSize(font.pixelSize() * static_cast<int>(kTwipsPerPixel));
     painter.setFont(font);
     for (const Mark& mark : marks_) {
+        if (!exposed(mark))
+            continue;
         const double y = markLine(mark.code) - area.top;
         painter.setPen(QPen(QColor(150, 153, 160), 15.0));
         painter.drawLine(QPointF(labelEdge_ + 30.0, y), QPointF(area.width, y));

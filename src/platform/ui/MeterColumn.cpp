@@ -4,8 +4,10 @@
 #include "platform/ui/MeterWrites.h"
 #include "platform/ui/Twips.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace qz::ui {
 
@@ -68,14 +70,19 @@ void MeterColumn::setScaleMarks(float zeroDbTwips, float minus10DbTwips)
     update();
 }
 
-void MeterColumn::paintEvent(QPaintEvent*)
+void MeterColumn::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(12, 12, 14));
     UseTwipsCoordinates(painter);
     const TwipsRect area = TwipsGeometry(this);
     const double inset = std::max(0.0, area.width * 0.12);
-    for (double y = 0.0; y < area.height; y += kSegmentPitch) {
+    // Only the segments in the exposed part (a gain-reduction bar moving over the column exposes
+    // a strip of it): the others would be clipped away.
+    const double exposedTop = PixelsToTwips(event->rect().top()) - kSegmentPitch;
+    const double exposedBottom = std::min(area.height, PixelsToTwips(event->rect().bottom() + 1) + kSegmentPitch);
+    const double first = std::max(0.0, std::floor(exposedTop / kSegmentPitch) * kSegmentPitch);
+    for (double y = first; y < exposedBottom; y += kSegmentPitch) {
         const double light = std::min(kSegmentLight, area.height - y);
         painter.fillRect(QRectF(inset, y, area.width - 2 * inset, light),
                          SegmentColour(y, zeroDbMark_, minus10DbMark_));

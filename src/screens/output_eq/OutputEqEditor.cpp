@@ -308,7 +308,7 @@ void OutputEqEditor::BuildPeqRow(int band)
     using Code = outputs::OutputConsole::EqCode;
     const std::pair<ui::ValueField*, Code> codes[] = {{row.type, Code::Type}, {row.gain, Code::Gain}, {row.q, Code::Q}};
     for (const auto& [field, which] : codes) {
-        connect(field, &ui::ValueField::userChanged, this, [this, band, which](int code) {
+        connect(field, &ui::ValueField::userChanged, this, [this, band, which = which](int code) {
             console_.Peq().EqCodeChanged(band, which, code);
             Sync();
         });

@@ -152,7 +152,7 @@ void OutputBusScreen::BuildEqBandRow(QWidget* block, int band, double top)
                                                                        {row.gain, OutputConsole::EqCode::Gain},
                                                                        {row.q, OutputConsole::EqCode::Q}};
     for (const auto& [codeField, which] : codes) {
-        connect(codeField, &ui::ValueField::userChanged, this, [this, band, which](int code) {
+        connect(codeField, &ui::ValueField::userChanged, this, [this, band, which = which](int code) {
             console_.EqCodeChanged(band, which, code);
             Sync();
         });

@@ -101,8 +101,13 @@ bool InputStripScreen::eventFilter(QObject* watched, QEvent* event)
 
 void InputStripScreen::Sync()
 {
-    for (int ch : console_.TakeChangedStrips())
-        strips_[static_cast<size_t>(ch)]->ShowLook(console_.Look(ch));
+    console_.TakeChanges([this](int ch, StripChange change) {
+        InputStripWidget& strip = *strips_[static_cast<size_t>(ch)];
+        if (change == StripChange::Meters)
+            strip.ShowMeters(console_.Look(ch));
+        else
+            strip.ShowLook(console_.Look(ch));
+    });
 }
 
 void InputStripScreen::InitFrmInputMix() { console_.InitFrmInputMix(); Sync(); }

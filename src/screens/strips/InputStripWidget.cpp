@@ -244,17 +244,7 @@ void InputStripWidget::ShowLook(const StripLook& look)
     SetShown(fader_, content);
 
     SetShown(meterFrame_, content);
-    meterL_->setCoverTop(look.coverL.top);
-    meterL_->setCoverHeight(look.coverL.height);
-    meterL_->setCoverVisible(look.coverL.visible);
-    meterR_->setCoverTop(look.coverR.top);
-    meterR_->setCoverHeight(look.coverR.height);
-    meterR_->setCoverVisible(look.coverR.visible);
-    gainReduction_->setBarHeight(look.gainReductionHeight);
-    gainReduction_->setBarVisible(look.gainReductionShown);
-    clipL_->setFillColor(0xFF000000u | look.clipL);
-    clipR_->setFillColor(0xFF000000u | look.clipR);
-    gate_->setFillColor(0xFF000000u | look.gate);
+    ShowMeters(look);
     SetShown(clipL_, content);
     SetShown(clipR_, content);
     SetShown(gate_, content && main);
@@ -282,6 +272,21 @@ void InputStripWidget::ShowLook(const StripLook& look)
             dcas_[g]->setEnabled(look.dcaEnabled[g]);
         SetShown(dcas_[g], content);
     }
+}
+
+void InputStripWidget::ShowMeters(const StripLook& look)
+{
+    meterL_->setCoverTop(look.coverL.top);
+    meterL_->setCoverHeight(look.coverL.height);
+    meterL_->setCoverVisible(look.coverL.visible);
+    meterR_->setCoverTop(look.coverR.top);
+    meterR_->setCoverHeight(look.coverR.height);
+    meterR_->setCoverVisible(look.coverR.visible);
+    gainReduction_->setBarHeight(look.gainReductionHeight);
+    gainReduction_->setBarVisible(look.gainReductionShown);
+    clipL_->setFillColor(0xFF000000u | look.clipL);
+    clipR_->setFillColor(0xFF000000u | look.clipR);
+    gate_->setFillColor(0xFF000000u | look.gate);
 }
 
 } // namespace qz::strips

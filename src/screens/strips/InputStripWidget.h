@@ -37,6 +37,8 @@ public:
 
     // Writes the look's properties into the controls, each only when it differs.
     void ShowLook(const StripLook& look);
+    // Only the meter covers, clip and gate LEDs and the gain-reduction bar.
+    void ShowMeters(const StripLook& look);
 
     int Channel() const { return channel_; }
     QLineEdit* LevelBox() const { return levelBox_; }

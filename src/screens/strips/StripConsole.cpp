@@ -28,23 +28,12 @@ std::string DesignSourceCaption(int family, int channel)
 
 StripConsole::StripConsole(StripHost& host, int family)
     : host_(host), map_(RecordMapFor(family)), looks_(static_cast<size_t>(map_.strips)),
-      changed_(static_cast<size_t>(map_.strips), true)
+      changes_(static_cast<size_t>(map_.strips), StripChange::Whole)
 {
     for (int i = 0; i < map_.strips; ++i) {
         At(i).left = kStripPitch * i + (family == 1 ? 10.0 : 0.0);
         At(i).sourceCaption = DesignSourceCaption(family, i);
     }
-}
-
-std::vector<int> StripConsole::TakeChangedStrips()
-{
-    std::vector<int> strips;
-    for (int i = 0; i < map_.strips; ++i) {
-        if (changed_[static_cast<size_t>(i)])
-            strips.push_back(i);
-        changed_[static_cast<size_t>(i)] = false;
-    }
-    return strips;
 }
 
 std::span<uint8_t> StripConsole::Record()
@@ -292,10 +281,10 @@ void StripConsole::PaintColumn(int strip, bool left, const MeterValues& meters, 
     CoverLook& cover = left ? look.coverL : look.coverR;
     const float db = meters.MeterDb[static_cast<size_t>(meter)];
     const CoverLook next = NextCoverLook(cover, db, CalcValScalaBusVum(db, scaleMode), rest);
-    Assign(strip, cover.height, next.height);
-    Assign(strip, cover.visible, next.visible);
-    Assign(strip, cover.top, next.top);
-    Assign(strip, left ? look.clipL : look.clipR, ClipLedColour(meters.MeterClip[static_cast<size_t>(meter)] != 0));
+    AssignMeter(strip, cover.height, next.height);
+    AssignMeter(strip, cover.visible, next.visible);
+    AssignMeter(strip, cover.top, next.top);
+    AssignMeter(strip, left ? look.clipL : look.clipR, ClipLedColour(meters.MeterClip[static_cast<size_t>(meter)] != 0));
 }
 
 void StripConsole::PaintInputStripMeters(const MeterValues& meters, int view)
@@ -313,7 +302,7 @@ void StripConsole::PaintInputStripMeters(const MeterValues& meters, int view)
 void StripConsole::PaintGateLeds(const MeterValues& meters)
 {
     for (int ch = 0; ch < map_.strips; ++ch)
-        Assign(ch, At(ch).gate, GateLedColour(meters.MeterFlagBits[static_cast<size_t>(ch)] != 0));
+        AssignMeter(ch, At(ch).gate, GateLedColour(meters.MeterFlagBits[static_cast<size_t>(ch)] != 0));
 }
 
 void StripConsole::PaintInputGainReduction(const MeterValues& meters, int view)
@@ -325,11 +314,11 @@ void StripConsole::PaintInputGainReduction(const MeterValues& meters, int view)
         const float db = std::max(meters.MeterDb[static_cast<size_t>(first + c)], -30.0f);
         StripLook& look = At(c);
         if (db == 0.0f) {
-            Assign(c, look.gainReductionShown, false);
+            AssignMeter(c, look.gainReductionShown, false);
             continue;
         }
-        Assign(c, look.gainReductionShown, true);
-        Assign(c, look.gainReductionHeight, CalcValScalaBusCmp(db));
+        AssignMeter(c, look.gainReductionShown, true);
+        AssignMeter(c, look.gainReductionHeight, CalcValScalaBusCmp(db));
     }
 }
 

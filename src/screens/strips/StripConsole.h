@@ -15,6 +15,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -30,8 +31,10 @@ public:
     int Strips() const { return map_.strips; }
     int FaderRange() const { return faderRange_; }
     const StripLook& Look(int strip) const { return looks_[static_cast<size_t>(strip)]; }
-    // Strips whose look changed since the last call, ascending.
-    std::vector<int> TakeChangedStrips();
+    // Calls visit(strip, change) for each strip whose look changed since the last call, in
+    // ascending order, and clears the marks.
+    template <typename Visit>
+    void TakeChanges(Visit visit);
     // Look properties written so far.
     long PropertyWrites() const { return writes_; }
 
@@ -119,6 +122,11 @@ private:
     StripLook& At(int strip) { return looks_[static_cast<size_t>(strip)]; }
     template <typename T>
     void Assign(int strip, T& field, const T& value);
+    // The same for the meter properties, which a strip shows on their own.
+    template <typename T>
+    void AssignMeter(int strip, T& field, const T& value);
+    template <typename T>
+    void Write(int strip, T& field, const T& value, StripChange change);
 
     void LayOut(int strip, StripLayout layout);
     void ApplyLevel(int index, bool storeInRecord);
@@ -142,22 +150,48 @@ private:
     StripHost& host_;
     const StripRecordMap& map_;
     std::vector<StripLook> looks_;
-    std::vector<bool> changed_;
+    std::vector<StripChange> changes_;
     long writes_ = 0;
     int faderRange_ = 191;
     StripOrder order_ = IdentityStripOrder();
     StripPager pager_;
 };
 
+template <typename Visit>
+void StripConsole::TakeChanges(Visit visit)
+{
+    for (int i = 0; i < map_.strips; ++i) {
+        StripChange& change = changes_[static_cast<size_t>(i)];
+        if (change == StripChange::None)
+            continue;
+        const StripChange taken = change;
+        change = StripChange::None;
+        visit(i, taken);
+    }
+}
+
 // Writes a look property only when it changes, and remembers the strip for repainting.
 template <typename T>
 void StripConsole::Assign(int strip, T& field, const T& value)
+{
+    Write(strip, field, value, StripChange::Whole);
+}
+
+template <typename T>
+void StripConsole::AssignMeter(int strip, T& field, const T& value)
+{
+    Write(strip, field, value, StripChange::Meters);
+}
+
+template <typename T>
+void StripConsole::Write(int strip, T& field, const T& value, StripChange change)
 {
     if (field == value)
         return;
     field = value;
     ++writes_;
-    changed_[static_cast<size_t>(strip)] = true;
+    StripChange& mark = changes_[static_cast<size_t>(strip)];
+    mark = std::max(mark, change);
 }
 
 } // namespace qz::strips

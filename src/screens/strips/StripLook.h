@@ -18,6 +18,10 @@ inline constexpr double kPanTravel = 440.0;    // to Left 480 fully right
 inline constexpr int kPanCentre = 30;
 inline constexpr int kPanRange = 60;
 
+// What changed in a strip's look since it was last shown, least first: its meters alone are
+// shown without touching its other controls.
+enum class StripChange : uint8_t { None, Meters, Whole };
+
 struct StripLook {
     std::string caption;
     bool captionSelected = false;
