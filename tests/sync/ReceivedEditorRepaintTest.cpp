@@ -2,20 +2,16 @@
 // show follow each forwarded frame, the record keeps the mixer's bytes, nothing goes back, and
 // after a run of random edits each editor looks exactly as its own fill draws it.
 
-#include "link/ReceiveDispatch.h"
-#include "platform/net/AnnounceListener.h"
 #include "platform/ui/ShapeSwitch.h"
 #include "platform/ui/ValueField.h"
 #include "qzsim/RandomClient.h"
-#include "screens/SimStripFixture.h"
 #include "screens/channel/FrmInputPar.h"
 #include "screens/channel_eq/EqPage.h"
 #include "screens/effects/FrmEditEfx.h"
+#include "ForwardedSimFixture.h"
 #include "sync/SyncFixture.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QImage>
 #include <QPainter>
 
@@ -30,24 +26,8 @@ QString ParText(const FrmEditEfx& e, int box) { return e.ParField(box)->text(); 
 
 // ---------------------------------------------------------------- frames through the mixer
 
-class EditorFromOtherClientTest : public SimStripTest {
+class EditorFromOtherClientTest : public ForwardedSimTest {
 protected:
-    void Listen()
-    {
-        qz::net::SetListenPort(0);
-        listener = std::make_unique<qz::net::AnnounceListener>();
-        listener->StartListen();
-        forwardPort = listener->LocalPort();
-        ASSERT_GT(forwardPort, 0);
-        QObject::connect(listener.get(), &qz::net::AnnounceListener::MsgReceived,
-                         [this](const QString& host, const QByteArray& msg) {
-                             qz::UDP_MsgReceived(ctx.Link, host.toStdString(),
-                                                 {reinterpret_cast<const uint8_t*>(msg.constData()),
-                                                  static_cast<std::size_t>(msg.size())});
-                             ++received;
-                         });
-    }
-
     void OpenEditors(int family)
     {
         ctx.Tables = qz::BuildLookupTables();
@@ -75,9 +55,7 @@ protected:
     {
         sim->InjectFrame(qz::sync::test::Frame(hex));
         const int expected = ++injected;
-        QDeadlineTimer deadline(3000);
-        while (received < expected && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        WaitForReceived(expected);
         ASSERT_EQ(received, expected) << hex;
     }
 
@@ -89,10 +67,8 @@ protected:
                 << "code " << int(entry.bytes.size() > 3 ? entry.bytes[3] : 0);
     }
 
-    std::unique_ptr<qz::net::AnnounceListener> listener;
     std::unique_ptr<FrmEditEfx> efx;
     std::unique_ptr<qz::channel::FrmInputPar> par;
-    int received = 0;
     int injected = 0;
 };
 
