@@ -1,7 +1,7 @@
 // Another client changes the mixer while nothing is forwarded to the program; one answer with a
 // foreign id starts a re-read, after which the program's copy equals the mixer's memory.
 
-#include "link/SyncPoll.h"
+#include "faultkit/WholeReRead.h"
 #include "screens/SimStripFixture.h"
 #include "state/SetupPacking.h"
 
@@ -39,13 +39,7 @@ protected:
         sim->SetForeignClientId(1, 99);
         ASSERT_EQ(qz::ExchangeCommand(ctx.Link, kSlot, 26, {}), qz::SendResult::Done);
         ASSERT_TRUE(ctx.Link.ResyncRequested);
-        // The pass under way runs out, then a whole pass from block 0.
-        const int last = family_ == 1 ? 13 : 7;
-        bool restarted = false;
-        for (int tick = 0; tick < 40 && !(restarted && ctx.Link.Poll.SyncIndex == last); ++tick) {
-            restarted = restarted || (ctx.Link.ResyncRequested && ctx.Link.Poll.SyncIndex == last);
-            qz::TimerUdpSync(ctx.Link);
-        }
+        ASSERT_TRUE(qz::faults::RunWholeReRead(ctx.Link, family_));
         EXPECT_FALSE(ctx.Link.ResyncRequested);
     }
 
@@ -78,6 +72,20 @@ TEST_F(RefreshReRead, AfterOneReReadTheCopyEqualsTheMixer)
                 continue;
             EXPECT_TRUE(entry.bytes[3] == 16 || entry.bytes[3] == 26) << family << " code " << int(entry.bytes[3]);
         }
+        StopMixer();
+    }
+}
+
+// The poll's block index is one for both families: after a pass of the larger family it stands
+// beyond the smaller family's last block, and a re-read of the smaller one still reads it whole.
+TEST_F(RefreshReRead, AfterTheLargerFamilysPassTheSmallerIsReadWhole)
+{
+    for (int family : {1, 0}) {
+        StartMixer(family);
+        ScrambleMixer(11u + static_cast<uint32_t>(family));
+        ReRead();
+        EXPECT_EQ(RecordInDeviceOrder(), MixerMixBlock()) << family;
+        EXPECT_EQ(SetupBytes(true), SetupBytes(false)) << family;
         StopMixer();
     }
 }

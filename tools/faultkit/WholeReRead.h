@@ -1,6 +1,8 @@
 #pragma once
 // Drives the re-read poll through the selected mixer's whole memory, one block per tick: the pass
-// under way runs out, then a whole pass from block 0.
+// under way runs out, then a whole pass from block 0. The poll's block index is shared by both
+// families, so after the other family's pass it can stand beyond this family's last block; the
+// poll restarts from there as from the last block.
 
 #include "link/LinkContext.h"
 #include "link/SyncPoll.h"
@@ -14,7 +16,7 @@ inline bool RunWholeReRead(LinkContext& link, int family)
     const int last = family == 1 ? 13 : 7;
     bool restarted = false;
     for (int tick = 0; tick < 40; ++tick) {
-        restarted = restarted || (link.ResyncRequested && link.Poll.SyncIndex == last);
+        restarted = restarted || (link.ResyncRequested && link.Poll.SyncIndex >= last);
         TimerUdpSync(link);
         if (restarted && link.Poll.SyncIndex == last)
             return true;

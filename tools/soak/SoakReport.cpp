@@ -12,9 +12,15 @@ double Mb(long kb) { return static_cast<double>(kb) / 1024.0; }
 
 }  // namespace
 
+long SoakReport::RssBaselineKb() const
+{
+    return rssPerMinuteKb.size() >= 2 ? rssPerMinuteKb.front() : rssStartKb;
+}
+
 double SoakReport::RssGrowthPercent() const
 {
-    return rssStartKb > 0 ? 100.0 * static_cast<double>(rssEndKb - rssStartKb) / static_cast<double>(rssStartKb) : 0.0;
+    const long baseline = RssBaselineKb();
+    return baseline > 0 ? 100.0 * static_cast<double>(rssEndKb - baseline) / static_cast<double>(baseline) : 0.0;
 }
 
 std::vector<std::string> SoakReport::Failures(const SoakOptions& options) const
@@ -33,7 +39,9 @@ std::vector<std::string> SoakReport::Failures(const SoakOptions& options) const
     if (!stuckFlags.empty())
         failures.push_back(std::to_string(stuckFlags.size()) + " samples with a stuck flag");
     for (const auto& [family, differences] : recordDifferences)
-        if (!differences.empty() || !reReadDone.at(family))
+        if (!reReadDone.at(family))
+            failures.push_back(std::string(FamilyName(family)) + " final re-read did not complete");
+        else if (!differences.empty())
             failures.push_back(std::string(FamilyName(family)) + " records differ from the mixer");
     if (leaks == LeakCheck::Found)
         failures.push_back("LeakSanitizer found leaks");
@@ -52,8 +60,11 @@ void SoakReport::Print(std::ostream& out, const SoakOptions& options) const
         out << "start-up failed: " << startFailure << "\nresult: FAIL\n";
         return;
     }
-    out << "RSS start " << Mb(rssStartKb) << " MB, end " << Mb(rssEndKb) << " MB, growth " << RssGrowthPercent()
-        << " %\n";
+    out << "RSS start " << Mb(rssStartKb) << " MB";
+    if (RssBaselineKb() != rssStartKb)
+        out << ", after the first minute " << Mb(RssBaselineKb()) << " MB";
+    out << ", end " << Mb(rssEndKb) << " MB, growth " << RssGrowthPercent() << " % since "
+        << (RssBaselineKb() != rssStartKb ? "the first minute" : "the start") << "\n";
     for (std::size_t i = 0; i < cpuPerMinute.size(); ++i)
         out << "minute " << i + 1 << ": CPU " << cpuPerMinute[i] << " % of one core, RSS " << Mb(rssPerMinuteKb[i])
             << " MB\n";
@@ -72,7 +83,7 @@ void SoakReport::Print(std::ostream& out, const SoakOptions& options) const
     for (const auto& [family, differences] : recordDifferences) {
         out << "records " << FamilyName(family) << ": ";
         if (!reReadDone.at(family))
-            out << "the final re-read did not complete\n";
+            out << "the final re-read did not complete (" << reReadStop.at(family) << ")\n";
         else if (differences.empty())
             out << "equal to the mixer's memory\n";
         else

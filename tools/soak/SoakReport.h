@@ -32,8 +32,13 @@ struct SoakReport {
     // Family (0, 1) -> device addresses where the records and the mixer's memory differ.
     std::map<int, std::vector<int>> recordDifferences;
     std::map<int, bool> reReadDone;
+    // Family -> the poll's state where a final re-read stopped short.
+    std::map<int, std::string> reReadStop;
     LeakCheck leaks = LeakCheck::NotRun;
 
+    // Growth is measured from the end of the first minute when the run had a second one: the
+    // allocator and Qt's caches settle during the first minute of polls, edits and connects.
+    long RssBaselineKb() const;
     double RssGrowthPercent() const;
     // The reasons the run failed; empty when it passed.
     std::vector<std::string> Failures(const SoakOptions& options) const;

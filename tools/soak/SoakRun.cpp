@@ -217,6 +217,16 @@ void SoakRun::OnPhase()
     ConnectMixer(1 - current_);
 }
 
+std::string SoakRun::PollState() const
+{
+    const LinkContext& link = ctx_->Link;
+    std::ostringstream text;
+    text << "selected slot " << SelectedDeviceOf(ctx_->Image) << ", mixer's slot " << Slot(mixers_[current_])
+         << (OnLine() ? " on line" : " off line") << ", SyncPaused " << link.SyncPaused << ", LinkBusy "
+         << link.LinkBusy << ", block " << link.Poll.SyncIndex << ", re-read requested " << link.ResyncRequested;
+    return text.str();
+}
+
 void SoakRun::FinalReRead(int index)
 {
     if (current_ != index || !OnLine())
@@ -225,6 +235,8 @@ void SoakRun::FinalReRead(int index)
     // Forwarded edits still on their way are handled first.
     Pump(300);
     report_.reReadDone[mixer.family] = faults::RunWholeReRead(ctx_->Link, mixer.family);
+    if (!report_.reReadDone[mixer.family])
+        report_.reReadStop[mixer.family] = PollState();
     report_.recordDifferences[mixer.family] =
         faults::RecordDifferences(ctx_->Image, Slot(mixer), static_cast<MixerFamily>(mixer.family),
                                   mixer.sim->MemorySnapshot());

@@ -19,6 +19,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace qz {
 class MDIFrmMain;
@@ -54,6 +55,7 @@ private:
     bool OnLine() const;
     void EndFaultRound();
     void FinalReRead(int index);
+    std::string PollState() const;
     void TearDown();
 
     SoakOptions options_;
