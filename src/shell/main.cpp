@@ -1,5 +1,6 @@
 // qzconsole: the desktop control surface for the mixers.
 #include "platform/net/NetSettings.h"
+#include "platform/ui/SharedIconStyle.h"
 #include "shell/AppContext.h"
 #include "shell/FrmSplash.h"
 #include "shell/MDIFrmMain.h"
@@ -10,6 +11,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QApplication::setStyle(new qz::ui::SharedIconStyle);
     const qz::StartOptions options = qz::ParseStartOptions(qz::net::ApplyNetSettings(QApplication::arguments()));
     app.setQuitOnLastWindowClosed(false);
 

@@ -30,6 +30,14 @@ void UseDarkPanel(QWidget* widget)
     widget->setAutoFillBackground(true);
 }
 
+void UseTextColour(QWidget* widget, QRgb colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, QColor(colour));
+    palette.setColor(QPalette::Text, QColor(colour));
+    widget->setPalette(palette);
+}
+
 void UseDarkList(QComboBox* list)
 {
     list->setFont(KitFont(8));

@@ -29,6 +29,7 @@ inline constexpr QRgb kPanelEdge = qRgb(70, 73, 79);
 inline constexpr QRgb kFieldBackground = qRgb(16, 17, 19);
 inline constexpr QRgb kFieldText = qRgb(236, 236, 236);
 inline constexpr QRgb kCaptionText = qRgb(236, 236, 236);
+inline constexpr QRgb kGraphScaleText = qRgb(192, 192, 192);
 
 // A font of the given point size measured at the kit's fixed 96 DPI, so text takes the same
 // pixels on every machine.
@@ -36,6 +37,10 @@ QFont KitFont(double points, bool bold = false);
 
 // Gives a widget the dark panel background of the console.
 void UseDarkPanel(QWidget* widget);
+
+// Gives a widget's text one colour in every state, through its palette: a style sheet per
+// caption would cost a style object and a polish each, and there are hundreds of captions.
+void UseTextColour(QWidget* widget, QRgb colour);
 
 // Gives a selector list the console's dark field colours and the kit's font.
 void UseDarkList(QComboBox* list);

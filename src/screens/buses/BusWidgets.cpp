@@ -1,5 +1,6 @@
 #include "screens/buses/BusWidgets.h"
 
+#include "platform/ui/DarkBox.h"
 #include "platform/ui/FaderScale.h"
 #include "platform/ui/FieldKeys.h"
 #include "platform/ui/KitStyle.h"
@@ -44,10 +45,9 @@ FaderWidgets MakeFader(QWidget* parent, const FaderBank& bank, double knobLeft, 
     w.knob->setTravel(knobLeft, bank.Travel().top, bank.Travel().bottom);
     w.knob->setShowsFocus(true);
     w.knob->setObjectName(QStringLiteral("ImgSlInGain"));
-    w.box = new QLineEdit(parent);
+    w.box = new ui::DarkBox(parent);
     w.box->setAlignment(Qt::AlignCenter);
     w.box->setFont(ui::KitFont(8));
-    w.box->setStyleSheet(QStringLiteral("QLineEdit { background: #101113; color: #ececec; border: 1px solid #46494f; }"));
     w.box->setObjectName(QStringLiteral("TextInGain"));
     ui::SetTwipsGeometry(w.box, box);
     return w;
@@ -80,7 +80,7 @@ QLabel* MakeCaption(const QString& text, QWidget* parent, const ui::TwipsRect& r
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(align);
     label->setFont(ui::KitFont(points));
-    label->setStyleSheet(QStringLiteral("color: #ececec;"));
+    ui::UseTextColour(label, ui::kCaptionText);
     ui::SetTwipsGeometry(label, rect);
     return label;
 }

@@ -41,7 +41,7 @@ QLabel* Caption(QWidget* parent, const QString& text, const ui::TwipsRect& rect,
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setFont(ui::KitFont(points));
-    label->setStyleSheet(QStringLiteral("color: #ececec;"));
+    ui::UseTextColour(label, ui::kCaptionText);
     ui::SetTwipsGeometry(label, rect);
     return label;
 }

@@ -147,7 +147,7 @@ void OutputEqEditor::BuildGraph()
             QLabel* label = Caption(QString::fromLatin1(kLevels[k]), graphFrame_,
                                     {left, kEditorDbLabelTops[k], 420, 240});
             label->setObjectName(QStringLiteral("LblAmpGraph"));
-            label->setStyleSheet(QStringLiteral("color: #c0c0c0;"));
+            ui::UseTextColour(label, ui::kGraphScaleText);
         }
     }
     static const char* const kFrequencies[] = {"20Hz", "100Hz", "1 kHz", "10 kHz", "20 kHz"};
@@ -155,7 +155,7 @@ void OutputEqEditor::BuildGraph()
     for (size_t k = 0; k < 5; ++k) {
         QLabel* label = Caption(QString::fromLatin1(kFrequencies[k]), graphFrame_, {lefts[k], 4320, 700, 240});
         label->setObjectName(QStringLiteral("LblFreqGraph"));
-        label->setStyleSheet(QStringLiteral("color: #c0c0c0;"));
+        ui::UseTextColour(label, ui::kGraphScaleText);
     }
 
     for (int band = 0; band < kGeqBandCount; ++band) {

@@ -238,7 +238,7 @@ void OutputBusScreen::BuildGraph(const TwipsRect& rect)
         QLabel* label = Caption(QString::fromLatin1(kLevels[k]), frame,
                                 {layout.levelLabelLeft, layout.levelLabelTops[k], 400, 240});
         label->setObjectName(QStringLiteral("LblAmpGraph"));
-        label->setStyleSheet(QStringLiteral("color: #c0c0c0;"));
+        ui::UseTextColour(label, ui::kGraphScaleText);
     }
     static const char* const kFrequencies[] = {"20Hz", "100Hz", "1k", "10k", "20k"};
     const std::array<double, 5> lefts = FrequencyLabelLefts(console_.Geometry());
@@ -246,7 +246,7 @@ void OutputBusScreen::BuildGraph(const TwipsRect& rect)
         QLabel* label = Caption(QString::fromLatin1(kFrequencies[k]), frame,
                                 {lefts[k], layout.frequencyLabelTop, 600, 240});
         label->setObjectName(QStringLiteral("LblFreqGraph"));
-        label->setStyleSheet(QStringLiteral("color: #c0c0c0;"));
+        ui::UseTextColour(label, ui::kGraphScaleText);
     }
 
     const std::vector<QColor> colours = EqHandleColours(bus);

@@ -1,8 +1,27 @@
 #include "screens/outputs/OutputCurves.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
+#include <type_traits>
 
 namespace qz::outputs {
+
+// calloc creates the aggregate in place (an implicit-lifetime type) with every value zero.
+static_assert(std::is_aggregate_v<OutputCurves> && std::is_trivially_destructible_v<OutputCurves>);
+
+CurvesStore NewCurvesStore()
+{
+    void* storage = std::calloc(1, sizeof(OutputCurves));
+    if (storage == nullptr)
+        throw std::bad_alloc();
+    return CurvesStore(static_cast<OutputCurves*>(storage));
+}
+
+void FreeCurvesStore::operator()(OutputCurves* curves) const
+{
+    std::free(curves);
+}
 
 BusCurves CurvesOf(OutputCurves& c, OutputBus bus, int aux)
 {

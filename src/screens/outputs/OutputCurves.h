@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 namespace qz::outputs {
@@ -38,6 +39,15 @@ struct OutputCurves {
     int16_t MainGeqView = 0;
     int16_t AuxGeqView = 0;
 };
+
+// The stores take 3.4 MB, most of it aux rows no screen shows yet. Taken zeroed from the
+// allocator, their pages are touched only as curves are written: filling them with zeros at
+// start-up cost a page fault per 4 KB. All-zero bytes are the stores' initial values.
+struct FreeCurvesStore {
+    void operator()(OutputCurves* curves) const;
+};
+using CurvesStore = std::unique_ptr<OutputCurves, FreeCurvesStore>;
+CurvesStore NewCurvesStore();
 
 // The stores of one bus: the main bus, or aux row n (0..5).
 struct BusCurves {

@@ -11,7 +11,7 @@
 namespace qz::outputs {
 
 struct OutputEqShared {
-    std::unique_ptr<OutputCurves> Curves = std::make_unique<OutputCurves>();
+    CurvesStore Curves = NewCurvesStore();
     // A graph handle moved since the mouse press: its release applies once more.
     bool HandleDragged = false;
     // FrmEditOut / FrmEditAuxGraph is shown from the screen's "EDIT".

@@ -20,7 +20,7 @@ QLabel* Caption(const QString& text, QWidget* parent, const ui::TwipsRect& rect,
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setFont(ui::KitFont(points, bold));
-    label->setStyleSheet(QStringLiteral("color: #ececec;"));
+    ui::UseTextColour(label, ui::kCaptionText);
     SetTwipsGeometry(label, rect);
     return label;
 }

@@ -1,5 +1,6 @@
 #include "screens/strips/InputStripWidget.h"
 
+#include "platform/ui/DarkBox.h"
 #include "platform/ui/FaderScale.h"
 #include "platform/ui/GainReductionBar.h"
 #include "platform/ui/KitStyle.h"
@@ -53,7 +54,7 @@ InputStripWidget::InputStripWidget(int channel, QWidget* parent) : QWidget(paren
     sourceCaption_->setTextFormat(Qt::PlainText);
     sourceCaption_->setAlignment(Qt::AlignCenter);
     sourceCaption_->setFont(ui::KitFont(6));
-    sourceCaption_->setStyleSheet(QStringLiteral("color: #ececec;"));
+    ui::UseTextColour(sourceCaption_, ui::kCaptionText);
     SetTwipsGeometry(sourceCaption_, {60, 390, 615, 195});
 
     // Indicators only: the channel editor paints them, nothing clicks them.
@@ -80,10 +81,9 @@ InputStripWidget::InputStripWidget(int channel, QWidget* parent) : QWidget(paren
     connect(sendPfl_, &PictureSwitch::clicked, this, [this] { emit sendPickClicked(false); });
     connect(sendAfl_, &PictureSwitch::clicked, this, [this] { emit sendPickClicked(true); });
 
-    levelBox_ = new QLineEdit(this);
+    levelBox_ = new ui::DarkBox(this);
     levelBox_->setAlignment(Qt::AlignCenter);
     levelBox_->setFont(ui::KitFont(8));
-    levelBox_->setStyleSheet(QStringLiteral("QLineEdit { background: #101113; color: #ececec; border: 1px solid #46494f; }"));
     SetTwipsGeometry(levelBox_, {60, 990, 615, 240});
 
     scale_ = new ui::FaderScale(this);
@@ -124,7 +124,7 @@ InputStripWidget::InputStripWidget(int channel, QWidget* parent) : QWidget(paren
     dcaCaption_ = new QLabel(QStringLiteral("DCA's"), this);
     dcaCaption_->setTextFormat(Qt::PlainText);
     dcaCaption_->setFont(ui::KitFont(6));
-    dcaCaption_->setStyleSheet(QStringLiteral("color: #ececec;"));
+    ui::UseTextColour(dcaCaption_, ui::kCaptionText);
     SetTwipsGeometry(dcaCaption_, {40, 5420, 655, 165});
     for (int g = 0; g < 4; ++g) {
         const QString number = QString::number(g + 1);
@@ -141,7 +141,7 @@ InputStripWidget::InputStripWidget(int channel, QWidget* parent) : QWidget(paren
     auto* dcaPflCaption = new QLabel(QStringLiteral("DCA PFL"), dcaPflFrame);
     dcaPflCaption->setTextFormat(Qt::PlainText);
     dcaPflCaption->setFont(ui::KitFont(6));
-    dcaPflCaption->setStyleSheet(QStringLiteral("color: #ececec;"));
+    ui::UseTextColour(dcaPflCaption, ui::kCaptionText);
     SetTwipsGeometry(dcaPflCaption, {40, 0, 655, 165});
     for (int g = 0; g < 4; ++g) {
         PictureSwitch* key = Key(QString::number(g + 1), dcaPflFrame, {40 + 167.5 * g, 190, 160, 200});
