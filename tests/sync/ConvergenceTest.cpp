@@ -1,37 +1,16 @@
 // A second client makes random edits on a simulated mixer; the program, hearing them only
 // through the forwarded messages, ends with the mixer's own memory and sends nothing back.
 
-#include "link/ReceiveDispatch.h"
-#include "platform/net/AnnounceListener.h"
+#include "ForwardedSimFixture.h"
+
 #include "qzsim/RandomClient.h"
-#include "screens/SimStripFixture.h"
 #include "screens/outputs/FrmAux.h"
 #include "screens/outputs/FrmMaster.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-
 namespace {
 
-class ConvergenceTest : public SimStripTest {
+class ConvergenceTest : public ForwardedSimTest {
 protected:
-    void Listen()
-    {
-        qz::net::SetListenPort(0);
-        listener = std::make_unique<qz::net::AnnounceListener>();
-        listener->StartListen();
-        forwardPort = listener->LocalPort();
-        ASSERT_GT(forwardPort, 0);
-        QObject::connect(listener.get(), &qz::net::AnnounceListener::MsgReceived,
-                         [this](const QString& host, const QByteArray& msg) {
-                             const std::string from = host.toStdString();
-                             qz::UDP_MsgReceived(ctx.Link, from,
-                                                 {reinterpret_cast<const uint8_t*>(msg.constData()),
-                                                  static_cast<std::size_t>(msg.size())});
-                             ++received;
-                         });
-    }
-
     // Injects the frames of `edits` random edits one edit at a time, each once the program
     // has handled the previous one.
     void RunEdits(int family, uint32_t seed, int edits)
@@ -43,9 +22,7 @@ protected:
                 sim->InjectFrame(frame);
                 ++sent;
             }
-            QDeadlineTimer deadline(3000);
-            while (received < sent && !deadline.hasExpired())
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            WaitForReceived(sent);
             ASSERT_EQ(received, sent) << "edit " << i;
         }
     }
@@ -61,7 +38,6 @@ protected:
 
     void Start(int family)
     {
-        received = 0;
         Listen();
         StartMixer(family);
         ctx.Image.DeviceSetup16[kSlot].PresetNumber = sim->MemoryAt(218);
@@ -90,9 +66,6 @@ protected:
             }
         }
     }
-
-    std::unique_ptr<qz::net::AnnounceListener> listener;
-    int received = 0;
 };
 
 TEST_F(ConvergenceTest, TheRecordEndsAsTheMixersMemoryAndNothingIsSentBack)
