@@ -4,7 +4,7 @@
 
 #include "platform/ui/ShapeSwitch.h"
 #include "platform/ui/ValueField.h"
-#include "qzsim/RandomClient.h"
+#include "RandomEdits.h"
 #include "screens/channel/FrmInputPar.h"
 #include "screens/channel_eq/EqPage.h"
 #include "screens/effects/FrmEditEfx.h"
@@ -213,16 +213,6 @@ protected:
         efx->Form_Load();
     }
 
-    void RunEdits(int family, uint32_t seed, int edits)
-    {
-        qzsim::RandomClient other(family == 1 ? 28 : 16, seed, 9);
-        other.Skip({23, 55});
-        for (int i = 0; i < edits; ++i)
-            for (const std::vector<uint8_t>& frame : other.NextEdit())
-                if (Compared(frame))
-                    qz::RC_CommandHandler(ctx.Link, 0, frame);
-    }
-
     // The 16-channel modulation block leaves the LFO table and the rate box of the tremolo type
     // as they were, where the fill shows the chorus values in them (both disabled then).
     QImage Drawn(int family)
@@ -244,7 +234,7 @@ TEST_F(EditorRepaintTest, TheEffectsEditorMatchesItsFillAfterRandomEdits)
 {
     for (int family : {0, 1}) {
         Open(family);
-        RunEdits(family, 700u + static_cast<uint32_t>(family), 500);
+        synctest::HandleRandomEdits(ctx.Link, family, 700u + static_cast<uint32_t>(family), 500, Compared);
         const QImage painted = Drawn(family);
         efx->InitFrmEditEFX();
         EXPECT_TRUE(painted == Drawn(family)) << family;
@@ -267,7 +257,7 @@ TEST_F(EditorRepaintTest, TheChannelEditorWithItsEqualiserMatchesItsFillAfterRan
         editor->Form_Load();
         editor->InitFrmInputPar();
         // Enough edits that each row of the channel on show changes several times.
-        RunEdits(family, 900u + static_cast<uint32_t>(family), 3000);
+        synctest::HandleRandomEdits(ctx.Link, family, 900u + static_cast<uint32_t>(family), 3000, Compared);
         const QImage painted = editor->grab().toImage();
         editor->InitFrmInputPar();
         EXPECT_TRUE(painted == editor->grab().toImage()) << family;

@@ -1,10 +1,10 @@
 // After a run of random edits from another client, every screen the handlers repaint looks
 // exactly as its own fill from the record draws it.
 
+#include "RandomEdits.h"
 #include "ShownScreens.h"
 
 #include "link/ReceiveDispatch.h"
-#include "qzsim/RandomClient.h"
 
 #include <gtest/gtest.h>
 
@@ -29,17 +29,6 @@ protected:
     }
     void ExpectEveryScreenAsItsFill() { screens.ExpectEveryScreenAsItsFill(); }
 
-    void RunEdits(int family, uint32_t seed, int edits)
-    {
-        qzsim::RandomClient other(family == 1 ? 28 : 16, seed, 9);
-        // The whole-memory re-reads need a mixer; they re-initialise every screen anyway.
-        other.Skip({23, 55});
-        for (int i = 0; i < edits; ++i)
-            for (const std::vector<uint8_t>& frame : other.NextEdit())
-                if (Compared(frame))
-                    qz::RC_CommandHandler(ctx.Link, 0, frame);
-    }
-
     qz::AppContext ctx;
     synctest::ShownScreens screens{ctx};
 };
@@ -54,7 +43,8 @@ TEST_F(ReceivedRepaintTest, ScreensMatchTheirFillAfterRandomEdits)
             ctx.Connect.SelectedAux[0] = 1;
             Build(family);
             screens.RefillAll();
-            RunEdits(family, 500u + static_cast<uint32_t>(family * 10 + view), 500);
+            const auto seed = 500u + static_cast<uint32_t>(family * 10 + view);
+            synctest::HandleRandomEdits(ctx.Link, family, seed, 500, Compared);
             ExpectEveryScreenAsItsFill();
             screens.Clear();
         }
