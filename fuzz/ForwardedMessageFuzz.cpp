@@ -3,6 +3,7 @@
 // Every handler here reads all the bytes its entry is promised, from an exact-size copy, so a
 // promise the checks do not keep is a reported read past the end.
 
+#include "ForwardedDatagram.h"
 #include "FuzzSupport.h"
 
 #include "link/CommandFrame.h"
@@ -21,14 +22,6 @@ std::size_t ReadAll(qz::Payload bytes, std::size_t count)
     for (std::size_t i = 0; i < count; ++i)
         sum += bytes[i];
     return sum;
-}
-
-std::vector<uint8_t> Forwarded(uint8_t sender, uint8_t code, std::vector<uint8_t> args)
-{
-    std::vector<uint8_t> msg{0xFF, 0, 0, 0, 0, qz::kFrameStart, qz::kFrameMarker, sender, code};
-    msg.insert(msg.end(), args.begin(), args.end());
-    msg.push_back(qz::kFrameEnd);
-    return msg;
 }
 
 }  // namespace

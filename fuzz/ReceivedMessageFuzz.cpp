@@ -5,21 +5,10 @@
 // flags the handlers raise are back as they were.
 
 #include "AppRig.h"
+#include "ForwardedDatagram.h"
 
 #include "link/CommandFrame.h"
 #include "link/ReceiveDispatch.h"
-
-namespace {
-
-std::vector<uint8_t> Forwarded(uint8_t code, std::vector<uint8_t> args)
-{
-    std::vector<uint8_t> msg{0xFF, 0, 0, 0, 0, qz::kFrameStart, qz::kFrameMarker, 3, code};
-    msg.insert(msg.end(), args.begin(), args.end());
-    msg.push_back(qz::kFrameEnd);
-    return msg;
-}
-
-}  // namespace
 
 namespace qz::fuzz {
 
@@ -36,15 +25,15 @@ std::vector<std::vector<uint8_t>> Seeds()
         if (command.code == CmdMemWrite)
             continue;
         const auto code = static_cast<uint8_t>(command.code);
-        seed(0, 0, Forwarded(code, {0, 1, 2, 3, 4, 5, 6, 7}));
-        seed(1, 1, Forwarded(code, {1, 3, 0x7F, 0xFF, 2, 5, 9, 1, 0}));
+        seed(0, 0, Forwarded(3, code, {0, 1, 2, 3, 4, 5, 6, 7}));
+        seed(1, 1, Forwarded(3, code, {1, 3, 0x7F, 0xFF, 2, 5, 9, 1, 0}));
     }
     std::vector<uint8_t> block{0x01, 0x00, 0x00, 0x20};
     block.resize(4 + 32, 0x55);
-    seed(0, 1, Forwarded(CmdMemWrite, block));
+    seed(0, 1, Forwarded(3, CmdMemWrite, block));
     std::vector<uint8_t> setup{0x00, 0x00, 0x01, 0x00};
     setup.resize(4 + 256, 0x41);
-    seed(1, 0, Forwarded(CmdMemWrite, setup));
+    seed(1, 0, Forwarded(3, CmdMemWrite, setup));
     return seeds;
 }
 
