@@ -14,9 +14,7 @@ QLabel* MakeCaption(QWidget* parent, const QString& text, const ui::TwipsRect& r
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(align);
     label->setFont(style == CaptionStyle::Title ? ui::KitFont(9, true) : ui::KitFont(8));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(ui::kCaptionText));
-    label->setPalette(palette);
+    ui::UseTextColour(label, ui::kCaptionText);
     ui::SetTwipsGeometry(label, rect);
     return label;
 }

@@ -33,13 +33,6 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const ui::TwipsRect& pla
     return label;
 }
 
-void SetTextColour(QLabel* label, QRgb colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(colour));
-    label->setPalette(palette);
-}
-
 } // namespace
 
 TempoDialog::TempoDialog(const TempoDialogKind& kind, FrmEditEfx& editor, ShellState& shell,
@@ -108,7 +101,7 @@ void TempoDialog::PrintNoteValue()
 {
     for (size_t i = 0; i < noteLabels_.size(); ++i) {
         const bool chosen = static_cast<int>(i) == NoteIndex();
-        SetTextColour(noteLabels_[i], chosen ? ui::kActiveOrange : ui::kIdleFill);
+        ui::UseTextColour(noteLabels_[i], chosen ? ui::kActiveOrange : ui::kIdleFill);
         notePictures_[i]->setOn(chosen);
     }
     FillBpmList();
