@@ -79,6 +79,7 @@ TEST(MainOut, LinkedMovesRepeatOnTheOtherSideUnlessTheLinkIsLost)
     record.MainOutMute = 0xA4;
     console.ImageInMute_Click();
     EXPECT_EQ(record.MainOutMute, 0xA5);
+    ASSERT_FALSE(host.sent.empty());
     EXPECT_EQ(host.sent.back(), Cmd(2, 20, 1));
 }
 
@@ -293,5 +294,6 @@ TEST(Monitor, ALostLinkWriteEndsTheRoutingRule)
     m.console.ImageCheckMontoAux_Click(2);
     EXPECT_TRUE(m.console.Look().linkEnabled);
     EXPECT_EQ(m.Link(), 1);
+    ASSERT_FALSE(m.host.sent.empty());
     EXPECT_EQ(m.host.sent.back(), Cmd(25, 0, 0, 2));
 }

@@ -46,6 +46,7 @@ TEST(EditPanel, AuxButtonsSelectTheAuxAndRaiseOnlyTheirFlag)
     EXPECT_EQ(panel.Look().litPage, 19);
     // The strips are refilled, the other windows hidden, the aux window shown last.
     const std::vector<std::string> expected{"InitFrmInputMix 0", "InitFrmBusEfx 0", "InitFrmFaderSelect 0", "InitFrmOutput"};
+    ASSERT_GE(host.calls.size(), expected.size());
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), host.calls.begin()));
     EXPECT_EQ(host.calls.back(), "ShowAuxOutput");
     EXPECT_EQ(host.CallsOf("Hide").size(), 8u);
@@ -98,6 +99,7 @@ TEST(EditPanel, WhichPagesRefillTheAuxOutputsAndKeepWindows)
     FakeBusHost host28;
     EditPanelConsole mixer28(host28, 1);
     mixer28.LoadButtonBus(kEditMixer);
+    ASSERT_FALSE(host28.calls.empty());
     EXPECT_EQ(host28.calls.back(), "InitStatusInfo 1");
     FakeBusHost host16;
     EditPanelConsole mixer16(host16, 0);

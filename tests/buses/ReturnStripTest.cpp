@@ -34,6 +34,7 @@ TEST(ReturnStrips, PanToolTipFollowsThePanLaw)
         r.console.PanUserMoved(1, c.pan);
         EXPECT_EQ(r.console.Look().strips[1].panToolTip, c.tip);
         EXPECT_EQ(r.host.image->DeviceState16[0].EfxRtnPan[1], c.pan);
+        ASSERT_FALSE(r.host.sent.empty());
         EXPECT_EQ(r.host.sent.back(), Cmd(1, 12, c.pan, 1));
     }
     EXPECT_DOUBLE_EQ(r.console.Look().strips[1].panKnobLeft, 480.0);
@@ -61,6 +62,7 @@ TEST(ReturnStrips, LevelsGoToTheBusOfTheView)
     r.host.views[0] = 0;
     r.console.FaderUserMoved(0, 0);
     EXPECT_EQ(r.host.image->DeviceState16[0].EfxRtn[0], 131);
+    ASSERT_FALSE(r.host.sent.empty());
     EXPECT_EQ(r.host.sent.back(), Cmd(1, 11, 131, 0));
 }
 
@@ -113,6 +115,7 @@ TEST(ReturnStrips, MuteAndSoloOnTheShownBusAndTheLinkedPartner)
         EXPECT_EQ(record.EfxRtnMuteMask, 0x0F);
         EXPECT_EQ(r.host.sent, (std::vector<Sent>{Cmd(2, 14, 1, 3, 1)}));
         r.console.ImageInSolo_Click(0);
+        ASSERT_FALSE(r.host.sent.empty());
         EXPECT_EQ(r.host.sent.back(), Cmd(2, 18, 1, 0));
     }
     {

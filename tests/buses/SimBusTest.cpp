@@ -117,6 +117,7 @@ TEST_F(SimBusTest, MonitorSourceAndRoutingFrames)
             if (entry.kind == Kind::Frame)
                 codes.emplace_back(entry.bytes[3], entry.bytes[3] == 17 ? -1 : entry.bytes[6]);
         EXPECT_EQ(codes, (std::vector<std::pair<int, int>>{{1, 0}, {1, 1}, {17, -1}, {1, 5}, {2, 5}, {25, 1}}));
+        ASSERT_EQ(FramesOf(17).size(), 1u);
         EXPECT_EQ(FramesOf(17)[0][4], 0x0C);
         EXPECT_EQ(FramesOf(17)[0][5], 0x65);
         ExpectMixerHoldsTheRecord();
@@ -161,6 +162,18 @@ TEST_F(SimBusTest, LinkedReturnSendLandsAtBothAddresses)
     WaitForAcks(2);
     EXPECT_EQ(sim->MemoryAt(2339), 70);
     EXPECT_EQ(sim->MemoryAt(2335), 70);
+
+    // The pan, in the main view: FX6's frame, then FX2's, and the mixer holds both pans.
+    sim->ClearLog();
+    SetView(0);
+    returns.InitFrmBusEfx();
+    ASSERT_NE(sim->MemoryAt(2312 + 5), 17);
+    ASSERT_NE(sim->MemoryAt(2312 + 1), 17);
+    returns.PanUserMoved(5, 17);
+    EXPECT_EQ(FramesOf(1), (std::vector<Bytes>{Frame(1, 12, 17, 5), Frame(1, 12, 17, 1)}));
+    WaitForAcks(2);
+    EXPECT_EQ(sim->MemoryAt(2312 + 5), 17);
+    EXPECT_EQ(sim->MemoryAt(2312 + 1), 17);
 }
 
 TEST_F(SimBusTest, GroupAndMembershipFrames)

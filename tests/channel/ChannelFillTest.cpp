@@ -111,6 +111,7 @@ TEST_F(ChannelTest, ShowingAChannelSetsUpItsSourceFeedbackAndEqualiser)
     EXPECT_EQ(editor.Look().feedbackOn, (std::array<bool, 2>{false, true}));
     EXPECT_TRUE(editor.Look().phantomEnabled);
     EXPECT_TRUE(editor.Look().source[1].active);
+    ASSERT_FALSE(eq.calls.empty());
     EXPECT_EQ(eq.calls.back(), "shown 2");
 
     Show(9);

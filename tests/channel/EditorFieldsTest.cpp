@@ -231,6 +231,7 @@ TEST_F(EditorFieldsTest, SwitchingTheGateAndCompressorOffDisablesTheirFields)
     Click("ImageCheckInCmp");
     EXPECT_FALSE(Field("TextNG0")->isEnabled());
     EXPECT_FALSE(Field("TextInCmp4")->isEnabled());
+    ASSERT_FALSE(host.sent.empty());
     EXPECT_EQ(host.sent.front(), Cmd(6, {0, 2, 131, 12, 20, 4}));
     EXPECT_FALSE((host.onOffCells[{qz::channel::InfoCell::Gate, 2}]));
 }

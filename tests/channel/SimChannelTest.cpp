@@ -280,6 +280,22 @@ TEST_F(SimChannelTest, EditorMetersFollowTheMixer)
         qz::MeterPoll poll(ctx);
         qz::channel::AddChannelMeterPainters(poll, *editor);
         Show(5);
+        // The signal lamp, the input and the output meter show three meters of the channel,
+        // 4c, 4c + 1 and 4c + 2, each its own.
+        {
+            auto block = qzsim::MeterScene::Rest(family == 1 ? 28 : 16);
+            block[20] = meterByte(-10.0f, false);
+            block[21] = meterByte(-5.0f, true);
+            block[22] = meterByte(-30.0f, false);
+            sim->SetMeterScene({block});
+            poll.Tick();
+            EXPECT_EQ(editor->SignalLed()->fillColor(), qRgb(128, 255, 128));
+            EXPECT_FLOAT_EQ(editor->MeterIn()->coverHeight(), 465.0f);
+            EXPECT_EQ(editor->ClipIn()->fillColor(), qRgb(255, 0, 0));
+            EXPECT_FLOAT_EQ(editor->MeterOut()->coverHeight(), 1930.0f);
+            EXPECT_EQ(editor->ClipOut()->fillColor(), qRgb(128, 128, 128));
+        }
+
         for (const Case& c : cases) {
             SCOPED_TRACE(c.db);
             auto block = qzsim::MeterScene::Rest(family == 1 ? 28 : 16);

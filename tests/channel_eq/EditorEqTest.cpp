@@ -71,6 +71,7 @@ TEST_F(EditorEqTest, EditorOperationsReachTheMixer)
     ctx.Screens.FrmInputPar28->UpdateCheckEqByp(7);
     ctx.Screens.FrmInputPar28->UpgradeImageBypHpIn(7);
     ASSERT_TRUE(Sim().WaitFor([&] { return Sim().FramesWithCode(14).size() == 1; }));
+    ASSERT_FALSE(Sim().FramesWithCode(8).empty());
     EXPECT_EQ(Sim().FramesWithCode(8)[0].bytes, testsupport::Frame(1, 0x08, {0, 7, 1}));
     EXPECT_EQ(Sim().FramesWithCode(14)[0].bytes[6], 1);
     EXPECT_TRUE(MaskBit(ReadMask(RecordBytes(ctx.Image.DeviceState28[0]), {600, 1, 4}), 7));

@@ -45,6 +45,7 @@ TEST_F(EqConsoleTest, BandEditsKeepTheBypassBitAndShowTheStoredCodes)
 
     console->UDEqGain_Change(1, 30);
     EXPECT_EQ(Band(o.gain, 3, 1), 0x9E);
+    ASSERT_FALSE(host.sent.empty());
     EXPECT_EQ(host.sent.back(), Cmd(10, {0, 3, 1, 0, 0x9E, 0x03, 0xE8, 7}));
     console->UDEqType_Change(1, 2);
     console->UDEqQ_Change(1, 197);
@@ -75,6 +76,7 @@ TEST_F(EqConsoleTest, EqOffDisablesEveryBandAndHidesEveryHandle)
     // The band switches still show each band's bit.
     EXPECT_FALSE(BandLook(0).bypassed);
     EXPECT_TRUE(BandLook(3).bypassed);
+    ASSERT_FALSE(host.peqCells.empty());
     EXPECT_EQ(host.peqCells.back(), (CellPaint{0, 6, false}));
 }
 
@@ -178,6 +180,7 @@ TEST_F(EqConsoleTest, LinkedPartnerTakesTheBandButNotTheEqSwitch)
         ASSERT_EQ(host.sent.size(), 2u);
         EXPECT_EQ(host.sent[0], Cmd(10, {0, 3, 2, 1, 0x80 | 40, 0x30, 0x39, 33}));
         EXPECT_EQ(host.sent[1], Cmd(10, {0, 2, 2, 1, 0x80 | 40, 0x30, 0x39, 33}));
+        ASSERT_FALSE(host.peqCells.empty());
         EXPECT_EQ(host.peqCells.back(), (CellPaint{family, 2, true}));
         // The editor still shows channel 3.
         EXPECT_EQ(BandLook(2).gain.code, 40);

@@ -101,7 +101,7 @@ TEST_F(EqConsoleTest, EveryMoveSendsAndTheReleaseOnceMore)
         console->Label5_MouseMove(3, 90, 50);
     EXPECT_EQ(host.sent.size(), 6u); // channel and partner per move
     console->Label5_MouseUp(3);
-    EXPECT_EQ(host.sent.size(), 8u);
+    ASSERT_EQ(host.sent.size(), 8u);
     EXPECT_EQ(host.sent[6], host.sent[4]);
     EXPECT_EQ(host.sent[7].args[1], 1);
     console->Label5_MouseUp(3);

@@ -16,6 +16,7 @@ TEST_F(EqConsoleTest, HighPassOnAndOff)
         EXPECT_TRUE(look.highPassHandle.visible);
         EXPECT_NEAR(look.highPassHandle.left, 1189.27, 5e-3);
         EXPECT_EQ(look.highPassHandle.top, 1582.5);
+        ASSERT_FALSE(host.hpCells.empty());
         EXPECT_EQ(host.hpCells.back(), (CellPaint{family, 4, true}));
         EXPECT_NEAR(console->Graph().InHpCurve(4)[0], -24.0995, 1e-3); // 20 Hz, two octaves below
 
@@ -24,6 +25,7 @@ TEST_F(EqConsoleTest, HighPassOnAndOff)
         EXPECT_EQ(host.sent, (std::vector<SentCommand>{Cmd(14, {0, 4, 0, 0, 80})}));
         EXPECT_FALSE(look.highPass.enabled);
         EXPECT_FALSE(look.highPassHandle.visible);
+        ASSERT_FALSE(host.hpCells.empty());
         EXPECT_EQ(host.hpCells.back(), (CellPaint{family, 4, false}));
         EXPECT_EQ(console->Graph().InHpCurve(4)[0], 0.0);
     }
@@ -44,6 +46,7 @@ TEST_F(EqConsoleTest, HighPassFieldIsClampedAndStored)
         console->TxtHpF_Apply(c.text);
         EXPECT_EQ(HighPass(29), c.stored) << c.text;
         EXPECT_EQ(console->Look().highPass.text, c.shown) << c.text;
+        ASSERT_FALSE(host.sent.empty());
         EXPECT_EQ(host.sent.back(), Cmd(14, {0, 29, 1, uint8_t(c.stored >> 8), uint8_t(c.stored & 0xFF)})) << c.text;
     }
 }
@@ -58,6 +61,7 @@ TEST_F(EqConsoleTest, HighPassRepeatsOnThePartner)
     EXPECT_EQ(HighPass(6), 150);
     EXPECT_TRUE(Bit(o.hpMask, 6));
     EXPECT_EQ(host.sent, (std::vector<SentCommand>{Cmd(14, {0, 7, 1, 0, 150}), Cmd(14, {0, 6, 1, 0, 150})}));
+    ASSERT_FALSE(host.hpCells.empty());
     EXPECT_EQ(host.hpCells.back(), (CellPaint{0, 6, true}));
     EXPECT_EQ(console->Look().highPass.text, "150");
 }

@@ -121,6 +121,7 @@ TEST_F(EqPageTest, TypedQReadsFourCharactersAndTakesHalvesToEven)
         PressEnter(page->QField(1)->textBox());
         EXPECT_EQ(host.image.DeviceState28[0].InEqQ(0, 1), c.code) << c.typed;
         EXPECT_EQ(page->QField(1)->text(), QString::fromLatin1(c.shown)) << c.typed;
+        ASSERT_FALSE(host.sent.empty());
         EXPECT_EQ(host.sent.back().args[7], c.code) << c.typed;
     }
 }

@@ -36,6 +36,33 @@ TEST_F(EqConsoleTest, MorphChangeOverSendsOneCommandAndKeepsEveryGain)
     EXPECT_EQ(std::vector<uint8_t>(Rec().begin(), Rec().end()), before);
 }
 
+// The partner takes the channel's new state, whatever its own was: a partner already on stays
+// on when the channel comes on, one already off stays off when the channel goes off.
+TEST_F(EqConsoleTest, MorphCopiesTheChannelsStateOntoThePartner)
+{
+    const struct {
+        int family;
+        int channel;
+        bool channelOn;
+        bool partnerOn;
+    } cases[] = {{0, 4, false, true}, {0, 5, true, false}, {1, 28, false, true}, {1, 29, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "family " << c.family << " channel " << c.channel);
+        Use(c.family);
+        Link(c.channel / 2);
+        const int partner = c.channel ^ 1;
+        SetBit(o.morphMask, c.channel, c.channelOn);
+        SetBit(o.morphMask, partner, c.partnerOn);
+        Show(c.channel);
+        console->LabelCheckEqMorph_Click();
+        const bool on = !c.channelOn;
+        EXPECT_EQ(Bit(o.morphMask, c.channel), on);
+        EXPECT_EQ(Bit(o.morphMask, partner), on);
+        EXPECT_EQ(host.sent, (std::vector<SentCommand>{Cmd(35, {uint8_t(on), uint8_t(c.channel)}),
+                                                       Cmd(35, {uint8_t(on), uint8_t(partner)})}));
+    }
+}
+
 TEST_F(EqConsoleTest, MorphOfTheLastChannelOfThe28ChannelFamily)
 {
     Use(1);

@@ -1,5 +1,6 @@
 // The response graph without its surface: scale values, grid, rows, sums and the drawn points.
 
+#include "filter/ModFilter.h"
 #include "screens/channel_eq/ModGraph.h"
 #include "shell/LookupTables.h"
 #include "state/ChannelMask.h"
@@ -162,6 +163,43 @@ TEST(ModGraph, RowsThatAreNotDrawnFlat)
         for (double v : graph.InEqBandCurve(2, 3))
             ASSERT_EQ(v, 0.0) << c.what;
     }
+}
+
+// A low shelf ("Lo-Shv", type 2) with a gain is drawn as the low-shelf section, in the normal
+// set and as band 0 of the morph set (150 Hz, Q 1). Reference values computed from the textbook
+// shelf formulas (cookbook low shelf with sqrt(A) S / Q sin w for 2 sqrt(A) alpha, S = 0.06 Q + 1.5
+// for Q of 1 and more, 96 kHz), |H(e^jw)| evaluated in complex arithmetic apart from the program.
+TEST(ModGraph, LowShelfBandsAreDrawn)
+{
+    StateRecord16 r = FlatRecord16();
+    auto bytes = RecordBytes(r);
+    r.InEqType(6, 1) = 2;
+    r.InEqGain(6, 1) = 36; // +6 dB at 200 Hz, Q 1
+    r.InEqFreqHi(6, 1) = 0;
+    r.InEqFreqLo(6, 1) = 200;
+    SetBit(bytes, EqRecordMapFor(0).MorphMask(), 7, true);
+    r.InEqMorphGain(7, 0) = 48; // +12 dB
+    ModGraph graph(0, Tables());
+    graph.Grafica_filtro_Inp(0, bytes, 6, 1);
+    graph.Grafica_filtro_Inp(0, bytes, 7, 0);
+    const struct {
+        int channel;
+        int band;
+        int hz;
+        double db;
+    } points[] = {{6, 1, 20, 5.986149},  {6, 1, 100, 5.380965}, {6, 1, 200, 3.0},        {6, 1, 400, 0.618982},
+                  {6, 1, 20000, 0.000097}, {7, 0, 50, 11.527655}, {7, 0, 300, 1.364646}};
+    for (const auto& p : points)
+        EXPECT_NEAR(graph.InEqBandCurve(p.channel, p.band)[GridIndexOf(p.hz)], p.db, 5e-6)
+            << "channel " << p.channel << " at " << p.hz << " Hz";
+
+    // Point for point the low-shelf section's magnitude.
+    std::vector<double> design(Tables().GraphFreq.size());
+    filter::EvaluateOnGrid(filter::CalcShelfFilter(1, 200, 1.0, 6.0), Tables().GraphFreq, design);
+    const auto row = graph.InEqBandCurve(6, 1);
+    ASSERT_EQ(row.size(), design.size());
+    for (size_t p = 0; p < design.size(); ++p)
+        ASSERT_EQ(row[p], design[p]) << p;
 }
 
 TEST(ModGraph, OutOfRangeRecordBytesAreDrawnClamped)

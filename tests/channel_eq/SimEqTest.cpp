@@ -136,6 +136,7 @@ TEST_F(SimEqTest, BandBytesAndTheEqSwitchReachTheMixer)
         Type(page->GainField(3), QStringLiteral("3"));
         page->BandSwitch(3)->clicked();
         Settle();
+        ASSERT_FALSE(FramesOf(10).empty());
         EXPECT_EQ(FramesOf(10).back()[8], 0x9E);
         EXPECT_EQ(MixerByte(map.bandGain + 4 * ch + 3), 0x9E);
 

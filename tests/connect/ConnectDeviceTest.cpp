@@ -77,6 +77,7 @@ TEST(FirmwareGate, RefusesOldFirmwareWithItsTextAndKey)
         const bool refused = c.refusal != nullptr;
         EXPECT_EQ(CountPrompts(c.refusal ? c.refusal : "Detected Fw version"), refused ? 1 : 0) << what;
         if (refused) {
+            ASSERT_FALSE(ui::PromptService::instance().history().empty());
             EXPECT_EQ(ui::PromptService::instance().history().back().title, QStringLiteral("Can't connect device"));
             EXPECT_TRUE(ContainsDeviceKey(rig.image->DisconnectedDevices, {"00515A000001", "LAN"})) << what;
             EXPECT_FALSE(rig.client.IsLinkOpen(0)) << what;
@@ -333,6 +334,7 @@ TEST(ConnectDevice, UnreachableHostEndsWithConnectionFailed)
     rig.ctx.Grid.SetCell(1, connect::ColIpAddress, "127.0.0.2");
     ConnectDevice(rig.ctx, 1);
     EXPECT_EQ(CountPrompts("Connection failed ..."), 1);
+    ASSERT_FALSE(ui::PromptService::instance().history().empty());
     EXPECT_EQ(ui::PromptService::instance().history().back().title, QStringLiteral("Connect"));
     EXPECT_EQ(rig.ctx.Grid.Cell(1, ColStatus), "Off-line");
     EXPECT_FALSE(rig.client.IsLinkOpen(0));

@@ -56,6 +56,7 @@ TEST(ScanRangeFile, RoundTripKeepsSpareBytes)
     EXPECT_EQ(range.octets[1], 168);
     EXPECT_EQ(range.octets[7], 254);
     const auto written = WriteScanRange(range);
+    ASSERT_EQ(written.size(), file.size());
     EXPECT_TRUE(std::equal(written.begin(), written.end(), file.begin()));
 }
 

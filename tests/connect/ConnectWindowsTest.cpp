@@ -229,6 +229,7 @@ TEST(FamilyForms, SwitchResetsSelectionsAndBringsThePanelsForward)
     InitFamilyForms(rig.ctx, 0);
     EXPECT_EQ(rig.image->DeviceName16, "QZ16");
     EXPECT_EQ(rig.image->InputNames16[15], "CH.16");
+    ASSERT_FALSE(rig.screens.calls.empty());
     EXPECT_EQ(rig.screens.calls.back(), "InitSetupPar");
     EXPECT_EQ(rig.ctx.Bus.SelectorFill[0], kActiveOrange);
 

@@ -106,7 +106,7 @@ TEST_F(DuckerPriorityTest, TheLargeFamilyKeepsTheMaskBitsOfNoChannel)
     EXPECT_EQ(RecordMask(), (Bytes{0xC0, 0x00, 0x00, 0x01}));
     // "Send" sends the switches as they are, with the same kept bits.
     Click(ducker->LabelSendPriority());
-    EXPECT_EQ(FramesOf(32).size(), 2u);
+    ASSERT_EQ(FramesOf(32).size(), 2u);
     EXPECT_EQ(FramesOf(32).back(), Frame(32, {0xC0, 0x00, 0x00, 0x01, 0, 0, 0, 0}));
 }
 
@@ -139,6 +139,7 @@ TEST_F(DuckerPriorityTest, SwitchingOffDisablesEveryChannelAndOnShowsTheEarlierM
 
         Click(ducker->LabelDuckerEnable());
         EXPECT_EQ(At(Ducker().on), 1);
+        ASSERT_FALSE(FramesOf(31).empty());
         EXPECT_EQ(FramesOf(31).back()[11], 1);
         for (int ch = 0; ch < Channels(); ++ch) {
             const bool mark = std::find(marked.begin(), marked.end(), ch) != marked.end();

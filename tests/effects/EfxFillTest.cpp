@@ -251,6 +251,7 @@ TEST_F(EfxEditorRig, RoomTypeRenamesTheDecayOfTheSameIndex)
     Record16().RoomDecayIdx = 4;
     Editor();
     EXPECT_EQ(Look().par[kParRoomDecay].text, "0.9");
+    ASSERT_FALSE(efxHost.labels.empty());
     EXPECT_EQ(efxHost.labels.back(), (std::pair<int, std::string>{3, "Small Room"}));
     sim->ClearLog();
     const char* texts[] = {"0.9", "1", "1.8"};

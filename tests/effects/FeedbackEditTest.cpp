@@ -71,6 +71,7 @@ TEST_F(FeedbackEditTest, EachSwitchTogglesOnlyItsOwnBit)
         EXPECT_EQ(At(Feedback().offMask), 0xF3);
         EXPECT_EQ(feedback->LabelCheckFbkByp(0)->caption(), "OFF");
         EXPECT_FALSE(feedback->LabelCheckFbkByp(0)->isActive());
+        ASSERT_FALSE(FramesOf(42).empty());
         EXPECT_EQ(FramesOf(42).back(), Frame(42, {0, 0, 2, 1, 3, 0, 0, 0}));
 
         Click(feedback->LabelCheckFbkByp(1));
@@ -133,7 +134,7 @@ TEST_F(FeedbackEditTest, BothUnitsMayHaveNoChannelAndTheLitChoiceSendsNothing)
 
         Click(feedback->LabelFeedback(0));
         Click(feedback->LabelFeedback(1 * Choices() + 0));
-        EXPECT_EQ(FramesOf(42).size(), 1u);
+        ASSERT_EQ(FramesOf(42).size(), 1u);
 
         // The last choice of the first unit: CH.8, or CH.16 in the large family.
         const int last = Choices() - 1;

@@ -119,6 +119,29 @@ TEST(ModFilter, ShelvesReadHalfTheirGainAtTheirFrequencyAndMirrorEachOther)
     }
 }
 
+// Shelves with Q of 1 and more away from their own frequency, where the slope factor shows
+// (S = 0.06 Q + 1.5 in this branch). Reference values computed from the textbook shelf formulas
+// (cookbook shelves with sqrt(A) S / Q sin w in place of 2 sqrt(A) alpha, 96 kHz), with |H(e^jw)|
+// evaluated in complex arithmetic apart from the program.
+TEST(ModFilter, ShelvesOfHighQAwayFromTheirFrequency)
+{
+    const struct {
+        int16_t kind;
+        double hz;
+        double q;
+        double gain;
+        double at;
+        double expected;
+    } cases[] = {
+        {0, 1000, 1.0, 12, 500, 1.363785},  {0, 1000, 1.0, 12, 2000, 10.639056}, {0, 1000, 1.0, 12, 250, 0.229327},
+        {1, 200, 2.0, -9, 100, -10.280644}, {1, 200, 2.0, -9, 400, 1.280601},    {1, 200, 2.0, -9, 50, -9.388218},
+        {0, 3000, 4.0, 6, 1500, -1.648780}, {0, 3000, 4.0, 6, 6000, 7.621100},   {1, 150, 1.0, 12, 75, 10.635290},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(CalcFilterGain(CalcShelfFilter(c.kind, c.hz, c.q, c.gain), c.at), c.expected, 5e-6)
+            << c.kind << " " << c.hz << " Hz, Q " << c.q << ", " << c.gain << " dB, at " << c.at << " Hz";
+}
+
 TEST(ModFilter, PassesAtTheirOwnFrequency)
 {
     struct Case {

@@ -36,8 +36,8 @@ TEST_P(FwLoaderFamilyTest, ImageOfThreeThousandBytesGoesInThreeChunksAndTheMixer
     std::size_t offset = 0;
     for (int i = 0; i < 3; ++i) {
         const Bytes& data = messages[static_cast<std::size_t>(2 + i)];
+        ASSERT_EQ(data.size(), 7 + 4 + chunks[i] + 4) << i;
         EXPECT_EQ(data[4], 3);
-        EXPECT_EQ(data.size(), 7 + 4 + chunks[i] + 4) << i;
         EXPECT_EQ(Bytes(data.begin() + 7, data.begin() + 11),
                   (Bytes{0, 0, uint8_t(offset >> 8), uint8_t(offset)})) << i;
         offset += chunks[i];

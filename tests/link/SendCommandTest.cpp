@@ -94,7 +94,9 @@ TEST_F(SendCommandTest, IdentifyAdoptsTheClientIdOnlyFromAWholeAnswer)
     EXPECT_TRUE(SlotConnected(image, kSlot));
 
     EXPECT_EQ(SendCommand(link, kSlot, 0, {0, 0, 0, 0, 0, 0, 0, 1}), 0);
+    ASSERT_FALSE(sim->ClientIds().empty());
     EXPECT_EQ(link.ClientId, sim->ClientIds().front());
+    ASSERT_FALSE(FramesOf(0).empty());
     EXPECT_EQ(FramesOf(0).back()[2], 0);  // identify is sent with id 0
 }
 
@@ -126,7 +128,7 @@ TEST_F(SendCommandTest, GarbledMemoryReadIsSentThreeTimesThenTheLinkIsGivenUp)
     sim->SetFault(16, {FaultKind::NoEndByte});
     EXPECT_EQ(SendCommand(link, kSlot, 16, {0, 0, 1, 0}), -1);
     EXPECT_EQ(FramesOf(16).size(), 3u);
-    EXPECT_EQ(PromptTexts(), std::vector<QString>{"Connection lost."});
+    ASSERT_EQ(PromptTexts(), std::vector<QString>{"Connection lost."});
     EXPECT_EQ(ui::PromptService::instance().history().front().title, "Communication Error");
     EXPECT_EQ(image.DeviceTable[kSlot].Connected, 0);
     EXPECT_FALSE(link.AnnounceBlocked);
@@ -166,7 +168,7 @@ TEST_F(SendCommandTest, DeadPeerGetsElevenAttemptsThenConnectionLost)
     EXPECT_EQ(SendCommand(link, kSlot, 1, {0, 10, 2}), -1);
 
     EXPECT_EQ(retryWindow.texts, RetryTexts(10));
-    EXPECT_EQ(PromptTexts(), std::vector<QString>{"Connection lost."});
+    ASSERT_EQ(PromptTexts(), std::vector<QString>{"Connection lost."});
     EXPECT_EQ(ui::PromptService::instance().history().front().icon, ui::PromptIcon::Warning);
     EXPECT_EQ(screens.calls, (std::vector<std::string>{"playlists", "usb", "message", "remote 0", "off-line 0"}));
     EXPECT_TRUE(offLineDuringMessage);

@@ -64,7 +64,7 @@ TEST_F(SyncPollTest, ForeignIdStartsAFullRereadOfEveryBlock)
             starts.push_back(block.start);
             EXPECT_EQ(block.messageSize, static_cast<std::size_t>(block.count) + 8);
         }
-        EXPECT_EQ(starts, c.starts);
+        ASSERT_EQ(starts, c.starts);
         EXPECT_EQ(applied.back().count, c.family == 28 ? 32 : 256);
         EXPECT_EQ(families, std::vector<int>(c.starts.size(), c.family == 28 ? 1 : 0));
         families.clear();

@@ -64,7 +64,7 @@ TEST_F(UsbSendCommandTest, LostLinkHasItsOwnWordingAndClosesOnlyThePlaylistWindo
     ui::ScopedPromptAnswers recordMessage(screens.MessageAnswerer());
     KillPeerOn(49);
     EXPECT_EQ(UsbSendCommand(link, kSlot, 49, {1}), -1);
-    EXPECT_EQ(PromptTexts(), std::vector<QString>{"Command Timeout Expired.\r\nConnection will be closed."});
+    ASSERT_EQ(PromptTexts(), std::vector<QString>{"Command Timeout Expired.\r\nConnection will be closed."});
     EXPECT_EQ(ui::PromptService::instance().history().front().title, "Communication Error");
     EXPECT_EQ(screens.calls, (std::vector<std::string>{"message", "remote 0", "off-line 0", "playlists"}));
     EXPECT_EQ(retryWindow.texts.size(), 10u);

@@ -172,6 +172,7 @@ TEST_P(NetworkPageRefusalTest, LoadingSwitchingPagesAndCancelSendNothingAndDisca
     for (const NetworkPageKind kind : {NetworkPageKind::Lan, NetworkPageKind::Wlan, NetworkPageKind::AccessPoint})
         Page(kind).BtnClick(NetworkPage::kCancel);
     EXPECT_TRUE(lan.LabelMode(0)->isActive());
+    ASSERT_FALSE(ui::PromptService::instance().history().empty());
     EXPECT_EQ(ui::PromptService::instance().history().back().title, QStringLiteral("Cancel"));
     EXPECT_EQ(ui::PromptService::instance().history().back().text, QStringLiteral("Are you sure?"));
     setup->InitSetupPar();

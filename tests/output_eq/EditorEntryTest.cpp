@@ -31,6 +31,7 @@ TEST_P(EditorEntryTest, TypedGainsTakeTheNearestCodeTiesLower)
         EXPECT_EQ(editor->Knob(2)->position(), 48 - c.code) << c.typed;
     }
     WaitForAcks(5);
+    ASSERT_FALSE(FramesOf(0x0D).empty());
     EXPECT_EQ(FramesOf(0x0D).back(), Expected(0x0D, {0, 0, 2, 31, 0, 0, 0, 0}));
 
     sim->ClearLog();
@@ -103,6 +104,7 @@ TEST_P(EditorEntryTest, MarkerDragReadsTheGainBackAndTheReleaseSendsOnceMore)
     qz::test::DoubleClick(knob, at);
     EXPECT_EQ(Byte(MainGeq() + 3), 24);
     WaitForAcks(1);
+    ASSERT_FALSE(FramesOf(0x0D).empty());
     EXPECT_EQ(FramesOf(0x0D).back(), Expected(0x0D, {0, 0, 3, 24, 0, 0, 0, 0}));
     StopEditor();
 }

@@ -44,6 +44,7 @@ TEST_P(EditorFramesTest, EachSectionSendsItsFrame)
     Click(editor->LabelCheckEqByp());
     EXPECT_EQ(Byte(o.mainEqByp), 3);
     WaitForAcks(4);
+    ASSERT_FALSE(FramesOf(0x24).empty());
     EXPECT_EQ(FramesOf(0x24).back(), Expected(0x24, {1, 0, 1, 3, 0x03, 0xE8, 0, 0}));
     EXPECT_EQ(FramesOf(0x0B), (Frames{Expected(0x0B, {0, 0, 1, 0, 0, 0, 0, 0})}));
     EXPECT_EQ(FramesOf(0x08), (Frames{Expected(0x08, {1, 0, 1, 0, 0, 0, 0, 0})}));
@@ -57,6 +58,7 @@ TEST_P(EditorFramesTest, EachSectionSendsItsFrame)
     Enter(editor->TxtHpLpF(0), QStringLiteral("80"));
     emit editor->ComboHpLP(0)->activated(2);
     WaitForAcks(2);
+    ASSERT_FALSE(FramesOf(0x24).empty());
     EXPECT_EQ(FramesOf(0x24).back(), Expected(0x24, {2, 1, 0, 2, 0x00, 0x50, 0, 0}));
     StopEditor();
 }

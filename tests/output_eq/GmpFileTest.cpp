@@ -8,8 +8,11 @@
 
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <filesystem>
 #include <vector>
+
+#include <sys/resource.h>
 
 using namespace qz::output_eq;
 
@@ -21,6 +24,36 @@ std::vector<uint8_t> Flat(size_t size, uint8_t switchByte = 0)
     bytes[0] = switchByte;
     return bytes;
 }
+
+// While it lives, a file this process writes cannot grow beyond a few bytes: a write fails
+// half-way, as on a full disk, whoever runs the test (a folder's permissions do not stop root).
+class SmallFileLimit {
+public:
+    SmallFileLimit()
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        // A write beyond the limit then fails with an error instead of ending the process.
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old_;
+        small.rlim_cur = kLimit;
+        ok_ = setrlimit(RLIMIT_FSIZE, &small) == 0;
+    }
+    ~SmallFileLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    SmallFileLimit(const SmallFileLimit&) = delete;
+    SmallFileLimit& operator=(const SmallFileLimit&) = delete;
+    bool Ok() const { return ok_; }
+
+    static constexpr rlim_t kLimit = 16;
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = SIG_DFL;
+    bool ok_ = false;
+};
 
 } // namespace
 
@@ -75,7 +108,17 @@ TEST(GmpFile, AFailedSaveKeepsTheOldFile)
     std::filesystem::create_directory(folder / "folder.Gmp");
     EXPECT_FALSE(WriteGmpFile(folder / "folder.Gmp", GmpContent{}));
     EXPECT_FALSE(WriteGmpFile(folder / "missing" / "x.Gmp", GmpContent{}));
+    // A save over the kept file itself that fails half-way through its bytes.
+    bool saved = true;
+    {
+        SmallFileLimit limit;
+        ASSERT_TRUE(limit.Ok());
+        static_assert(SmallFileLimit::kLimit < kGmpFileSize);
+        saved = WriteGmpFile(folder / "keep.Gmp", GmpContent{});
+    }
+    EXPECT_FALSE(saved);
     GmpContent read;
     ASSERT_EQ(ReadGmpFile(folder / "keep.Gmp", read), GmpReadStatus::Loaded);
     EXPECT_EQ(read.codes, old.codes);
+    EXPECT_EQ(std::filesystem::file_size(folder / "keep.Gmp"), kGmpFileSize);
 }

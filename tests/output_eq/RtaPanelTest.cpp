@@ -80,6 +80,7 @@ TEST_P(RtaPanelTest, FieldsStoreShowAndSend)
     EXPECT_EQ(ctx.Image.RtaSamplesIndex, 3);
     EXPECT_TRUE(ctx.Shell.RtaFromEditor);
     WaitForAcks(3);
+    ASSERT_FALSE(FramesOf(33).empty());
     EXPECT_EQ(FramesOf(33).back(), Expected(33, {1, 0, 5, 3, 8, 43, 20, 0}));
     // The mixer keeps the samples window in its setup block.
     EXPECT_EQ(sim->MemoryAt(204), 3);

@@ -169,6 +169,7 @@ TEST_P(RtaWindowTest, CloseSwitchesTheAnalyserOffAndAReopenStartsAfresh)
     EXPECT_FALSE(ctx.Shell.RtaWindowOpen);
     EXPECT_FALSE(ctx.Shell.RtaOn);
     WaitForAcks(2);
+    ASSERT_FALSE(FramesOf(33).empty());
     EXPECT_EQ(FramesOf(33).back(), Expected(33, {0, 0, 5, 0, 8, 0, 0, 0}));
     EXPECT_FALSE(sim->AnalyserOn());
 

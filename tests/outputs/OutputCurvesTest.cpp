@@ -94,6 +94,34 @@ TEST(OutputCurveLaws, ButterworthSlopesAtTheirCorner)
     }
 }
 
+// The two-section slopes at and an octave beyond their corner, where the sections' Qs show:
+// "-18dB/Oct BW" is a first-order section and a second-order one of Q 1, "-24dB/Oct BW" two
+// second-order ones of Q 0.54 and 1.3. Reference values computed from the textbook formulas
+// (bilinear-transform first-order section, second-order high/low-pass biquad, 96 kHz), with
+// |H(e^jw)| evaluated in complex arithmetic apart from the program.
+TEST(OutputCurveLaws, TwoSectionSlopesAtAndAnOctaveBeyondTheirCorner)
+{
+    const struct {
+        int slope;
+        FilterKind kind;
+        int corner;
+        int beyond;
+        double atCorner;
+        double atBeyond;
+    } cases[] = {
+        {4, FilterKind::HighPass, 100, 50, -3.010300, -18.129202},
+        {5, FilterKind::HighPass, 100, 50, -3.073258, -24.120089},
+        {4, FilterKind::LowPass, 1000, 2000, -3.010300, -18.156646},
+        {5, FilterKind::LowPass, 1000, 2000, -3.073258, -24.157065},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "slope " << c.slope << " corner " << c.corner);
+        const Curve curve = Filter(c.slope, c.kind, c.corner);
+        EXPECT_NEAR(curve[PointOf(c.corner)], c.atCorner, 5e-6);
+        EXPECT_NEAR(curve[PointOf(c.beyond)], c.atBeyond, 5e-6);
+    }
+}
+
 // Far below a high-pass corner each slope falls by its number of dB per octave.
 TEST(OutputCurveLaws, SlopesFallByTheirListedDecibelsPerOctave)
 {

@@ -70,6 +70,7 @@ TEST_F(SimOutputFilterTest, TypedFrequenciesAreLimitedAndSent)
         const uint8_t a2 = family == 1 ? 5 : 1;
         Enter(aux->TxtHpLpF(0), "30000");
         EXPECT_EQ(Text(aux->TxtHpLpF(0)), "20000");
+        ASSERT_FALSE(FramesOf(36).empty());
         EXPECT_EQ(FramesOf(36).back(), Expected(36, {2, a2, 0, 2, 0x4E, 0x20, 0, 0}));
         WaitForAcks(2);
         EXPECT_EQ(MixerMixBlock(), RecordInDeviceOrder());
@@ -289,6 +290,7 @@ TEST_F(SimOutputFilterTest, BandHandleDragSendsEveryMoveAndStopsAtTheEdges)
     qz::test::Move(handle, At(60 + 9000, 60));
     qz::test::Release(handle, At(60, 60));
     EXPECT_EQ(Text(master->TxtEqFreq(3)), "20000");
+    ASSERT_FALSE(FramesOf(10).empty());
     EXPECT_EQ(FramesOf(10).back(), Expected(10, {1, 0, 3, 1, 48, 0x4E, 0x20, 50}));
     WaitForAcks(2);
     EXPECT_EQ(MixerMixBlock(), RecordInDeviceOrder());

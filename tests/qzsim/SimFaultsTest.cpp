@@ -88,6 +88,7 @@ TEST(SimFaults, LoaderAnswerFaultHitsTheCountedAnswer)
         QThread::msleep(10);
     } while (!deadline.hasExpired());
     ASSERT_EQ(answers.size(), 2u);
+    ASSERT_GE(answers[0].size(), 4u);
     EXPECT_TRUE(std::equal(answers[0].begin(), answers[0].begin() + 4, "QZFW"));
     EXPECT_TRUE(std::all_of(answers[1].begin(), answers[1].end(), [](uint8_t b) { return b == 0; }));
 

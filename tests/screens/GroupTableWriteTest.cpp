@@ -45,6 +45,7 @@ TEST(GroupTableWrite, TableIsLaidOutGroupAfterGroupHighByteFirst)
     WriteMask(record28, SoloGroupMaskRef(map28, 3), 1u << 29);
     const auto w28 = GroupTableWrite(map28, record28, GroupKind::Solo);
     EXPECT_EQ(w28.address, 3222);
+    ASSERT_EQ(w28.bytes.size(), 16u);
     EXPECT_EQ(w28.bytes[1], 0x02);
     EXPECT_EQ(w28.bytes[12], 0x20);
 }

@@ -40,6 +40,7 @@ TEST(StripLevel, KnobEndsInEveryView)
         s.console.FaderUserMoved(2, 0);
         EXPECT_DOUBLE_EQ(s.console.Look(2).knobTop, 1300.0);
         EXPECT_EQ(s.console.Look(2).levelText, c.top);
+        ASSERT_FALSE(s.host.sent.empty());
         EXPECT_EQ(s.host.sent.back().args[1], c.topCode);
         s.console.FaderUserMoved(2, c.topCode);
         EXPECT_DOUBLE_EQ(s.console.Look(2).knobTop, 3760.0);
@@ -167,6 +168,7 @@ TEST(StripPan, PositionsToolTipsAndNoPartnerRepeat)
     EXPECT_EQ(s.console.Look(4).panToolTip, "Panorama: L=-inf R=0dB");
     s.console.PanUserMoved(4, 30);
     EXPECT_EQ(s.console.Look(4).panToolTip, "Panorama: L=-6dB R=-6dB");
+    ASSERT_FALSE(s.host.sent.empty());
     EXPECT_EQ(s.host.sent.back(), (SentCommand{1, Args{2, 30, 4, 0, 0, 0, 0, 0}}));
     EXPECT_EQ(s.host.sent.size(), 3u);
     for (const auto& sent : s.host.sent)
@@ -232,6 +234,7 @@ TEST(StripSwitches, PicksActOnlyOnTheOtherPoint)
     main.console.SoloPick_Click(3, false);
     EXPECT_TRUE(main.host.sent.empty());
     main.console.SoloPick_Click(3, true);
+    ASSERT_FALSE(main.host.sent.empty());
     EXPECT_EQ(main.host.sent.back(), (SentCommand{3, Args{3, 1, 3, 0, 0, 0, 0, 0}}));
     main.console.ImageInMute_Click(3);
     main.host.views[0] = 1;
@@ -279,6 +282,7 @@ TEST(StripDca, AssignmentLocksTheOtherButtons)
     auto rec = Record(s.host, 0);
     EXPECT_EQ(rec[1464], 0x08);
     EXPECT_EQ(s.console.Look(3).dcaEnabled, (std::array<bool, 4>{false, true, false, false}));
+    ASSERT_FALSE(s.host.sent.empty());
     EXPECT_EQ(s.host.sent.back(), (SentCommand{2, Args{37, 1, 3, 1, 0, 0, 0, 0}}));
     s.console.Dca_Click(3, 2); // locked
     EXPECT_EQ(s.host.sent.size(), 1u);

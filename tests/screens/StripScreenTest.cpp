@@ -336,6 +336,7 @@ TEST(StripScreens, TypedLevelThroughTheBox)
     box->setText(QStringLiteral("13"));
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(box->text(), QStringLiteral("12"));
+    ASSERT_FALSE(host.sent.empty());
     EXPECT_EQ(host.sent.back().args[1], 191);
     box->clear();
     QTest::keyClick(box, Qt::Key_Return);

@@ -223,6 +223,7 @@ TEST_F(DeviceGridTest, DeleteRecordsTheKeyClearsTheRowAndReloadsTheSlotsOwnFacto
     setup->MSFlexGrid1Click(2);
     setup->SendCommandToFrmSetup(1);
 
+    ASSERT_FALSE(ui::PromptService::instance().history().empty());
     EXPECT_EQ(ui::PromptService::instance().history()[0].title, QStringLiteral("Delete 127.0.0.5"));
     EXPECT_TRUE(ContainsDeviceKey(image.DeletedDevices, {"0A0B0C0D0E0F", "WLAN"}));
     for (int c = 0; c < 6; ++c)

@@ -218,6 +218,7 @@ TEST_F(SetupTest, ANameStartingWithAWideCharacterIsRefusedAndEmptied)
     FrmStore dialog(ctx);
     dialog.Text1()->setText(QStringLiteral("\u6F22A"));
     EXPECT_TRUE(dialog.Text1()->text().isEmpty());
+    ASSERT_FALSE(ui::PromptService::instance().history().empty());
     EXPECT_EQ(ui::PromptService::instance().history().back().title, QStringLiteral("QZ Test"));
 }
 

@@ -80,6 +80,7 @@ TEST_F(PresetButtonsTest, FactoryPresetOffLineComesFromTheFileWithTheCaption)
     image.DeviceSetup16[0].PresetNumber = 0x82;
     SetDefaultClick(ctx);
 
+    ASSERT_FALSE(ui::PromptService::instance().history().empty());
     EXPECT_EQ(ui::PromptService::instance().history()[0].title, QStringLiteral("Recall Factory Preset"));
     EXPECT_EQ(image.DeviceState16[0].InName(0, 0), 7);
     EXPECT_EQ(screens.caption, "QZ Test - P03:Factory");

@@ -57,7 +57,7 @@ TEST(LookupTables, TextTables)
         EXPECT_EQ(t.PanText[i], "0") << i;
     }
     for (size_t i = 0; i <= 8; ++i) {
-        EXPECT_EQ(t.CmpRatioText[i].size(), 4u) << i;
+        ASSERT_EQ(t.CmpRatioText[i].size(), 4u) << i;
         EXPECT_EQ(t.CmpRatioText[i].back(), ' ');
     }
     EXPECT_EQ(t.CmpRatioText[0], "1:1 ");

@@ -53,6 +53,7 @@ TEST(DeviceList, GoldenBytes)
 
     // Names travel as Windows-1252: "ü" is one byte 0xFC.
     table[0].Name = "\xC3\xBC";
+    ASSERT_GT(EncodeDeviceList(table).size(), 8u);
     EXPECT_EQ(EncodeDeviceList(table)[6], 1);
     EXPECT_EQ(EncodeDeviceList(table)[8], 0xFC);
 }
@@ -160,6 +161,7 @@ TEST(DeviceList, ConnectedFlagIsStoredAsItStands)
     DeviceEntries table{};
     table[3].Connected = -1;
     const auto bytes = EncodeDeviceList(table);
+    ASSERT_GT(bytes.size(), 67u);
     EXPECT_EQ(bytes[66], 0xFF);
     EXPECT_EQ(bytes[67], 0xFF);
 }

@@ -292,6 +292,7 @@ TEST_F(SetupPacking, NewMemoryMapFollowsTheFirmwareVersion)
     image->MemoryBuffer[3] = 9;
     UnpackSetup16(*image, 3, screens);
     EXPECT_FALSE(image->NewMemoryMap[3]);
+    ASSERT_FALSE(screens.calls.empty());
     EXPECT_EQ(screens.calls.back(), "InitSetupPar");
 }
 

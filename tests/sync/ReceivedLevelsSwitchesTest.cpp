@@ -42,7 +42,7 @@ TEST_F(SyncFixture, EffectSendOfTheSecondHalfPaintsStripPlus16OnItsPageAndTheOve
         ASSERT_EQ(bar.size(), 1u);
         // Label LabelEfxInfo6 (index 5), column 19, 131 * 240/131 twips wide.
         EXPECT_EQ(bar[0], "OverviewSendBar(1,1,5,19,240,0)");
-        EXPECT_EQ(Host.CallsOf("StripFader").size(), c.strip ? 1u : 0u) << c.view << " " << c.scroll;
+        ASSERT_EQ(Host.CallsOf("StripFader").size(), c.strip ? 1u : 0u) << c.view << " " << c.scroll;
         if (c.strip) {
             EXPECT_EQ(Host.CallsOf("StripFader")[0], "StripFader(1,19,131)");
         }

@@ -216,6 +216,7 @@ TEST_F(SyncFixture, GraphicEqFlatAndBand)
     EXPECT_EQ(Record16()[1076], 3);
     // Editor closed: every band curve again, then the bus graph.
     EXPECT_EQ(Host.CallsOf("CalcFDT_filtro_Geq_External").size(), 31u);
+    ASSERT_FALSE(Host.Calls.empty());
     EXPECT_EQ(Host.Calls.back(), "OutputGraficaFiltro(0,0)");
 
     Host.Calls.clear();
@@ -311,6 +312,7 @@ TEST_F(SyncFixture, LinkingAnInputPairCopiesTheLeftChannelWhenTheEditorShowsNeit
     EXPECT_EQ(Record16()[168 + 5], 60);
     EXPECT_EQ(Host.PairLinked[0][2], 1);
     EXPECT_EQ(Host.CallsOf("InitFrmInputMix"), Calls{"InitFrmInputMix(0)"});
+    ASSERT_FALSE(Host.Calls.empty());
     EXPECT_EQ(Host.Calls.back(), "StripLinkMarks(0,2,1)");
 
     // Shown in the editor: the editor applies the link itself.

@@ -130,6 +130,7 @@ TEST_F(UsbBrowserTest, PlayFilesAndPlaylistsAndDriveTheModes)
     // Stop, then a playlist from its row.
     window->ImagePlay_Click();
     EXPECT_FALSE(window->ImagePlay()->isOn());
+    ASSERT_FALSE(SubCodesOf(49).empty());
     EXPECT_EQ(SubCodesOf(49).back(), 5);
     SelectRow("Party.lst");
     window->MSFlexGrid1_DblClick();

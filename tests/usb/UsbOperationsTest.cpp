@@ -29,7 +29,7 @@ TEST_F(UsbOperationsTest, NamedAndStampedRequestsTakeTheirFrames)
         const std::vector<Bytes> transport = FramesOf(49);
         ASSERT_EQ(transport.size(), 4u);
         EXPECT_EQ(transport[0], (Bytes{0xF0, 0x16, id, 0x31, 0x01, 0xC4, 0x73, 0x6F, 0x58, 0, 0, 0, 0xF7}));
-        EXPECT_EQ(transport[1].size(), 14u);
+        ASSERT_EQ(transport[1].size(), 14u);
         EXPECT_EQ(transport[1][5], 7);
         EXPECT_EQ(transport[2][4], 7);
         EXPECT_EQ(transport[3][4], 8);

@@ -221,6 +221,7 @@ TEST_F(UsbPlaylistTest, ALinkLostInAUsbExchangeClosesOnlyThePlaylistWindows)
         EXPECT_TRUE(window->Loaded());
         EXPECT_TRUE(ctx.Shell.UsbWindowOpen);
         EXPECT_EQ(ctx.Image.DeviceTable[kSlot].Connected, 0);
+        ASSERT_FALSE(Messages().empty());
         EXPECT_EQ(Messages().front(), "Communication Error: Command Timeout Expired.\r\nConnection will be closed.");
         ui::PromptService::instance().clearHistory();
         CloseWindow();

@@ -65,6 +65,7 @@ TEST_F(UsbSourcesTest, BusChecksTakeTheirPartnerFromMainAndMon)
         EXPECT_EQ(Setup28().UsbOutMask[0], step.left);
         EXPECT_EQ(Setup28().UsbOutMask[1], step.right);
         EXPECT_EQ(LastSources(), (Bytes{1, 0, 0, 0, step.left, 0, 0, 0, step.right}));
+        ASSERT_FALSE(FramesOf(51).empty());
         EXPECT_EQ(FramesOf(51).back().size(), 14u);
         for (int k = 0; k < 16; ++k)
             EXPECT_EQ(Look().OutputChecks[static_cast<std::size_t>(k)],
