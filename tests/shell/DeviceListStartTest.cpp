@@ -5,6 +5,7 @@
 
 #include "platform/ui/PromptService.h"
 #include "state/DeviceTable.h"
+#include "support/FifoGuard.h"
 
 #include <fstream>
 
@@ -56,6 +57,19 @@ TEST_F(DeviceListStartTest, AFolderByThatNameIsReportedAndKept)
     std::string text;
     inside >> text;
     EXPECT_EQ(text, "kept");
+}
+
+// Opening a FIFO the blocking way would wait for a writer for ever: the program would never
+// appear.
+TEST_F(DeviceListStartTest, AFifoByThatNameIsReportedAndKeptAndStartUpCompletes)
+{
+    FifoGuard fifo(ListPath());
+    ASSERT_TRUE(fifo.Made());
+
+    StartAndExit();
+
+    EXPECT_FALSE(fifo.Released());
+    EXPECT_TRUE(fifo.StillAFifo());
 }
 
 TEST_F(DeviceListStartTest, AListThatCannotBeOpenedIsReportedAndKept)
