@@ -72,6 +72,36 @@ TEST_F(DeviceListStartTest, AFifoByThatNameIsReportedAndKeptAndStartUpCompletes)
     EXPECT_TRUE(fifo.StillAFifo());
 }
 
+// Read-only by its mode bits, which the superuser would otherwise write over too.
+TEST_F(DeviceListStartTest, AReadOnlyListIsLoadedAndAtTheExitKeptWithTheWriteMessage)
+{
+    DeviceEntries table{};
+    table[2].InUse = -1;
+    table[2].Host = "192.0.2.2";
+    const std::vector<uint8_t> bytes = EncodeDeviceList(table);
+    WriteFile(kDeviceListFileName, bytes);
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(ListPath(), readOnly);
+    ui::ScopedPromptAnswers answers([](const PromptRecord& box) {
+        return box.buttons == ui::PromptButtons::YesNo ? PromptAnswer::Yes : PromptAnswer::Ok;
+    });
+
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Ctx().Image.DeviceTable[2].Host, "192.0.2.2");
+    Ctx().Image.DeviceTable[4].InUse = -1;
+    Main().show();
+    EXPECT_TRUE(Main().close());
+
+    const auto& history = ui::PromptService::instance().history();
+    ASSERT_FALSE(history.empty());
+    EXPECT_EQ(history.back().text, QStringLiteral("The device list could not be written."));
+    EXPECT_EQ(history.back().title, QStringLiteral("Exit"));
+    EXPECT_EQ(fs::status(ListPath()).permissions() & fs::perms::all, readOnly);
+    std::ifstream in(ListPath(), std::ios::binary);
+    const std::vector<uint8_t> after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(after, bytes);
+}
+
 TEST_F(DeviceListStartTest, AListThatCannotBeOpenedIsReportedAndKept)
 {
     // A link to itself cannot be opened by anyone.
