@@ -21,6 +21,23 @@ class DeviceListStartTest : public ShellFixture {
 protected:
     fs::path ListPath() const { return Folder() / kDeviceListFileName; }
 
+    // Writes a device list whose slot is used; its bytes.
+    std::vector<uint8_t> WriteListWithSlot(std::size_t slot) const
+    {
+        DeviceEntries table{};
+        table[slot].InUse = -1;
+        table[slot].Host = "192.0.2." + std::to_string(slot);
+        const std::vector<uint8_t> bytes = EncodeDeviceList(table);
+        WriteFile(kDeviceListFileName, bytes);
+        return bytes;
+    }
+
+    std::vector<uint8_t> ListBytes() const
+    {
+        std::ifstream in(ListPath(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
     // Starts the program, then ends it with Yes; the device list must come through untouched.
     void StartAndExit()
     {
@@ -75,11 +92,7 @@ TEST_F(DeviceListStartTest, AFifoByThatNameIsReportedAndKeptAndStartUpCompletes)
 // Read-only by its mode bits, which the superuser would otherwise write over too.
 TEST_F(DeviceListStartTest, AReadOnlyListIsLoadedAndAtTheExitKeptWithTheWriteMessage)
 {
-    DeviceEntries table{};
-    table[2].InUse = -1;
-    table[2].Host = "192.0.2.2";
-    const std::vector<uint8_t> bytes = EncodeDeviceList(table);
-    WriteFile(kDeviceListFileName, bytes);
+    const std::vector<uint8_t> bytes = WriteListWithSlot(2);
     const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
     fs::permissions(ListPath(), readOnly);
     ui::ScopedPromptAnswers answers([](const PromptRecord& box) {
@@ -97,9 +110,7 @@ TEST_F(DeviceListStartTest, AReadOnlyListIsLoadedAndAtTheExitKeptWithTheWriteMes
     EXPECT_EQ(history.back().text, QStringLiteral("The device list could not be written."));
     EXPECT_EQ(history.back().title, QStringLiteral("Exit"));
     EXPECT_EQ(fs::status(ListPath()).permissions() & fs::perms::all, readOnly);
-    std::ifstream in(ListPath(), std::ios::binary);
-    const std::vector<uint8_t> after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(after, bytes);
+    EXPECT_EQ(ListBytes(), bytes);
 }
 
 TEST_F(DeviceListStartTest, AListThatCannotBeOpenedIsReportedAndKept)
@@ -115,11 +126,7 @@ TEST_F(DeviceListStartTest, AListThatCannotBeOpenedIsReportedAndKept)
 
 TEST_F(DeviceListStartTest, AListWithoutReadPermissionIsReportedAndKeptByteForByte)
 {
-    DeviceEntries table{};
-    table[1].InUse = -1;
-    table[1].Name = "Stage";
-    const std::vector<uint8_t> bytes = EncodeDeviceList(table);
-    WriteFile(kDeviceListFileName, bytes);
+    const std::vector<uint8_t> bytes = WriteListWithSlot(1);
     fs::permissions(ListPath(), fs::perms::none);
     if (std::ifstream(ListPath()).is_open()) {
         fs::permissions(ListPath(), fs::perms::owner_read | fs::perms::owner_write);
@@ -129,9 +136,7 @@ TEST_F(DeviceListStartTest, AListWithoutReadPermissionIsReportedAndKeptByteForBy
     StartAndExit();
 
     fs::permissions(ListPath(), fs::perms::owner_read | fs::perms::owner_write);
-    std::ifstream in(ListPath(), std::ios::binary);
-    const std::vector<uint8_t> after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(after, bytes);
+    EXPECT_EQ(ListBytes(), bytes);
 }
 
 }  // namespace
