@@ -13,6 +13,30 @@ done
 
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+
+# Another package manager may hold its locks for a while (a machine that has just booted runs
+# its own updates): apt-get waits for the dpkg lock itself, and is run again while it fails on
+# a lock it does not wait for (the package lists'), up to the same limit.
+lock_wait_seconds=600
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
+apt_get() {
+  local deadline=$((SECONDS + lock_wait_seconds)) status
+  while :; do
+    status=0
+    "${sudo_cmd[@]}" env LC_ALL=C DEBIAN_FRONTEND=noninteractive \
+      apt-get -o DPkg::Lock::Timeout="$lock_wait_seconds" "$@" 2>"$errors" || status=$?
+    cat "$errors" >&2
+    [ "$status" -eq 0 ] && return 0
+    if [ "$SECONDS" -lt "$deadline" ] && grep -q -e 'Could not get lock' -e 'Unable to lock' "$errors"; then
+      echo "Waiting for another package manager to finish..." >&2
+      sleep 5
+      continue
+    fi
+    return "$status"
+  done
+}
+
 echo "Installing: ${missing[*]}"
-"${sudo_cmd[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y "${missing[@]}"
+apt_get update
+apt_get install -y "${missing[@]}"

@@ -1,15 +1,36 @@
 #include "setup/FirmwareTarget.h"
 
 #include "link/connect/DeviceGrid.h"
-#include "setup/OctetCorrection.h"
+
+#include <algorithm>
+#include <charconv>
 
 namespace qz {
+
+namespace {
+
+// Only digits name an octet: a text such as "1.5" is refused, never rounded to 2, so that no
+// other mixer is freed and sent the image.
+std::optional<uint8_t> WholeOctet(std::string_view text)
+{
+    constexpr std::size_t kMostDigits = 3;
+    if (text.empty() || text.size() > kMostDigits ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    if (value > 255)
+        return std::nullopt;
+    return static_cast<uint8_t>(value);
+}
+
+}  // namespace
 
 std::optional<Ipv4Octets> OctetsOf(const std::array<std::string, 4>& texts)
 {
     Ipv4Octets octets{};
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        const auto octet = OctetByte(texts[i]);
+        const auto octet = WholeOctet(texts[i]);
         if (!octet)
             return std::nullopt;
         octets[i] = *octet;

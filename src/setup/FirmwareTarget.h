@@ -20,7 +20,7 @@ class DeviceGrid;
 
 using Ipv4Octets = std::array<uint8_t, 4>;
 
-// Four octets from their texts (each a number that rounds into 0..255); empty otherwise.
+// Four octets from their texts (each one to three digits, at most 255); empty otherwise.
 std::optional<Ipv4Octets> OctetsOf(const std::array<std::string, 4>& texts);
 // A dotted address "a.b.c.d" read the same way.
 std::optional<Ipv4Octets> ParseDottedAddress(std::string_view text);

@@ -1,5 +1,7 @@
 #pragma once
-// Whole-file reads and replacing writes for the program's own files.
+// Whole-file reads and replacing writes for the program's own files. Every file the program
+// reads or writes goes through these, so each of them opens only what it should and never
+// leaves a half-written file behind.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,15 +13,19 @@ namespace qz {
 
 enum class FileReadStatus { Ok, Missing, Failed };
 
-// Reads at most maxBytes from the start of the file.
+// Reads at most maxBytes from the start of the file. Only a regular file is read, and opening
+// never waits: a FIFO, a device or a folder by that name is a file that cannot be read (Failed).
 FileReadStatus ReadFileBytes(const std::filesystem::path& file, std::vector<uint8_t>& bytes,
                              std::size_t maxBytes);
 
-// Writes the bytes to a temporary file beside the target and renames it over the target, so
-// the file holds exactly these bytes and a failed write leaves the previous file as it was.
+// Makes the file hold exactly these bytes. They go to a new file of a unique name beside the
+// target, reach the disk, and only then is that file renamed over the target, so a failure or
+// a crash leaves either the previous file or the new one. The new file keeps the previous
+// one's permissions; a symbolic link stays and its target is replaced. False, with nothing
+// changed, when the target is not a regular file or is one the user may not write.
 bool WriteFileReplacing(const std::filesystem::path& file, std::span<const uint8_t> bytes);
 
-// Creates an empty file when none exists; true when the file exists afterwards.
+// Creates an empty file when none exists; true when a file of that name exists afterwards.
 bool EnsureFileExists(const std::filesystem::path& file);
 
 }  // namespace qz

@@ -4,6 +4,7 @@
 #include "LoaderFixture.h"
 
 #include "platform/firmware/LoaderMessages.h"
+#include "support/FifoGuard.h"
 
 #include <functional>
 
@@ -136,7 +137,11 @@ TEST_F(LoaderTest, FileThatCannotBeLoadedIsRefusedBeforeAnyLink)
     const QString empty = FileOfSize(folder, "empty.sfu", 0);
     const QString tooBig = FileOfSize(folder, "big.sfu", firmware::FwLoader::kMaxFileSize + 1);
     ASSERT_FALSE(empty.isEmpty() || tooBig.isEmpty());
-    for (const QString& path : {empty, tooBig, folder.filePath(QStringLiteral("missing.sfu")), folder.path()}) {
+    const QString fifoPath = folder.filePath(QStringLiteral("fifo.sfu"));
+    FifoGuard fifo(fifoPath.toStdString());
+    ASSERT_TRUE(fifo.Made());
+    for (const QString& path :
+         {empty, tooBig, folder.filePath(QStringLiteral("missing.sfu")), folder.path(), fifoPath}) {
         events.clear();
         firmware::FwLoader loader;
         RecordEvents(loader);
@@ -145,6 +150,7 @@ TEST_F(LoaderTest, FileThatCannotBeLoadedIsRefusedBeforeAnyLink)
         EXPECT_EQ(events[0].code, firmware::EventWrongFile);
     }
     EXPECT_EQ(sim->CountOf(qzsim::LogEntry::Kind::Connected), 0);
+    EXPECT_FALSE(fifo.Released());
 }
 
 }  // namespace

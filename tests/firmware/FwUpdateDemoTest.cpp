@@ -150,6 +150,26 @@ TEST_F(FwUpdateDemoTest, TypedAddressThatIsNoAddressIsRefusedAndNothingIsSent)
     EXPECT_EQ(bootSim->CountOf(qzsim::LogEntry::Kind::Connected), 0);
 }
 
+// "1.5" in the last box must not become 2: 127.0.0.1.5 would free the mixer at 127.0.0.2 and
+// send it the image.
+TEST_F(FwUpdateDemoTest, AnOctetThatIsNotWholeIsRefusedAndTheMixerBesideItStaysOnLine)
+{
+    ConnectMixer(16);
+    OpenDialog();
+    Choose(Image(16));
+    for (const char* octet : {"1.5", "2.0", "+2", " 2", "-0"}) {
+        ui::PromptService::instance().clearHistory();
+        TypeHost({"127", "0", "0", octet});
+        dialog->ImageSetDefaultClick();
+        ASSERT_EQ(Prompts().size(), 1u) << octet;
+        EXPECT_EQ(Prompts()[0].text, QStringLiteral("IP address not correct")) << octet;
+        EXPECT_EQ(Prompts()[0].title, QStringLiteral("IP Address")) << octet;
+    }
+    EXPECT_EQ(connect.Grid.Cell(1, connect::ColStatus), connect::kOnLine);
+    EXPECT_EQ(image.DeviceTable[0].Connected, -1);
+    EXPECT_EQ(sim->CountOf(qzsim::LogEntry::Kind::Frame), 0);
+}
+
 class FwUpdateFamilyTest : public FwUpdateDemoTest, public testing::WithParamInterface<int> {};
 
 TEST_P(FwUpdateFamilyTest, UpdateShowsItsProgressAndTheMixerComesBackWithTheImagesVersion)

@@ -7,6 +7,7 @@
 #include "platform/ui/ShapeSwitch.h"
 #include "platform/ui/VerticalFader.h"
 #include "state/FileAccess.h"
+#include "support/FifoGuard.h"
 
 #include <QTemporaryDir>
 
@@ -127,6 +128,48 @@ TEST_P(EditorFilesTest, MalformedFilesChangeNothing)
     ASSERT_EQ(asked.size(), 6u);
     EXPECT_EQ(asked[5].text, "Can't save file. Please change file name");
     EXPECT_EQ(asked[5].title, "Save GEQ");
+    StopEditor();
+}
+
+// A FIFO by the chosen name loads nothing, says nothing and waits for no writer; a save over a
+// read-only file (by its mode bits, so also for the superuser) keeps it with the save's message.
+TEST_P(EditorFilesTest, AFifoLoadsNothingAndAReadOnlyFileIsKept)
+{
+    StartEditor(GetParam(), Bus::Main);
+    const auto record = ctx.Image.DeviceState16[kSlot];
+    const auto record28 = ctx.Image.DeviceState28[kSlot];
+    std::vector<qz::ui::PromptRecord> asked;
+    const qz::ui::ScopedPromptAnswers answer([&](const qz::ui::PromptRecord& r) {
+        asked.push_back(r);
+        return qz::ui::PromptAnswer::Ok;
+    });
+    qz::test::FifoGuard fifo(folder / "fifo.Gmp");
+    ASSERT_TRUE(fifo.Made());
+    Choose(folder / "fifo.Gmp");
+    Click(editor->ImageLoad());
+    EXPECT_TRUE(asked.empty());
+    EXPECT_FALSE(fifo.Released());
+    EXPECT_TRUE(fifo.StillAFifo());
+    EXPECT_EQ(std::memcmp(&record, &ctx.Image.DeviceState16[kSlot], sizeof record), 0);
+    EXPECT_EQ(std::memcmp(&record28, &ctx.Image.DeviceState28[kSlot], sizeof record28), 0);
+    EXPECT_TRUE(sim->Log().empty());
+
+    const auto locked = folder / "locked.Gmp";
+    const std::vector<uint8_t> kept(32, 30);
+    ASSERT_TRUE(qz::WriteFileReplacing(locked, kept));
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read);
+    Choose(locked);
+    Click(editor->ImageSave());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, "Can't save file. Please change file name");
+    EXPECT_EQ(asked[0].title, "Save GEQ");
+    std::vector<uint8_t> bytes;
+    ASSERT_EQ(qz::ReadFileBytes(locked, bytes, 64), qz::FileReadStatus::Ok);
+    EXPECT_EQ(bytes, kept);
+    EXPECT_EQ(std::filesystem::status(locked).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                  std::filesystem::perms::others_read);
     StopEditor();
 }
 

@@ -1,4 +1,5 @@
 #include "screens/strips/StripOrderFile.h"
+#include "support/FifoGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,14 @@ TEST(StripOrderFile, ReadingNeverCreatesOrChangesTheFile)
     std::filesystem::resize_file(path, 10);
     EXPECT_EQ(Values(ReadStripOrderFile(folder)), IdentityValues());
     EXPECT_EQ(std::filesystem::file_size(path), 10u);
+
+    // A FIFO by that name is a file that cannot be read: nothing waits for a writer.
+    std::filesystem::remove(path);
+    qz::test::FifoGuard fifo(path);
+    ASSERT_TRUE(fifo.Made());
+    EXPECT_EQ(Values(ReadStripOrderFile(folder)), IdentityValues());
+    EXPECT_FALSE(fifo.Released());
+    EXPECT_TRUE(fifo.StillAFifo());
 }
 
 } // namespace

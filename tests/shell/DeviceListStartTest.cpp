@@ -5,6 +5,7 @@
 
 #include "platform/ui/PromptService.h"
 #include "state/DeviceTable.h"
+#include "support/FifoGuard.h"
 
 #include <fstream>
 
@@ -19,6 +20,23 @@ namespace fs = std::filesystem;
 class DeviceListStartTest : public ShellFixture {
 protected:
     fs::path ListPath() const { return Folder() / kDeviceListFileName; }
+
+    // Writes a device list whose slot is used; its bytes.
+    std::vector<uint8_t> WriteListWithSlot(std::size_t slot) const
+    {
+        DeviceEntries table{};
+        table[slot].InUse = -1;
+        table[slot].Host = "192.0.2." + std::to_string(slot);
+        const std::vector<uint8_t> bytes = EncodeDeviceList(table);
+        WriteFile(kDeviceListFileName, bytes);
+        return bytes;
+    }
+
+    std::vector<uint8_t> ListBytes() const
+    {
+        std::ifstream in(ListPath(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
 
     // Starts the program, then ends it with Yes; the device list must come through untouched.
     void StartAndExit()
@@ -58,6 +76,43 @@ TEST_F(DeviceListStartTest, AFolderByThatNameIsReportedAndKept)
     EXPECT_EQ(text, "kept");
 }
 
+// Opening a FIFO the blocking way would wait for a writer for ever: the program would never
+// appear.
+TEST_F(DeviceListStartTest, AFifoByThatNameIsReportedAndKeptAndStartUpCompletes)
+{
+    FifoGuard fifo(ListPath());
+    ASSERT_TRUE(fifo.Made());
+
+    StartAndExit();
+
+    EXPECT_FALSE(fifo.Released());
+    EXPECT_TRUE(fifo.StillAFifo());
+}
+
+// Read-only by its mode bits, which the superuser would otherwise write over too.
+TEST_F(DeviceListStartTest, AReadOnlyListIsLoadedAndAtTheExitKeptWithTheWriteMessage)
+{
+    const std::vector<uint8_t> bytes = WriteListWithSlot(2);
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(ListPath(), readOnly);
+    ui::ScopedPromptAnswers answers([](const PromptRecord& box) {
+        return box.buttons == ui::PromptButtons::YesNo ? PromptAnswer::Yes : PromptAnswer::Ok;
+    });
+
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Ctx().Image.DeviceTable[2].Host, "192.0.2.2");
+    Ctx().Image.DeviceTable[4].InUse = -1;
+    Main().show();
+    EXPECT_TRUE(Main().close());
+
+    const auto& history = ui::PromptService::instance().history();
+    ASSERT_FALSE(history.empty());
+    EXPECT_EQ(history.back().text, QStringLiteral("The device list could not be written."));
+    EXPECT_EQ(history.back().title, QStringLiteral("Exit"));
+    EXPECT_EQ(fs::status(ListPath()).permissions() & fs::perms::all, readOnly);
+    EXPECT_EQ(ListBytes(), bytes);
+}
+
 TEST_F(DeviceListStartTest, AListThatCannotBeOpenedIsReportedAndKept)
 {
     // A link to itself cannot be opened by anyone.
@@ -71,11 +126,7 @@ TEST_F(DeviceListStartTest, AListThatCannotBeOpenedIsReportedAndKept)
 
 TEST_F(DeviceListStartTest, AListWithoutReadPermissionIsReportedAndKeptByteForByte)
 {
-    DeviceEntries table{};
-    table[1].InUse = -1;
-    table[1].Name = "Stage";
-    const std::vector<uint8_t> bytes = EncodeDeviceList(table);
-    WriteFile(kDeviceListFileName, bytes);
+    const std::vector<uint8_t> bytes = WriteListWithSlot(1);
     fs::permissions(ListPath(), fs::perms::none);
     if (std::ifstream(ListPath()).is_open()) {
         fs::permissions(ListPath(), fs::perms::owner_read | fs::perms::owner_write);
@@ -85,9 +136,7 @@ TEST_F(DeviceListStartTest, AListWithoutReadPermissionIsReportedAndKeptByteForBy
     StartAndExit();
 
     fs::permissions(ListPath(), fs::perms::owner_read | fs::perms::owner_write);
-    std::ifstream in(ListPath(), std::ios::binary);
-    const std::vector<uint8_t> after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(after, bytes);
+    EXPECT_EQ(ListBytes(), bytes);
 }
 
 }  // namespace

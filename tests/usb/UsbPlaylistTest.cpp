@@ -197,6 +197,41 @@ TEST_F(UsbPlaylistTest, ARefusedCreateSendsNoEntryAndNoClose)
     EXPECT_EQ(Messages(), Names{"Save Playlist: Can't save the Playlist 0:\\Mine.lst"});
 }
 
+// Pasted behind its first character, a character without a Windows-1252 form passes the box's
+// key checks; the name check refuses it with its own message before anything is sent.
+TEST_F(UsbPlaylistTest, APastedNameWithoutAWindows1252FormIsRefusedAtTheNameCheck)
+{
+    for (int family : {16, 28}) {
+        SCOPED_TRACE(family);
+        OpenOnRoot(family);
+        std::vector<int> subsAfterRefusal;
+        inside = [&](QDialog& dialog) {
+            auto& editor = dynamic_cast<usb::FrmEditPlayList&>(dialog);
+            editor.Timer1_Timer();
+            editor.MSFlexGrid1()->setCurrentCell(4, 0);  // Welcome.wav
+            editor.MSFlexGrid1_DblClick();
+            sim->ClearLog();
+            editor.TextNamePlaylist()->setText(QString::fromUtf8("Set \u2192 two"));
+            editor.ImageSave_Click();
+            subsAfterRefusal = SubCodesOf(54);
+            // Characters with a single-byte form are saved as those bytes.
+            editor.TextNamePlaylist()->setText(QString::fromUtf8("Caf\u00e9 \u20ac"));
+            editor.ImageSave_Click();
+            editor.close();
+        };
+        window->LabelCommandPlayList_Click(2);
+        EXPECT_TRUE(subsAfterRefusal.empty());
+        EXPECT_EQ(Messages(), Names{"Save Playlist: please input a valid name"});
+        EXPECT_EQ(SubCodesOf(54), (std::vector<int>{0, 1, 224}));
+        bool stored = false;
+        Stick([&](qzsim::UsbStick& stick) { stored = stick.Find("0:\\Caf\xE9 \x80.lst") != nullptr; });
+        EXPECT_TRUE(stored);
+        ui::PromptService::instance().clearHistory();
+        CloseWindow();
+        StopMixer();
+    }
+}
+
 TEST_F(UsbPlaylistTest, ALinkLostInAUsbExchangeClosesOnlyThePlaylistWindows)
 {
     // The viewer in family 0, the editor in family 1.

@@ -183,6 +183,7 @@ void UsbStick::Clear()
 void UsbStick::SetPresent(bool present) { present_ = present; }
 void UsbStick::SetBusyAnswers(int count) { busyAnswers_ = count; }
 void UsbStick::SetWriteProtected(bool on) { writeProtected_ = on; }
+void UsbStick::SetEntriesNotReady(int count) { entriesNotReady_ = count; }
 
 void UsbStick::SetClock(uint32_t seconds)
 {
@@ -400,6 +401,9 @@ std::vector<uint8_t> UsbStick::Answer(const std::vector<uint8_t>& frame, uint8_t
     } else if (busyAnswers_ > 0) {
         --busyAnswers_;
         answer = StatusOnly(0, code, kBusy);
+    } else if (entriesNotReady_ > 0 && (code == kBrowse || code == kListRead) && frame[4] == 1) {
+        --entriesNotReady_;
+        answer = StatusOnly(0, code, kAck);
     } else if (code == kBrowse) {
         answer = Browse(frame, c);
     } else if (code == kTransport) {

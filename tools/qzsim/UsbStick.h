@@ -46,6 +46,8 @@ public:
                                            // playlist answer is 254
     void SetBusyAnswers(int count);        // the next `count` of those answers are 255
     void SetWriteProtected(bool on);       // a playlist create is refused with 254
+    void SetEntriesNotReady(int count);    // the next `count` next-entry requests of listings
+                                           // and playlist reads are answered 224, not ready
     void SetClock(uint32_t seconds);       // playback and recording times follow it; it never
                                            // goes back
     bool AddFolder(const std::string& path);
@@ -108,6 +110,7 @@ private:
     bool present_ = true;
     int busyAnswers_ = 0;
     bool writeProtected_ = false;
+    int entriesNotReady_ = 0;
     uint32_t clock_ = 0;
 
     bool playing_ = false;

@@ -6,14 +6,13 @@
 #include "platform/ui/PromptService.h"
 #include "platform/ui/ShapeSwitch.h"
 #include "state/DeviceImage.h"
+#include "state/FileAccess.h"
 #include "state/Windows1252.h"
 
-#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <span>
@@ -35,9 +34,9 @@ constexpr int kOtherAnswerLength = 13;
 constexpr int kOtherTimeoutMs = 10000;
 constexpr int kCommandPortRequest = 1001;
 
-QString ScanRangePath(const ConnectContext& ctx)
+std::filesystem::path ScanRangePath(const ConnectContext& ctx)
 {
-    return QString::fromStdString((ctx.StartFolder / connect::kScanRangeFileName).string());
+    return ctx.StartFolder / connect::kScanRangeFileName;
 }
 
 }  // namespace
@@ -103,24 +102,20 @@ int FrmIPSearch::exec()
 
 void FrmIPSearch::LoadScanRange()
 {
-    // A missing file is created empty; one shorter than a whole range leaves the range as it is.
-    QFile file(ScanRangePath(ctx_));
-    if (!file.open(QIODevice::ReadWrite))
-        return;
-    const QByteArray bytes = file.read(connect::kScanRangeFileSize);
-    ctx_.ScanRange = connect::ReadScanRange(
-        std::span(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())),
-        ctx_.ScanRange);
+    // A missing file is created empty; one shorter than a whole range, or one that cannot be
+    // read, leaves the range as it is.
+    std::vector<uint8_t> bytes;
+    switch (ReadFileBytes(ScanRangePath(ctx_), bytes, connect::kScanRangeFileSize)) {
+    case FileReadStatus::Missing: EnsureFileExists(ScanRangePath(ctx_)); return;
+    case FileReadStatus::Failed: return;
+    case FileReadStatus::Ok: break;
+    }
+    ctx_.ScanRange = connect::ReadScanRange(bytes, ctx_.ScanRange);
 }
 
 bool FrmIPSearch::SaveScanRange()
 {
-    const auto bytes = connect::WriteScanRange(ctx_.ScanRange);
-    QSaveFile file(ScanRangePath(ctx_));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-    return file.commit();
+    return WriteFileReplacing(ScanRangePath(ctx_), connect::WriteScanRange(ctx_.ScanRange));
 }
 
 void FrmIPSearch::BoxEdited(int index, const QString& text)

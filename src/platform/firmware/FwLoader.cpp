@@ -2,6 +2,7 @@
 
 #include "platform/firmware/LoaderMessages.h"
 #include "platform/net/NetSettings.h"
+#include "state/FileAccess.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -70,14 +71,11 @@ public:
 private:
     bool ReadFile(const QString& path)
     {
-        QFile file(path);
-        if (!FwLoader::IsLoadableFile(path) || !file.open(QIODevice::ReadOnly))
+        // One byte more than the largest image shows a file that is too large.
+        const auto limit = static_cast<std::size_t>(FwLoader::kMaxFileSize) + 1;
+        if (ReadFileBytes(QFile::encodeName(path).toStdString(), file_, limit) != FileReadStatus::Ok)
             return false;
-        const QByteArray bytes = file.readAll();
-        if (bytes.isEmpty() || bytes.size() > FwLoader::kMaxFileSize)
-            return false;
-        file_.assign(bytes.begin(), bytes.end());
-        return true;
+        return !file_.empty() && file_.size() < limit;
     }
 
     void Progress(const char* status, int percent)

@@ -2,8 +2,6 @@
 
 #include "state/FileAccess.h"
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace qz::strips {
@@ -64,12 +62,9 @@ StripOrder ParseStripOrder(std::span<const uint8_t> bytes)
 
 StripOrder ReadStripOrderFile(const std::filesystem::path& startFolder)
 {
-    std::ifstream file(startFolder / kStripOrderFileName, std::ios::binary);
-    if (!file)
+    std::vector<uint8_t> bytes;
+    if (ReadFileBytes(startFolder / kStripOrderFileName, bytes, kFileBytes) != FileReadStatus::Ok)
         return IdentityStripOrder();
-    std::vector<uint8_t> bytes(kFileBytes);
-    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<size_t>(file.gcount()));
     return ParseStripOrder(bytes);
 }
 

@@ -53,6 +53,9 @@ std::optional<std::string> PlaylistFullName(const std::string& boxText)
     const std::string name = WithoutLeadingBlanks(boxText);
     if (std::any_of(name.begin(), name.end(), [](char c) { return ForbiddenInName(static_cast<unsigned char>(c)); }))
         return std::nullopt;
+    // Each character travels as one Windows-1252 byte; a pasted one without that form cannot.
+    if (!HasWindows1252Form(name))
+        return std::nullopt;
     const std::size_t length = Characters(boxText);
     const bool hasExtension = EndsWithExtension(boxText);
     if (length == 4 && hasExtension)

@@ -22,7 +22,8 @@ inline constexpr int kPlaylistClearedType = 255;
 
 // "0:\" + the name (with ".lst" unless it already ends so) from the name box's text, or nothing
 // for a name the mixer cannot store: ".lst" alone, a character FAT forbids in a name (\ / : * ?
-// " < > | and codes below 32, so the file stays in the root), or a full name over 255 bytes.
+// " < > | and codes below 32, so the file stays in the root), a character without a
+// Windows-1252 form, or a full name over 255 bytes.
 std::optional<std::string> PlaylistFullName(const std::string& boxText);
 
 class PlaylistEdit {

@@ -37,7 +37,14 @@ void ReadUsbFolder(UsbHost& host, UsbOperations& ops, UsbListing& listing, Folde
         view.ShowUsbPath(ops.UsbText);
         int& count = listing.UsbListingCount;
         count = 0;
-        while (ops.UsbReadFolder(1) != 0) {
+        bool unended = false;
+        for (int requests = 1;; ++requests) {
+            if (requests > kMostEntryRequests) {
+                unended = true;
+                break;
+            }
+            if (ops.UsbReadFolder(1) == 0)
+                break;
             if (ops.UsbStatus > kUsbPlaylistFile)
                 continue;
             if (count == listing.Capacity()) {
@@ -47,7 +54,7 @@ void ReadUsbFolder(UsbHost& host, UsbOperations& ops, UsbListing& listing, Folde
             ++count;
             listing.StoreUsbEntry(count, ops.UsbText, ops.UsbStatus, ops.Words);
         }
-        if (!tooLong && ops.UsbStatus == kUsbBusy)
+        if (unended || (!tooLong && ops.UsbStatus == kUsbBusy))
             host.Warn(kUsbBusyText, kUsbTitle);
         if (count > 0)
             view.ShowUsbListing(ShownUsbOrder(listing.First(count)));
@@ -62,7 +69,11 @@ void ReadOpenPlaylist(UsbHost& host, UsbOperations& ops, int limit, const Playli
     const ScopedFlag sequence(ops.SequenceOpen);
     int count = 0;
     bool full = false;
-    for (;;) {
+    for (int requests = 1;; ++requests) {
+        if (requests > kMostEntryRequests) {
+            host.Warn(kUsbBusyText, kUsbTitle);
+            break;
+        }
         if (ops.UsbReadPlaylistEntry() == 0) {
             if (ops.UsbStatus == kUsbBusy)
                 host.Warn(kUsbBusyText, kUsbTitle);

@@ -17,6 +17,12 @@ inline constexpr int kPlaylistMaxEntries = 100;
 inline constexpr const char* kPlaylistFullText = "Max number of waw file on the Playlist is 100";
 inline constexpr const char* kPlaylistAddTitle = "Add to Playlist";
 
+// The most next-entry requests one folder or playlist read sends. A mixer that keeps answering
+// without ending the list (acknowledgements, entries of no listed kind) is given up on there
+// as on a busy one; a whole folder of the listing's capacity still fits.
+inline constexpr int kMostEntryRequests = 20000;
+static_assert(kMostEntryRequests > UsbListing::kCapacity);
+
 enum class FolderRequest { Current, Enter, Parent };
 
 // Where a folder read shows what it read: the USB window's browser, and while the playlist
@@ -33,12 +39,14 @@ public:
 
 // One folder read into `listing`. A folder that cannot be opened leaves the browser empty with
 // an empty path; entering or leaving reports a missing stick, every request a stick that stays
-// busy. Past the listing's capacity the read stops and says so.
+// busy, and so does a listing that has not ended after kMostEntryRequests. Past the listing's
+// capacity the read stops and says so.
 void ReadUsbFolder(UsbHost& host, UsbOperations& ops, UsbListing& listing, FolderRequest request,
                    const std::string& folderName, UsbBrowserView& view);
 
 // Reads every audio-file entry of the playlist the mixer has open, numbered from 1, then closes
-// the read. With a limit above 0 the read stops at the entry past it and says so.
+// the read. With a limit above 0 the read stops at the entry past it and says so; a playlist
+// that has not ended after kMostEntryRequests is reported as busy.
 using PlaylistEntrySink = std::function<void(int number, const std::string& path, const UsbEntryWords& words)>;
 void ReadOpenPlaylist(UsbHost& host, UsbOperations& ops, int limit, const PlaylistEntrySink& add);
 
