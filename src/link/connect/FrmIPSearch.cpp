@@ -43,7 +43,7 @@ QString ScanRangePath(const ConnectContext& ctx)
 }  // namespace
 
 FrmIPSearch::FrmIPSearch(ConnectContext& ctx, LocalAddresses localAddresses, QWidget* parent)
-    : QDialog(parent), ctx_(ctx)
+    : ClosingDialog(parent), ctx_(ctx)
 {
     setWindowTitle(QStringLiteral("Search IP"));
     setModal(true);
@@ -186,11 +186,7 @@ bool FrmIPSearch::HostOnLine(const QString& host) const
     return false;
 }
 
-void FrmIPSearch::done(int result)
-{
-    closed_ = true;
-    QDialog::done(result);
-}
+void FrmIPSearch::Form_Unload() { closed_ = true; }
 
 void FrmIPSearch::TCP1ScanResponse(const QStringList& hostFound)
 {
