@@ -585,6 +585,7 @@ void OutputEqEditor::SyncRta()
     rtaLabel_->setText(Q(look.label));
     rtaFrame_->setVisible(!look.graphInFront);
     graphFrame_->setVisible(look.graphInFront);
+    (look.graphInFront ? graphFrame_ : rtaFrame_)->raise();
     const std::array<std::pair<int, const std::string*>, 3> shown = {
         std::pair{look.pNoise, &look.pNoiseText}, std::pair{look.mic, &look.micText},
         std::pair{look.samples, &look.samplesText}};
