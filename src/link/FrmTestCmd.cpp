@@ -2,7 +2,6 @@
 
 #include "link/LinkContext.h"
 
-#include <QCloseEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -10,7 +9,7 @@
 namespace qz {
 
 FrmTestCmd::FrmTestCmd(LinkContext& link, QWidget* parent)
-    : QWidget(parent, Qt::Window), link_(link), List1(new QListWidget(this)),
+    : ClosingWindow(parent, Qt::Window), link_(link), List1(new QListWidget(this)),
       Command1(new QPushButton(QStringLiteral("Clear"), this))
 {
     setWindowTitle(QStringLiteral("Tx frame"));
@@ -39,7 +38,7 @@ void FrmTestCmd::Clear()
     List1->clear();
 }
 
-// Closing the window unloads it: the trace stops, and showing it again loads it afresh.
+// Showing the window again after a close loads it afresh.
 void FrmTestCmd::showEvent(QShowEvent* event)
 {
     if (!link_.TraceOn)
@@ -47,11 +46,7 @@ void FrmTestCmd::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-void FrmTestCmd::closeEvent(QCloseEvent* event)
-{
-    StopTrace();
-    QWidget::closeEvent(event);
-}
+void FrmTestCmd::Form_Unload() { StopTrace(); }
 
 void FrmTestCmd::StartTrace()
 {

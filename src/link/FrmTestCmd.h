@@ -1,6 +1,8 @@
 #pragma once
 // The "Tx frame" trace window: lists the frames handed to the send routines while it is loaded.
 
+#include "platform/ui/ClosingWindow.h"
+
 #include <QWidget>
 
 class QListWidget;
@@ -10,7 +12,7 @@ namespace qz {
 
 struct LinkContext;
 
-class FrmTestCmd : public QWidget {
+class FrmTestCmd : public ui::ClosingWindow<QWidget> {
     Q_OBJECT
 public:
     // Loading the window empties the list and starts the trace.
@@ -26,7 +28,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    // Closing the window unloads it: the trace stops.
+    void Form_Unload() override;
 
 private:
     void StartTrace();

@@ -31,7 +31,7 @@ constexpr const char* kPlaylistEmptyTitle = "view Playlist";
 
 }  // namespace
 
-FrmUSB::FrmUSB(AppUsbHost& host, QWidget* parent) : QWidget(parent), host_(host), console_(host, host.Ops, *this)
+FrmUSB::FrmUSB(AppUsbHost& host, QWidget* parent) : ClosingWindow(parent), host_(host), console_(host, host.Ops, *this)
 {
     BuildControls();
     timer1_.setSingleShot(true);
@@ -59,12 +59,6 @@ void FrmUSB::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!loaded_)
         Form_Load();
-}
-
-void FrmUSB::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
-    Form_Unload();
 }
 
 void FrmUSB::Form_Load()

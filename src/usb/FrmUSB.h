@@ -4,6 +4,7 @@
 // PLAYLIST buttons, and the 500-ms status poll that follows the mixer. One window serves both
 // families; it is created hidden at start-up and loaded each time it is shown.
 
+#include "platform/ui/ClosingWindow.h"
 #include "usb/logic/UsbConsole.h"
 #include "usb/logic/UsbReads.h"
 #include "usb/logic/UsbWindowLayout.h"
@@ -36,7 +37,7 @@ class UsbGrid;
 class UsbImageButton;
 class UsbMeterColumn;
 
-class FrmUSB : public QWidget, private UsbWindowHooks, private UsbBrowserView {
+class FrmUSB : public ui::ClosingWindow<QWidget>, private UsbWindowHooks, private UsbBrowserView {
     Q_OBJECT
 public:
     static constexpr int kFirstReadDelayMs = 25;
@@ -127,8 +128,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The user closes the window, or the program does (a lost link, a connect).
+    void Form_Unload() override;
 
 private:
     // UsbWindowHooks.
@@ -146,7 +148,6 @@ private:
     void BuildRecording();
     void BuildSourcePanel();
     void Form_Load();
-    void Form_Unload();
     void LayOutFamily(int family);
     void Form_Resize();
     void ReadFolder(FolderRequest request, const std::string& name);

@@ -5,12 +5,12 @@
 
 namespace qz::usb {
 
-UsbPlaylistWindow::UsbPlaylistWindow(FrmUSB& usb, bool& openFlag) : QDialog(&usb), usb_(usb), openFlag_(openFlag)
+UsbPlaylistWindow::UsbPlaylistWindow(FrmUSB& usb, bool& openFlag) : ClosingDialog(&usb), usb_(usb), openFlag_(openFlag)
 {
     timer1_.setSingleShot(true);
 }
 
-UsbPlaylistWindow::~UsbPlaylistWindow() { Unload(); }
+UsbPlaylistWindow::~UsbPlaylistWindow() { Form_Unload(); }
 
 void UsbPlaylistWindow::StartLoaded(int firstReadMs, bool readOpenOnMixer)
 {
@@ -20,7 +20,7 @@ void UsbPlaylistWindow::StartLoaded(int firstReadMs, bool readOpenOnMixer)
     timer1_.start(firstReadMs);
 }
 
-void UsbPlaylistWindow::Unload()
+void UsbPlaylistWindow::Form_Unload()
 {
     if (!loaded_)
         return;
@@ -31,18 +31,6 @@ void UsbPlaylistWindow::Unload()
         if (readOpenOnMixer_)
             usb_.Host().Ops.UsbClosePlaylistRead();
     }
-}
-
-void UsbPlaylistWindow::closeEvent(QCloseEvent* event)
-{
-    QDialog::closeEvent(event);
-    Unload();
-}
-
-void UsbPlaylistWindow::done(int result)
-{
-    Unload();
-    QDialog::done(result);
 }
 
 }  // namespace qz::usb

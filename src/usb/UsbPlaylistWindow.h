@@ -3,6 +3,8 @@
 // window is loaded, and a one-shot timer for their first read. Closed before that read, a window
 // whose button left a playlist read open on the mixer closes it.
 
+#include "platform/ui/ClosingWindow.h"
+
 #include <QDialog>
 #include <QTimer>
 
@@ -10,7 +12,7 @@ namespace qz::usb {
 
 class FrmUSB;
 
-class UsbPlaylistWindow : public QDialog {
+class UsbPlaylistWindow : public ui::ClosingDialog {
     Q_OBJECT
 protected:
     UsbPlaylistWindow(FrmUSB& usb, bool& openFlag);
@@ -18,15 +20,13 @@ protected:
 
     // Raises the flag and starts the first read's timer.
     void StartLoaded(int firstReadMs, bool readOpenOnMixer);
-    void closeEvent(QCloseEvent* event) override;
-    void done(int result) override;
+    // However the window closes, and when it goes without having been shown.
+    void Form_Unload() final;
 
     FrmUSB& usb_;
     QTimer timer1_;
 
 private:
-    void Unload();
-
     bool& openFlag_;
     bool loaded_ = false;
     bool readOpenOnMixer_ = false;

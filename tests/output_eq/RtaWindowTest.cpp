@@ -4,13 +4,17 @@
 #include "RtaFixture.h"
 
 #include "link/ScopedFlag.h"
+#include "qzsim/AnalyserScene.h"
 #include "support/Screenshot.h"
+#include "ui/WidgetEvents.h"
 
 #include <QAction>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+
+#include <functional>
 
 using qz::output_eq::kRtaBands;
 using qz::output_eq::kRtaSilentDb;
@@ -177,6 +181,67 @@ TEST_P(RtaWindowTest, CloseSwitchesTheAnalyserOffAndAReopenStartsAfresh)
     EXPECT_EQ(window->windowTitle(), "RTA: please select a channel");
     EXPECT_FALSE(window->ChannelItem(GetParam(), 5)->isChecked());
     EXPECT_FALSE(window->HasLevels());
+    StopRta();
+}
+
+TEST_P(RtaWindowTest, EveryWayOfClosingSwitchesTheAnalyserOff)
+{
+    StartRta(GetParam());
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"close box", [&] { qz::test::CloseBox(window.get()); }},
+        {"Close RTA window",
+         [&] {
+             for (QAction* action : window->findChildren<QAction*>())
+                 if (action->text() == "Close RTA window")
+                     action->trigger();
+         }},
+        {"closed by the program", [&] { window->close(); }},
+    };
+    for (const auto& [name, close] : ways) {
+        SCOPED_TRACE(name);
+        OpenWindow();
+        window->ChannelMode_Click(5);
+        sim->ClearLog();
+        close();
+        EXPECT_TRUE(window->isHidden());
+        EXPECT_FALSE(poll->active);
+        EXPECT_FALSE(ctx.Shell.RtaWindowOpen);
+        EXPECT_FALSE(ctx.Shell.RtaOn);
+        WaitForAcks(1);
+        EXPECT_EQ(FramesOf(33), (std::vector<std::vector<uint8_t>>{Expected(33, {0, 0, 5, 0, 8, 0, 0, 0})}));
+        EXPECT_FALSE(sim->AnalyserOn());
+    }
+    StopRta();
+}
+
+// The demo's mixer answers a moving spectrum: every poll draws its own bars.
+TEST_P(RtaWindowTest, TheDemoSpectrumMovesTheBarsFromPollToPoll)
+{
+    StartRta(GetParam());
+    sim->SetAnalyserScene(qzsim::AnalyserScene::Demo());
+    OpenWindow();
+    window->resize(1000, 600);
+    window->ChannelMode_Click(5);
+    qz::output_eq::RtaLevels previous{};
+    for (int tick = 0; tick < 3; ++tick) {
+        SCOPED_TRACE(tick);
+        poll->Tick();
+        ASSERT_TRUE(window->HasLevels());
+        EXPECT_NE(window->Levels(), previous);
+        previous = window->Levels();
+        // The top of every bar inside the plot is drawn at its level.
+        const QImage plot = window->Plot()->grab().toImage();
+        const auto bars = qz::output_eq::RtaBarLines(window->Scale(), window->Levels());
+        for (size_t band = 1; band + 1 < kRtaBands; ++band) {
+            const qz::output_eq::RtaLine& top = bars[3 * band];
+            const int x = static_cast<int>((top.x1 + top.x2) / 2 / 15.0);
+            const int y = static_cast<int>(top.y1 / 15.0);
+            bool orange = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                orange = orange || plot.pixelColor(x, y + dy) == QColor(255, 128, 0);
+            EXPECT_TRUE(orange) << "band " << band;
+        }
+    }
     StopRta();
 }
 

@@ -3,9 +3,11 @@
 // controls exactly which events arrive and in what order.
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace qz::test {
 
@@ -45,5 +47,12 @@ inline void TypeChar(QWidget* widget, QChar ch)
 }
 
 inline void PressEnter(QWidget* widget) { SendKey(widget, Qt::Key_Return, QStringLiteral("\r")); }
+
+// What the window system sends a shown window when the user clicks its title bar's close box.
+inline void CloseBox(QWidget* window)
+{
+    QCloseEvent event;
+    QApplication::sendEvent(window->windowHandle(), &event);
+}
 
 } // namespace qz::test

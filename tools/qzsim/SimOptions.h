@@ -13,7 +13,8 @@
 //   --announce HOST[:N]   an announcement target (repeatable; default 127.0.0.1 at the
 //                         listener port)
 //   --no-announce         send no announcements
-//   --quiet-meters        answer the meter poll with silence instead of the moving demo scene
+//   --quiet-meters        answer the meter and analyser polls with silence instead of the
+//                         moving demo scenes
 //   --bootloader          start in firmware-update mode: model code 255, takes a firmware image
 //   --write-image FILE    write a firmware image of --family and --fw to FILE and end
 //   --image-size N        the image's size in bytes (default 65536)
@@ -30,7 +31,7 @@ inline constexpr int kDefaultListenPort = 41016;
 
 struct SimOptions {
     SimConfig config;
-    bool demoMeters = true;
+    bool demoMeters = true;  // the moving scenes of the meters and the analyser
     QString writeImage;  // when set: write a firmware image there instead of serving
     int imageSize = 65536;
     QString error;  // empty when the command line was valid

@@ -194,6 +194,12 @@ void Simulator::SetAnalyserLevels(std::vector<uint8_t> levels)
     shared_->analyser.SetLevels(levels);
 }
 
+void Simulator::SetAnalyserScene(const std::vector<std::vector<uint8_t>>& scene)
+{
+    const std::lock_guard lock(shared_->mutex);
+    shared_->analyser.Set(scene);
+}
+
 bool Simulator::AnalyserOn() const
 {
     const std::lock_guard lock(shared_->mutex);

@@ -110,6 +110,8 @@ public:
     // Band levels (31 bytes, 69 = 0 dB) the analyser answers to command 34 while command 33
     // has switched it on; zeros while it is off.
     void SetAnalyserLevels(std::vector<uint8_t> levels);
+    // Sets of band levels answered in turn, one per poll (see AnalyserScene).
+    void SetAnalyserScene(const std::vector<std::vector<uint8_t>>& scene);
     // What the last command 33 set.
     bool AnalyserOn() const;
     int AnalyserSource() const;

@@ -1,7 +1,7 @@
 // qzsim: one simulated QZ mixer on a loopback (or other local) address, for the demo and for
 // trying the program without hardware. Options: see SimOptions.h.
+#include "qzsim/DemoScenes.h"
 #include "qzsim/FirmwareImage.h"
-#include "qzsim/MeterScene.h"
 #include "qzsim/SimOptions.h"
 #include "qzsim/Simulator.h"
 #include "qzsim/UsbStick.h"
@@ -30,9 +30,7 @@ int main(int argc, char** argv)
         return 0;
     }
     qzsim::Simulator sim(options.config);
-    if (options.demoMeters) {
-        sim.SetMeterScene(qzsim::MeterScene::Demo(options.config.family));
-    }
+    qzsim::UseDemoScenes(sim, options);
     if (!sim.Start()) {
         err << "qzsim: cannot listen on " << options.config.host << ":" << options.config.port
             << " (ports below 1024 need privileges; set QZ_COMMAND_PORT or --port)\n";

@@ -42,7 +42,7 @@ std::filesystem::path ScanRangePath(const ConnectContext& ctx)
 }  // namespace
 
 FrmIPSearch::FrmIPSearch(ConnectContext& ctx, LocalAddresses localAddresses, QWidget* parent)
-    : QDialog(parent), ctx_(ctx)
+    : ClosingDialog(parent), ctx_(ctx)
 {
     setWindowTitle(QStringLiteral("Search IP"));
     setModal(true);
@@ -181,11 +181,7 @@ bool FrmIPSearch::HostOnLine(const QString& host) const
     return false;
 }
 
-void FrmIPSearch::done(int result)
-{
-    closed_ = true;
-    QDialog::done(result);
-}
+void FrmIPSearch::Form_Unload() { closed_ = true; }
 
 void FrmIPSearch::TCP1ScanResponse(const QStringList& hostFound)
 {

@@ -6,6 +6,7 @@
 
 #include "link/connect/ScanRange.h"
 #include "platform/net/LinkClient.h"
+#include "platform/ui/ClosingWindow.h"
 
 #include <QDialog>
 #include <array>
@@ -24,7 +25,7 @@ namespace qz {
 
 struct ConnectContext;
 
-class FrmIPSearch : public QDialog {
+class FrmIPSearch : public ui::ClosingDialog {
     Q_OBJECT
 public:
     // This computer's addresses; the first one is shown, and "127.0.0.1" there means no network.
@@ -50,7 +51,8 @@ public:
     net::LinkClient& Tcp1() { return tcp1_; }
 
 protected:
-    void done(int result) override;
+    // However the window closes: a scan answer arriving later changes nothing.
+    void Form_Unload() override;
 
 private:
     void LoadScanRange();

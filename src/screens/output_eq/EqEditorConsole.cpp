@@ -42,7 +42,8 @@ EqEditorConsole::EqEditorConsole(EqEditorHost& host, const EqEditorInstance& ins
 bool EqEditorConsole::TakeChanged()
 {
     const bool peqChanged = peq_.TakeChanged();
-    const bool changed = changed_ || peqChanged;
+    const bool panelChanged = panel_.TakeChanged();
+    const bool changed = changed_ || peqChanged || panelChanged;
     changed_ = false;
     return changed;
 }

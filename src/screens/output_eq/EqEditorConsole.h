@@ -53,7 +53,8 @@ public:
     // The parametric EQ, the filters and their handles on this editor's graph.
     outputs::OutputConsole& Peq() { return peq_; }
     const GraphGeometry& Geometry() const { return geometry_; }
-    // True once after the look (the editor's own or the bus console's) changed.
+    // True once after the look (the editor's own, the bus console's or the analyser panel's)
+    // changed.
     bool TakeChanged();
 
     // The bus edited: 0 for the main editor, SelectedAux of the selected slot for the aux one;

@@ -3,7 +3,6 @@
 #include "platform/ui/Twips.h"
 #include "screens/output_eq/AnalyserSettings.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -104,7 +103,7 @@ private:
 };
 
 FrmMonitorRTA::FrmMonitorRTA(RtaHost& host, std::unique_ptr<ui::TickTimer> timer, QWidget* parent)
-    : QMainWindow(parent), host_(host), timer_(timer ? std::move(timer) : ui::MakeEventLoopTimer())
+    : ClosingWindow(parent), host_(host), timer_(timer ? std::move(timer) : ui::MakeEventLoopTimer())
 {
     setWindowFlag(Qt::Window);
     setWindowTitle(QStringLiteral("RTA"));
@@ -468,15 +467,10 @@ void FrmMonitorRTA::PlotReleased(bool left)
     pictureF_->unsetCursor();
 }
 
-void FrmMonitorRTA::closeEvent(QCloseEvent* event)
-{
-    if (loaded_)
-        Form_Unload();
-    event->accept();
-}
-
 void FrmMonitorRTA::Form_Unload()
 {
+    if (!loaded_)
+        return;
     timer_->stop();
     loaded_ = false;
     host_.RtaOn() = false;

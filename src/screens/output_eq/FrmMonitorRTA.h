@@ -5,6 +5,7 @@
 // in 5-dB steps; the left button on the plot reads level and frequency. Created hidden at
 // start-up; every showing after a close loads it anew.
 
+#include "platform/ui/ClosingWindow.h"
 #include "platform/ui/TickTimer.h"
 #include "screens/output_eq/RtaHost.h"
 #include "screens/output_eq/RtaPlot.h"
@@ -25,7 +26,7 @@ namespace qz::output_eq {
 
 class RtaPlotView;
 
-class FrmMonitorRTA : public QMainWindow {
+class FrmMonitorRTA : public ui::ClosingWindow<QMainWindow> {
     Q_OBJECT
 public:
     explicit FrmMonitorRTA(RtaHost& host, std::unique_ptr<ui::TickTimer> timer = {}, QWidget* parent = nullptr);
@@ -68,8 +69,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // "Close RTA window", the close box, the main window's exit: the analyser off.
+    void Form_Unload() override;
 
 private:
     friend class RtaPlotView;
@@ -78,7 +80,6 @@ private:
     void BuildControls();
     void Form_Load();
     void Form_Resize();
-    void Form_Unload();
     void SetZoomShift(int zoom, int shift);
     void PrintYLabels();
     void UpdateZoomButtons();

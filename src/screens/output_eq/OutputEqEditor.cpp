@@ -15,7 +15,6 @@
 #include "shell/LookupTables.h"
 #include "state/ValueLaws.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -89,7 +88,7 @@ private:
 };
 
 OutputEqEditor::OutputEqEditor(EqEditorHost& host, const EqEditorInstance& instance, QWidget* parent)
-    : QDialog(parent), console_(host, instance)
+    : ClosingDialog(parent), console_(host, instance)
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
@@ -509,11 +508,7 @@ void OutputEqEditor::LoadHPLP(int i)
     Sync();
 }
 
-void OutputEqEditor::closeEvent(QCloseEvent* event)
-{
-    console_.Form_Unload();
-    event->accept();
-}
+void OutputEqEditor::Form_Unload() { console_.Form_Unload(); }
 
 void OutputEqEditor::Sync()
 {
@@ -590,6 +585,7 @@ void OutputEqEditor::SyncRta()
     rtaLabel_->setText(Q(look.label));
     rtaFrame_->setVisible(!look.graphInFront);
     graphFrame_->setVisible(look.graphInFront);
+    (look.graphInFront ? graphFrame_ : rtaFrame_)->raise();
     const std::array<std::pair<int, const std::string*>, 3> shown = {
         std::pair{look.pNoise, &look.pNoiseText}, std::pair{look.mic, &look.micText},
         std::pair{look.samples, &look.samplesText}};

@@ -7,6 +7,7 @@
 // switch, the View switch and an empty frame. It shows its console's look and passes its
 // control events to it.
 
+#include "platform/ui/ClosingWindow.h"
 #include "screens/output_eq/EqEditorConsole.h"
 #include "screens/outputs/OutputScreenParts.h"
 
@@ -31,7 +32,7 @@ namespace qz::output_eq {
 
 class EditorGraphView;
 
-class OutputEqEditor : public QDialog {
+class OutputEqEditor : public ui::ClosingDialog {
     Q_OBJECT
 public:
     OutputEqEditor(EqEditorHost& host, const EqEditorInstance& instance, QWidget* parent = nullptr);
@@ -90,7 +91,8 @@ public:
     void Sync();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    // However the window closes: the analyser off, and the main-bus screen in line.
+    void Form_Unload() override;
 
 private:
     struct Strip {

@@ -13,7 +13,20 @@ RtaPanel::RtaPanel(RtaHost& host, std::function<int()> sourceByte, RtaPanelLook:
 {
 }
 
-void RtaPanel::Reset() { look_ = RtaPanelLook{}; }
+bool RtaPanel::TakeChanged()
+{
+    const bool changed = changed_;
+    changed_ = false;
+    return changed;
+}
+
+RtaPanelLook& RtaPanel::Edit()
+{
+    changed_ = true;
+    return look_;
+}
+
+void RtaPanel::Reset() { Edit() = RtaPanelLook{}; }
 
 uint8_t RtaPanel::SetupValue(int offset)
 {
@@ -48,60 +61,62 @@ void RtaPanel::ImageRTAEn_Click()
     }
     bool& on = host_.RtaOn();
     if (on) {
-        look_.timerRunning = false;
+        Edit().timerRunning = false;
         on = false;
         if (Send(false) == -1)
             return;
-        look_.graphInFront = true;
-        look_.label = "RTA Disabled";
-        look_.labelColour = offColour_;
+        RtaPanelLook& look = Edit();
+        look.graphInFront = true;
+        look.label = "RTA Disabled";
+        look.labelColour = offColour_;
         return;
     }
     on = true;
     host_.RtaFromEditor() = true;
     if (Send(true) == -1)
         return;
-    look_.graphInFront = false;
-    look_.timerRunning = true;
-    look_.label = "RTA Enabled";
-    look_.labelColour = RtaPanelLook::LabelColour::Orange;
+    RtaPanelLook& look = Edit();
+    look.graphInFront = false;
+    look.timerRunning = true;
+    look.label = "RTA Enabled";
+    look.labelColour = RtaPanelLook::LabelColour::Orange;
 }
 
 void RtaPanel::PNoiseChanged(int code)
 {
-    look_.pNoise = std::clamp(code, 0, kHighestPNoiseCode);
+    Edit().pNoise = std::clamp(code, 0, kHighestPNoiseCode);
     LoadPNoiseLev();
 }
 
 void RtaPanel::MicChanged(int code)
 {
-    look_.mic = std::clamp(code, 0, kHighestMicLevCode);
+    Edit().mic = std::clamp(code, 0, kHighestMicLevCode);
     LoadMicLev();
 }
 
 void RtaPanel::SamplesChanged(int index)
 {
-    look_.samples = std::clamp(index, 0, kHighestSamplesIndex);
+    Edit().samples = std::clamp(index, 0, kHighestSamplesIndex);
     LoadSamples();
 }
 
 void RtaPanel::LoadPNoiseLev()
 {
     SetSetupValue(kSetupRtaPNoiseLev, look_.pNoise);
-    look_.pNoiseText = std::to_string(look_.pNoise - 30);
+    Edit().pNoiseText = std::to_string(look_.pNoise - 30);
     Send(host_.RtaOn());
 }
 
 void RtaPanel::LoadMicLev()
 {
     SetSetupValue(kSetupRtaMicLev, look_.mic);
-    look_.micText = ui::FormatNumber(MicLevDb(look_.mic), 1).toStdString();
+    Edit().micText = ui::FormatNumber(MicLevDb(look_.mic), 1).toStdString();
     Send(host_.RtaOn());
 }
 
 void RtaPanel::LoadSamples()
 {
-    look_.samplesText = std::to_string(kRtaSampleCounts[static_cast<size_t>(look_.samples)]);
+    Edit().samplesText = std::to_string(kRtaSampleCounts[static_cast<size_t>(look_.samples)]);
     host_.RtaSamplesIndex() = look_.samples;
     SetSetupValue(kSetupRtaSamples, look_.samples);
     host_.RtaFromEditor() = true;
@@ -113,11 +128,11 @@ bool RtaPanel::SwitchOffAtClose()
     bool& on = host_.RtaOn();
     if (!on || !host_.RtaFromEditor() || host_.RtaWindowOpen())
         return true;
-    look_.timerRunning = false;
+    Edit().timerRunning = false;
     on = false;
     if (Send(false) == -1)
         return false;
-    look_.graphInFront = true;
+    Edit().graphInFront = true;
     return true;
 }
 

@@ -34,11 +34,14 @@ public:
     RtaPanel(RtaHost& host, std::function<int()> sourceByte, RtaPanelLook::LabelColour offColour);
 
     const RtaPanelLook& Look() const { return look_; }
+    // True once after an operation wrote the look, even with the values it had: a field's
+    // apply rewrites the text the user typed.
+    bool TakeChanged();
     // The editor's load and reload: the design state of the panel.
     void Reset();
-    void HideSwitch() { look_.switchVisible = false; }
-    void StopTimer() { look_.timerRunning = false; }
-    void ShowGraph() { look_.graphInFront = true; }
+    void HideSwitch() { Edit().switchVisible = false; }
+    void StopTimer() { Edit().timerRunning = false; }
+    void ShowGraph() { Edit().graphInFront = true; }
 
     void ImageRTAEn_Click();
     // A field's new position (arrows, drag step or typed entry); the change handlers return at
@@ -55,6 +58,7 @@ public:
     bool SwitchOffAtClose();
 
 private:
+    RtaPanelLook& Edit();
     int Send(bool on);
     uint8_t SetupValue(int offset);
     void SetSetupValue(int offset, int value);
@@ -63,6 +67,7 @@ private:
     std::function<int()> sourceByte_;
     RtaPanelLook::LabelColour offColour_;
     RtaPanelLook look_;
+    bool changed_ = true;
 };
 
 } // namespace qz::output_eq
