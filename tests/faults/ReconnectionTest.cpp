@@ -64,16 +64,20 @@ TEST_P(Reconnection, IdentifiesOnceRereadsOnceThenIdlesAndShowsTheNextEdit)
     ASSERT_EQ(QuietExchange(rig, c.usb), SendResult::Done);
     ASSERT_EQ(rig.ctx.Link.RetryCount, 1);
 
-    const std::vector<qzsim::LogEntry> identifies = rig.sim->FramesWithCode(CmdIdentify);
-    ASSERT_EQ(identifies.size(), 1u) << "one identify, on the new link";
-    EXPECT_EQ(identifies[0].bytes, testsupport::Frame(0, CmdIdentify, kIdentifyArgs));
+    std::vector<std::vector<uint8_t>> identifies;
+    int identifiedLink = -1;
+    for (const qzsim::LogEntry& entry : rig.sim->FramesWithCode(CmdIdentify)) {
+        identifies.push_back(entry.bytes);
+        identifiedLink = entry.client;
+    }
+    EXPECT_EQ(identifies, std::vector<std::vector<uint8_t>>{testsupport::Frame(0, CmdIdentify, kIdentifyArgs)}) << "one identify";
     const uint8_t newId = rig.ctx.Link.ClientId;
     EXPECT_EQ(newId, rig.sim->ClientIds().back()) << "the new link's id taken";
     EXPECT_EQ(newId == oldId, c.keepsClientIds);
     const std::vector<qzsim::LogEntry> sent = rig.sim->FramesWithCode(c.usb ? 50 : CmdMeterPoll);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[1].bytes[2], newId) << "the exchange made again under the new id";
-    EXPECT_EQ(sent[1].client, identifies[0].client) << "on the identified link";
+    EXPECT_EQ(sent[1].client, identifiedLink) << "on the identified link";
     EXPECT_TRUE(rig.ctx.Link.ResyncRequested) << "changes may have been missed while the link was down";
 
     EXPECT_EQ(ReadsInTicks(rig, rig.MemoryBlocks()), rig.MemoryBlocks()) << "one whole re-read";
