@@ -130,7 +130,7 @@ TEST(MasterStrip, LinkedEffectPairRepeats)
     EXPECT_EQ(m.host.sent, (std::vector<Sent>{Cmd(1, 10, 90, 5)}));
 }
 
-TEST(MasterStrip, FillingALinkedPairCopiesTheFirstEffectsLevelAndSendsNothing)
+TEST(MasterStrip, FillingALinkedPairShowsTheRecordAndSendsNothing)
 {
     MasterRig m(1, 7);
     auto& record = m.host.image->DeviceState28[0];
@@ -138,7 +138,8 @@ TEST(MasterStrip, FillingALinkedPairCopiesTheFirstEffectsLevelAndSendsNothing)
     record.EfxMaster[0] = 120;
     record.EfxMaster[4] = 30;
     m.console.InitFrmFaderSelect();
-    EXPECT_EQ(record.EfxMaster[4], 120);
+    EXPECT_EQ(record.EfxMaster[4], 30);
+    EXPECT_EQ(m.console.Faders().Look(0).position, 191 - 120);
     EXPECT_TRUE(m.host.sent.empty());
     EXPECT_FALSE(m.host.sendingSuppressed);
 }

@@ -84,8 +84,8 @@ public:
     void ShowFaderCode(int index, int code);
 
 protected:
-    // Fills a fader from its record byte through the commit; a byte beyond the fader's range is
-    // shown clamped while the record keeps what the mixer holds.
+    // Shows a fader's record byte without a commit: a fill stores, copies and sends nothing, and
+    // a byte beyond the fader's range is shown clamped while the record keeps what the mixer holds.
     void FillFader(int index, int recordOffset);
 
     FaderBank faders_;

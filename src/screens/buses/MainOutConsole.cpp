@@ -1,7 +1,5 @@
 #include "screens/buses/MainOutConsole.h"
 
-#include "link/ScopedFlag.h"
-
 namespace qz::buses {
 
 namespace {
@@ -15,7 +13,6 @@ bool MainOutConsole::Linked() const { return Byte(Fam().mainOutLink) == 1; }
 
 void MainOutConsole::InitFrmMainOut()
 {
-    ScopedFlag suppressed(host_.SendingSuppressed());
     const BusFamily& f = Fam();
     for (int side = 0; side < 2; ++side) {
         FillFader(side, f.mainOut + side);

@@ -1,6 +1,5 @@
 #include "screens/buses/MasterConsole.h"
 
-#include "link/ScopedFlag.h"
 #include "state/DeviceImage.h"
 #include "state/NameTables.h"
 
@@ -59,7 +58,6 @@ int MasterConsole::RepeatPartner(int view) const
 
 void MasterConsole::InitFrmFaderSelect()
 {
-    ScopedFlag suppressed(host_.SendingSuppressed());
     const BusFamily& f = Fam();
     const DeviceImage& image = host_.Image();
     const int view = View();
