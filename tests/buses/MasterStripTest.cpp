@@ -70,6 +70,13 @@ TEST(MasterStrip, MainViewMutePhaseAndTypedLevels)
     m.console.ImageInMute_Click();
     EXPECT_EQ(m.host.sent, (std::vector<Sent>{Cmd(2, 19, 1, 0), Cmd(2, 19, 0, 0)}));
     EXPECT_EQ(record.MainMasterMute, 0);
+    // A byte with more bits than bit 0 becomes the byte sent.
+    m.host.Clear();
+    record.MainMasterMute = 241;
+    m.console.ImageInMute_Click();
+    EXPECT_EQ(m.host.sent, (std::vector<Sent>{Cmd(2, 19, 0, 0)}));
+    EXPECT_EQ(record.MainMasterMute, 0);
+    EXPECT_FALSE(m.console.Look().muteOn);
 
     m.host.Clear();
     m.console.FaderKeyPress(0, 13, "20");

@@ -76,11 +76,15 @@ TEST(MainOut, LinkedMovesRepeatOnTheOtherSideUnlessTheLinkIsLost)
     console.LabelLinkMain_Click();
     EXPECT_EQ(record.MainOutLink, 1);
 
-    // MUTE changes only bit 0.
-    record.MainOutMute = 0xA4;
-    console.ImageInMute_Click();
-    EXPECT_EQ(record.MainOutMute, 0xA5);
-    EXPECT_EQ(host.sent.back(), Cmd(2, 20, 1));
+    // MUTE flips bit 0; the record takes the byte sent, as the mixer does.
+    for (const auto& [before, after] : {std::pair<uint8_t, uint8_t>{0xA4, 1}, {0xF1, 0}, {1, 0}, {0, 1}}) {
+        host.Clear();
+        record.MainOutMute = before;
+        console.ImageInMute_Click();
+        EXPECT_EQ(record.MainOutMute, after);
+        EXPECT_EQ(host.sent, (std::vector<Sent>{Cmd(2, 20, after)}));
+        EXPECT_EQ(console.Look().muteOn, after == 1);
+    }
 }
 
 TEST(AuxOutput, TheMonitorFedPairIsMirroredOnlyWhileRoutedAndLinked)

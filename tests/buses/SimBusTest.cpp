@@ -166,6 +166,39 @@ TEST_F(SimBusTest, MonitorRulesActOnTheUsersChoiceAndTheMixerHoldsWhatTheyStore)
     }
 }
 
+// The main bus and main output mutes: the mixer keeps the byte sent, and so does the record.
+TEST_F(SimBusTest, MainMutesStoreTheByteTheySend)
+{
+    for (int family : {0, 1}) {
+        SCOPED_TRACE(family);
+        StartMixer(family);
+        const BusFamily& f = BusFamilyFor(family);
+        const std::span<uint8_t> record = SlotRecord(family);
+        record[static_cast<size_t>(f.mainOutMute)] = 241;
+        record[static_cast<size_t>(f.mainMasterMute)] = 241;
+        ShareRecordWithMixer();
+        MainOutConsole mainOut(ctx.Buses);
+        mainOut.InitFrmMainOut();
+        SetView(0);
+        MasterConsole master(ctx.Buses, family);
+        master.InitFrmFaderSelect();
+        EXPECT_TRUE(mainOut.Look().muteOn);
+        EXPECT_TRUE(master.Look().muteOn);
+        mainOut.ImageInMute_Click();
+        master.ImageInMute_Click();
+        EXPECT_EQ(FramesOf(2), (std::vector<Bytes>{Frame(2, 20, 0), Frame(2, 19, 0)}));
+        EXPECT_EQ(record[static_cast<size_t>(f.mainOutMute)], 0);
+        EXPECT_EQ(record[static_cast<size_t>(f.mainMasterMute)], 0);
+        ExpectMixerHoldsTheRecord();
+        mainOut.ImageInMute_Click();
+        master.ImageInMute_Click();
+        EXPECT_EQ(record[static_cast<size_t>(f.mainOutMute)], 1);
+        EXPECT_EQ(record[static_cast<size_t>(f.mainMasterMute)], 1);
+        ExpectMixerHoldsTheRecord();
+        StopMixer();
+    }
+}
+
 TEST_F(SimBusTest, LinkedEffectMasterAndALostFirstFrame)
 {
     StartMixer(1);

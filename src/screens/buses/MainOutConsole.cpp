@@ -49,11 +49,9 @@ void MainOutConsole::LoadCopyMainGain()
 
 void MainOutConsole::ImageInMute_Click()
 {
-    const MaskRef ref = ByteMaskRef(Fam().mainOutMute);
-    const uint32_t x = ToggleMaskBit(Read(ref), 0);
-    Write(ref, x);
-    LoadInMuteVal(x, 0);
-    host_.SendCommand(kCmdSwitch, Args(kSwitchMainOutMute, BitValue(x, 0)));
+    const uint8_t muted = ToggleSwitchByte(Fam().mainOutMute);
+    LoadInMuteVal(muted, 0);
+    host_.SendCommand(kCmdSwitch, Args(kSwitchMainOutMute, muted));
 }
 
 void MainOutConsole::LabelLinkMain_Click()
