@@ -1,7 +1,9 @@
 #pragma once
 // Conversion between a slot's state record (record order) and the memory image (device
-// order). Packing is a pure permutation onto the mix block; unpacking also caps the reverb
-// decay, rebuilds the names and re-initialises the family's screens.
+// order). Packing is a pure permutation onto the mix block; unpacking also rebuilds the names
+// and re-initialises the family's screens. The record takes every byte as the mixer holds it,
+// values beyond their laws included (the screens show those clamped); only the conversion of
+// an old-map preset file caps the reverb decay.
 
 #include "state/DeviceImage.h"
 #include "state/StateScreens.h"

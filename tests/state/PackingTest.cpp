@@ -87,15 +87,12 @@ TEST_F(StatePacking, RandomImageSurvivesUnpackAndPack)
                 image->MemoryBuffer = RandomImage(seed + 1000);
                 expected = image->MemoryBuffer;
                 std::copy(original.begin() + 256, original.begin() + 2048, expected.begin() + 256);
-                expected[kDecayAddress16] = std::min<uint8_t>(expected[kDecayAddress16], 31);
                 PackState16(*image, slot);
             } else {
                 UnpackState28(*image, slot, screens);
                 image->MemoryBuffer = RandomImage(seed + 1000);
                 expected = image->MemoryBuffer;
                 std::copy(original.begin() + 256, original.begin() + 3360, expected.begin() + 256);
-                for (int a : kDecayAddress28)
-                    expected[a] = std::min<uint8_t>(expected[a], 31);
                 PackState28(*image, slot);
             }
             ASSERT_EQ(image->MemoryBuffer, expected);
@@ -134,12 +131,14 @@ TEST_F(StatePacking, PackingIsAPermutationOntoTheMixBlock)
     probe(r28, PackStateRecord28, 3359);
 }
 
-TEST_F(StatePacking, ReverbDecayIsCappedAt31)
+// The record keeps the reverb decay the mixer holds, also beyond the decay table (the effects
+// editor shows such an index clamped).
+TEST_F(StatePacking, ReverbDecayIsKeptAsStored)
 {
     struct Case {
         uint8_t stored, expected;
     };
-    for (Case c : {Case{0, 0}, Case{31, 31}, Case{32, 31}, Case{255, 31}}) {
+    for (Case c : {Case{0, 0}, Case{31, 31}, Case{32, 32}, Case{255, 255}}) {
         image->MemoryBuffer[kDecayAddress16] = c.stored;
         image->MemoryBuffer[kDecayAddress28[0]] = c.stored;
         image->MemoryBuffer[kDecayAddress28[1]] = c.stored;

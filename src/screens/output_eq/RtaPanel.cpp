@@ -59,7 +59,7 @@ void RtaPanel::ImageRTAEn_Click()
                                            QStringLiteral("Warning"), ui::PromptIcon::Warning);
         return;
     }
-    bool& on = host_.RtaOn();
+    int16_t& on = host_.RtaOn();
     if (on) {
         Edit().timerRunning = false;
         on = false;
@@ -125,7 +125,7 @@ void RtaPanel::LoadSamples()
 
 bool RtaPanel::SwitchOffAtClose()
 {
-    bool& on = host_.RtaOn();
+    int16_t& on = host_.RtaOn();
     if (!on || !host_.RtaFromEditor() || host_.RtaWindowOpen())
         return true;
     Edit().timerRunning = false;
