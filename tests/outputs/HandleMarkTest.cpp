@@ -9,57 +9,37 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 #include <optional>
 #include <span>
 
 using namespace qz::outputs;
-using qz::test::Bend;
+using qz::test::BandCase;
+using qz::test::kFlatCode;
+using qz::test::kSharpQCode;
 
 namespace {
 
-constexpr int kFlat = 24;
-constexpr int kSharpQ = 27; // Q 3.0: the curve's peak stands clear at the band's frequency
 constexpr int kAux = 1;
 
-struct BandCase {
-    int code;
-    int band;
-    int hz;
-};
 // Codes 0, 12, 24, 36, 48 across the bands of each bus.
 constexpr BandCase kMainCases[] = {{0, 0, 100}, {12, 2, 400}, {24, 3, 1000}, {36, 5, 2500}, {48, 7, 8000}};
 constexpr BandCase kAuxCases[] = {{0, 0, 100}, {12, 1, 400}, {24, 2, 1000}, {36, 0, 2500}, {48, 2, 8000}};
 
-Bend BendOf(int code) { return code > kFlat ? Bend::Up : code < kFlat ? Bend::Down : Bend::Flat; }
-
-// Calls f with the record of slot 0 of the family.
-template <typename F>
-auto OnRecord(qz::DeviceImage& image, int family, F f)
-{
-    if (family == 1)
-        return f(image.DeviceState28[0]);
-    return f(image.DeviceState16[0]);
-}
-
-// Every band a flat peak of Q 3 away from the tested frequencies, both filters bypassed, the
-// graphic EQ not viewed: the curve is the tested band alone.
+// Every band a flat peak of Q 3 away from the tested frequencies; the record's zeros give peaks,
+// the EQ on and both filters bypassed; the graphic EQ is not viewed: the curve is the tested
+// band alone.
 template <typename Record>
 void FlatBus(Record& r)
 {
     for (size_t b = 0; b < 8; ++b) {
-        r.MainEqType[b] = 0;
-        r.MainEqGain[b] = kFlat;
-        r.MainEqQ[b] = kSharpQ;
-        r.MainEqFreqHi[b] = 0;
+        r.MainEqGain[b] = kFlatCode;
+        r.MainEqQ[b] = kSharpQCode;
         r.MainEqFreqLo[b] = 200;
     }
     for (size_t b = 0; b < 3; ++b) {
-        r.AuxEqType(kAux, b) = 0;
-        r.AuxEqGain(kAux, b) = kFlat;
-        r.AuxEqQ(kAux, b) = kSharpQ;
-        r.AuxEqFreqHi(kAux, b) = 0;
+        r.AuxEqGain(kAux, b) = kFlatCode;
+        r.AuxEqQ(kAux, b) = kSharpQCode;
         r.AuxEqFreqLo(kAux, b) = 200;
     }
 }
@@ -68,24 +48,18 @@ template <typename Record>
 void SetBand(Record& r, bool main, const BandCase& c, int code)
 {
     const auto b = static_cast<size_t>(c.band);
-    if (main) {
-        r.MainEqGain[b] = static_cast<uint8_t>(code);
-        r.MainEqFreqHi[b] = static_cast<uint8_t>(c.hz >> 8);
-        r.MainEqFreqLo[b] = static_cast<uint8_t>(c.hz & 0xFF);
-    } else {
-        r.AuxEqGain(kAux, b) = static_cast<uint8_t>(code);
-        r.AuxEqFreqHi(kAux, b) = static_cast<uint8_t>(c.hz >> 8);
-        r.AuxEqFreqLo(kAux, b) = static_cast<uint8_t>(c.hz & 0xFF);
-    }
+    (main ? r.MainEqGain[b] : r.AuxEqGain(kAux, b)) = static_cast<uint8_t>(code);
+    (main ? r.MainEqFreqHi[b] : r.AuxEqFreqHi(kAux, b)) = static_cast<uint8_t>(c.hz >> 8);
+    (main ? r.MainEqFreqLo[b] : r.AuxEqFreqLo(kAux, b)) = static_cast<uint8_t>(c.hz & 0xFF);
 }
 
 template <typename Record>
-int StoredBand(const Record& r, bool main, int band, bool frequency)
+int StoredBand(Record& r, bool main, int band, bool frequency)
 {
     const auto b = static_cast<size_t>(band);
-    if (main)
-        return frequency ? r.MainEqFreqHi[b] * 256 + r.MainEqFreqLo[b] : r.MainEqGain[b];
-    return frequency ? r.AuxEqFreqHi(kAux, b) * 256 + r.AuxEqFreqLo(kAux, b) : r.AuxEqGain(kAux, b);
+    if (frequency)
+        return (main ? r.MainEqFreqHi[b] : r.AuxEqFreqHi(kAux, b)) * 256 + (main ? r.MainEqFreqLo[b] : r.AuxEqFreqLo(kAux, b));
+    return main ? r.MainEqGain[b] : r.AuxEqGain(kAux, b);
 }
 
 class HandleMarkTest : public testing::TestWithParam<std::tuple<int, bool>> {
@@ -98,7 +72,7 @@ protected:
         host.selectedAux[0] = kAux;
         host.masterShown[0] = true;
         host.auxShown[0] = true;
-        OnRecord(*host.image, family, [](auto& r) { FlatBus(r); });
+        qz::test::OnSlot0Record(*host.image, family, [](auto& r) { FlatBus(r); });
         if (main) {
             auto master = std::make_unique<FrmMaster>(host);
             master->Form_Load();
@@ -110,24 +84,25 @@ protected:
         }
     }
 
-
     // The band at the code, as the screen shows a change of the record the mixer reports.
     void Show(const BandCase& c, int code)
     {
-        OnRecord(*host.image, family, [&](auto& r) { SetBand(r, main, c, code); });
+        qz::test::OnSlot0Record(*host.image, family, [&](auto& r) { SetBand(r, main, c, code); });
         screen->ShowReceivedBand(c.band);
     }
 
     int Stored(int band, bool frequency)
     {
-        return OnRecord(*host.image, family, [&](auto& r) { return StoredBand(r, main, band, frequency); });
+        return qz::test::OnSlot0Record(*host.image, family,
+                                       [&](auto& r) { return StoredBand(r, main, band, frequency); });
     }
 
     QColor CurveColour() const { return main ? QColor(255, 0, 0) : QColor(255, 255, 0); }
 
     std::optional<qz::test::MarkOnCurve> Measure(int band, int code)
     {
-        return qz::test::PaintedMarkOnCurve(screen->Picture1(), screen->Label5(band), CurveColour(), BendOf(code));
+        return qz::test::PaintedMarkOnCurve(screen->Picture1(), screen->Label5(band), CurveColour(),
+                                            qz::test::BendOf(code));
     }
 
     FakeOutputHost host;
@@ -143,32 +118,23 @@ TEST_P(HandleMarkTest, EachBandsMarkStandsOnTheCurveAtItsBand)
     for (const BandCase& c : main ? std::span(kMainCases) : std::span(kAuxCases)) {
         SCOPED_TRACE(testing::Message() << "code " << c.code << " band " << c.band);
         Show(c, c.code);
-        const auto found = Measure(c.band, c.code);
-        ASSERT_TRUE(found.has_value());
-        EXPECT_LE(std::abs(found->mark.y() - found->curve.y()), 1.0) << found->mark.y() << " " << found->curve.y();
-        EXPECT_LE(std::abs(found->mark.x() - found->curve.x()), 1.0) << found->mark.x() << " " << found->curve.x();
-        Show(c, kFlat);
+        qz::test::ExpectMarkOnCurve(Measure(c.band, c.code));
+        Show(c, kFlatCode);
     }
 }
 
 TEST_P(HandleMarkTest, DragToTheMarkOfAnotherCodeAndBackGivesEachCode)
 {
     const BandCase c = main ? kMainCases[1] : kAuxCases[1];
+    const qz::test::DraggedBand band{[&](int code) { Show(c, code); },
+                                     [&] { return screen->Picture1(); },
+                                     [&] { return screen->Label5(c.band); },
+                                     CurveColour(),
+                                     [&] { return Stored(c.band, false); },
+                                     [&] { return Stored(c.band, true); }};
     for (const int to : {0, 12, 24, 36, 48}) {
         SCOPED_TRACE(testing::Message() << "to code " << to);
-        // Where each code's mark is painted.
-        Show(c, to);
-        const auto target = Measure(c.band, to);
-        Show(c, c.code);
-        const auto origin = Measure(c.band, c.code);
-        ASSERT_TRUE(target && origin);
-
-        qz::test::DragHandleToRow(screen->Label5(c.band), target->mark.y());
-        EXPECT_EQ(Stored(c.band, false), to);
-        EXPECT_EQ(Stored(c.band, true), c.hz);
-        qz::test::DragHandleToRow(screen->Label5(c.band), origin->mark.y());
-        EXPECT_EQ(Stored(c.band, false), c.code);
-        EXPECT_EQ(Stored(c.band, true), c.hz);
+        qz::test::ExpectDragThereAndBack(band, c.code, to);
     }
 }
 

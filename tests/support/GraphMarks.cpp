@@ -6,8 +6,10 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace qz::test {
@@ -44,6 +46,18 @@ std::optional<double> CurveRowAt(const QImage& image, int x, QRgb colour)
     if (first < 0)
         return std::nullopt;
     return (first + last + 1) / 2.0;
+}
+
+// Drags `handle` straight up or down with the mouse: pressed at its centre, the pointer moved
+// to the surface's pixel row `surfaceY` (fractions allowed) in the centre's column, released.
+void DragHandleToRow(QWidget* handle, double surfaceY)
+{
+    // From the handle's place in twips, not its rounded pixels, so the pointer lands on the row.
+    const ui::TwipsRect place = ui::TwipsGeometry(handle);
+    const QPointF centre(ui::TwipsToPixels(place.width / 2.0), ui::TwipsToPixels(place.height / 2.0));
+    Press(handle, centre);
+    Move(handle, QPointF(centre.x(), surfaceY - ui::TwipsToPixels(place.top)));
+    Release(handle, centre);
 }
 
 } // namespace
@@ -108,14 +122,31 @@ std::optional<MarkOnCurve> PaintedMarkOnCurve(QWidget* surface, QWidget* handle,
     return found;
 }
 
-void DragHandleToRow(QWidget* handle, double surfaceY)
+Bend BendOf(int code) { return code > kFlatCode ? Bend::Up : code < kFlatCode ? Bend::Down : Bend::Flat; }
+
+void ExpectMarkOnCurve(const std::optional<MarkOnCurve>& found)
 {
-    // From the handle's place in twips, not its rounded pixels, so the pointer lands on the row.
-    const ui::TwipsRect place = ui::TwipsGeometry(handle);
-    const QPointF centre(ui::TwipsToPixels(place.width / 2.0), ui::TwipsToPixels(place.height / 2.0));
-    Press(handle, centre);
-    Move(handle, QPointF(centre.x(), surfaceY - ui::TwipsToPixels(place.top)));
-    Release(handle, centre);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_LE(std::abs(found->mark.y() - found->curve.y()), 1.0) << found->mark.y() << " " << found->curve.y();
+    EXPECT_LE(std::abs(found->mark.x() - found->curve.x()), 1.0) << found->mark.x() << " " << found->curve.x();
+}
+
+void ExpectDragThereAndBack(const DraggedBand& band, int from, int to)
+{
+    const auto markAt = [&](int code) {
+        band.show(code);
+        return PaintedMarkOnCurve(band.surface(), band.handle(), band.curveColour, BendOf(code));
+    };
+    const auto target = markAt(to);
+    const auto origin = markAt(from);
+    ASSERT_TRUE(target && origin);
+    const int hz = band.storedHz();
+    DragHandleToRow(band.handle(), target->mark.y());
+    EXPECT_EQ(band.storedCode(), to);
+    EXPECT_EQ(band.storedHz(), hz);
+    DragHandleToRow(band.handle(), origin->mark.y());
+    EXPECT_EQ(band.storedCode(), from);
+    EXPECT_EQ(band.storedHz(), hz);
 }
 
 } // namespace qz::test
