@@ -65,4 +65,10 @@ inline constexpr std::array<const char*, 32> kCmpRatioText = {
     "12:1", "13:1", "14:1", "15:1", "16:1", "17:1", "18:1", "19:1", "20:1", "21:1", "22:1",
     "23:1", "24:1", "25:1", "26:1", "27:1", "28:1", "29:1", "30:1", "31:1", "32:1"};
 
+// Centre frequencies in Hz of the graphic EQ's 31 bands (31 and 63, not 31.5 and 63.5),
+// which are also the analyser's bands.
+inline constexpr std::array<int, 31> kGeqFreq = {
+    20,  25,   31,   40,   50,   63,   80,   100,  125,  160,   200,   250,   315,   400,   500,  630,
+    800, 1000, 1250, 1600, 2000, 2500, 3150, 4000, 5000, 6300, 8000, 10000, 12500, 16000, 20000};
+
 }  // namespace qz

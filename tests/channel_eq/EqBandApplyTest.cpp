@@ -140,7 +140,7 @@ TEST_F(EqConsoleTest, MorphSetShowsTheFixedBandsAndTheMiddleControlOnly)
     EXPECT_EQ(BandLook(1).gain.code, 30);
     EXPECT_EQ(BandLook(1).gain.text, "3");
     EXPECT_NEAR(BandLook(1).handle.left, 2075.0 * std::log10(50.0) - 60.0, 1e-9);
-    EXPECT_NEAR(BandLook(1).handle.top, 1522.5 + 60.0 - 50.75 * 3.1, 1e-9);
+    EXPECT_NEAR(BandLook(1).handle.top, 1522.5 - 50.75 * 3.0 - 60.0, 1e-9);
 }
 
 TEST_F(EqConsoleTest, NothingIsSentWhileBandsReloadOrSendingIsOff)

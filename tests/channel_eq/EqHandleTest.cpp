@@ -79,7 +79,7 @@ TEST_F(EqConsoleTest, HandleEdgesGiveTheLimits)
     console->Label5_MouseDown(4);
     console->Label5_MouseMove(4, 99999, -99999);
     EXPECT_EQ(HighPass(3), 20000);
-    EXPECT_EQ(console->Look().highPassHandle.top, 1582.5);
+    EXPECT_EQ(console->Look().highPassHandle.top, 1522.5 - 60.0);
     console->Label5_MouseMove(4, -99999, 99999);
     EXPECT_EQ(HighPass(3), 20);
     EXPECT_EQ(console->Look().highPass.text, "20");

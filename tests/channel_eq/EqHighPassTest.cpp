@@ -15,7 +15,7 @@ TEST_F(EqConsoleTest, HighPassOnAndOff)
         EXPECT_TRUE(look.highPass.enabled);
         EXPECT_TRUE(look.highPassHandle.visible);
         EXPECT_NEAR(look.highPassHandle.left, 1189.27, 5e-3);
-        EXPECT_EQ(look.highPassHandle.top, 1582.5);
+        EXPECT_EQ(look.highPassHandle.top, 1522.5 - 60.0); // centred on the 0-dB line
         ASSERT_FALSE(host.hpCells.empty());
         EXPECT_EQ(host.hpCells.back(), (CellPaint{family, 4, true}));
         EXPECT_NEAR(console->Graph().InHpCurve(4)[0], -24.0995, 1e-3); // 20 Hz, two octaves below

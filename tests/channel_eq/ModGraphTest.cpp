@@ -65,13 +65,11 @@ TEST(ModGraph, ScaleOfTheDesignedSurface)
     EXPECT_EQ(s.GraphDbStep, 50.75);
     EXPECT_EQ(s.GraphZeroY, 1522.5);
     EXPECT_EQ(s.GraphDecadeWidth, 2075.0);
-    EXPECT_EQ(s.HandleDecadeWidth, 2075.0);
-    EXPECT_EQ(s.HandleZeroY, 1522.5);
     EXPECT_EQ(s.HandleOffset, 60.0);
     // Set when the graph is built, before anything is drawn.
     ModGraph graph(0, Tables());
     EXPECT_EQ(graph.Scale().GraphDecadeWidth, 2075.0);
-    EXPECT_EQ(graph.Scale().HandleZeroY, 1522.5);
+    EXPECT_EQ(graph.Scale().GraphZeroY, 1522.5);
 }
 
 TEST(ModGraph, GridLinesOfTheDesignedSurface)
@@ -266,12 +264,13 @@ TEST(ModGraph, AnotherSlotRebuildsTheChannelsRows)
         ASSERT_EQ(v, 0.0);
 }
 
-TEST(ModGraph, HandleLawsPlaceAndReadOnOneScale)
+// A handle's centre stands on the curve's point: 50.75 twips per dB around the 0-dB line.
+TEST(ModGraph, HandleLawsPlaceAndReadOnTheCurvesScale)
 {
     const GraphScale s = GraphScale::Of(kPictureWidth, kPictureHeight);
     EXPECT_NEAR(s.HandleLeftOf(80), 2075.0 * std::log10(4.0) - 60.0, 1e-9);
     EXPECT_NEAR(s.HandleLeftOf(80), 1189.27, 5e-3);
-    EXPECT_EQ(s.HighPassHandleTop(), 1582.5);
+    EXPECT_EQ(s.HighPassHandleTop(), 1522.5 - 60.0);
     EXPECT_EQ(s.HandleLeftOf(20), -60.0);
     EXPECT_EQ(s.FrequencyOfHandleLeft(-60.0), 20.0);
     EXPECT_EQ(std::trunc(s.FrequencyOfHandleLeft(6225.0 - 60.0)), 20000.0);
@@ -279,5 +278,7 @@ TEST(ModGraph, HandleLawsPlaceAndReadOnOneScale)
         const double g = code / 2.0 - 12.0;
         EXPECT_NEAR(s.GainOfHandleTop(s.HandleTopOf(g)), g, 1e-9) << code;
     }
-    EXPECT_NEAR(s.HandleTopOf(0.0), 1522.5 + 60.0 - 50.75 * 0.1, 1e-9);
+    EXPECT_NEAR(s.HandleTopOf(0.0), 1522.5 - 60.0, 1e-9);
+    EXPECT_NEAR(s.HandleTopOf(6.0), 1522.5 - 6 * 50.75 - 60.0, 1e-9);
+    EXPECT_NEAR(s.HandleTopOf(-12.0), 1522.5 + 12 * 50.75 - 60.0, 1e-9);
 }

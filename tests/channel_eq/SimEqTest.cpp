@@ -92,7 +92,7 @@ TEST_F(SimEqTest, HighPassOnChannelFourAndTypedAboveTheRange)
         EXPECT_EQ(MixerByte(map.hpLo + 4), 0x50);
         const auto& handle = page->Console().Look().highPassHandle;
         EXPECT_NEAR(handle.left, 1189.27, 5e-3);
-        EXPECT_EQ(handle.top, 1582.5);
+        EXPECT_EQ(handle.top, 1522.5 - 60.0); // centred on the 0-dB line
 
         Type(page->HighPassField(), QStringLiteral("25000"));
         Settle();

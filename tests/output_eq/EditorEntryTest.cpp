@@ -74,11 +74,11 @@ TEST_P(EditorEntryTest, MarkerDragReadsTheGainBackAndTheReleaseSendsOnceMore)
     editor->Console().Slider2_Change(3, 24);
     sim->ClearLog();
     qz::output_eq::EqEditorConsole& c = editor->Console();
-    // At 0 dB the marker's top is 2010 + 60 - 6; a pointer 240 twips above the marker's top
-    // edge lifts it 300 twips: +5 dB at 60 twips per dB.
-    EXPECT_FLOAT_EQ(c.Look().geq[3].marker.top, 2064.0f);
+    // At 0 dB the marker's centre is on the 0-dB line (2010); a pointer 275 twips above the
+    // marker's top edge lifts it 335 twips: +5 dB at the curve's 67 twips per dB.
+    EXPECT_FLOAT_EQ(c.Look().geq[3].marker.top, 2010.0f - 60.0f);
     c.Label5G_MouseDown(3);
-    c.Label5G_MouseMove(3, -240);
+    c.Label5G_MouseMove(3, -275);
     EXPECT_EQ(Byte(MainGeq() + 3), 34);
     c.Label5G_MouseUp(3);
     // Far above the graph: +12 dB, the marker at that height.
@@ -86,7 +86,7 @@ TEST_P(EditorEntryTest, MarkerDragReadsTheGainBackAndTheReleaseSendsOnceMore)
     c.Label5G_MouseMove(3, -5000);
     c.Label5G_MouseUp(3);
     EXPECT_EQ(Byte(MainGeq() + 3), 48);
-    EXPECT_FLOAT_EQ(c.Look().geq[3].marker.top, 2070.0f - 12.1f * 60.0f);
+    EXPECT_FLOAT_EQ(c.Look().geq[3].marker.top, 2010.0f - 12.0f * 67.0f - 60.0f);
     WaitForAcks(4);
     const auto sent = FramesOf(0x0D);
     ASSERT_EQ(sent.size(), 4u);

@@ -47,16 +47,19 @@ TEST(EditorGraph, CurveRoundsBothSumsOnce)
     EXPECT_EQ(EditorCurvePoint(g, 20, 31.0, 0.0).y, 2010 - 2077);
 }
 
-TEST(EditorGraph, MarkersUseSixtyTwipsPerDb)
+// Markers stand on the curve's scale, 67 twips per dB: a marker's centre on its band's point.
+TEST(EditorGraph, MarkersStandOnTheCurvesScale)
 {
     const GraphGeometry g = Design();
-    // Position 24 is 0 dB: top 2010 + 60 - 6; the marker centred on its band.
+    // Position 24 is 0 dB: the centre on the 0-dB line (2010), the marker centred on its band.
     const HandlePlace zero = GeqMarkerPlace(g, 24, 1000);
-    EXPECT_FLOAT_EQ(zero.top, 2064.0f);
+    EXPECT_FLOAT_EQ(zero.top, 2010.0f - 60.0f);
     EXPECT_NEAR(zero.left, 4640.0 * std::log10(50.0) - 60.0, 1e-3);
-    EXPECT_FLOAT_EQ(GeqMarkerPlace(g, 0, 20).top, 2070.0f - 12.1f * 60.0f);
+    EXPECT_FLOAT_EQ(GeqMarkerPlace(g, 0, 20).top, 2010.0f - 12.0f * 67.0f - 60.0f);
+    EXPECT_FLOAT_EQ(GeqMarkerPlace(g, 48, 20).top, 2010.0f + 12.0f * 67.0f - 60.0f);
+    EXPECT_FLOAT_EQ(GeqMarkerPlace(g, 16, 20).top, 2010.0f - 4.0f * 67.0f - 60.0f);
     // Read back: the position the placement came from, limited to +-12 dB.
-    for (int position : {0, 7, 24, 31, 48})
+    for (int position = 0; position <= 48; ++position)
         EXPECT_EQ(GeqMarkerDragPosition(g, GeqMarkerPlace(g, position, 100), g.handleHalf), position) << position;
     EXPECT_EQ(GeqMarkerDragPosition(g, zero, -5000), 0);
     EXPECT_EQ(GeqMarkerDragPosition(g, zero, 5000), 48);

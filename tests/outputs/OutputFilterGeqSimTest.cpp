@@ -261,7 +261,7 @@ TEST_F(SimOutputFilterTest, BandHandleDragSendsEveryMoveAndStopsAtTheEdges)
     Start(1, 0);
     qz::ui::GraphHandle* handle = master->Label5(3);
     qz::test::Press(handle, At(60, 60));
-    qz::test::Move(handle, At(60, 60 - 80));       // 2 dB up
+    qz::test::Move(handle, At(60, 60 - 2 * 40.75)); // 2 dB up on the curve's scale
     qz::test::Move(handle, At(60 - 9000, 60));     // past the left edge
     qz::test::Move(handle, At(60, 60 - 5000));     // far above the graph
     qz::test::Release(handle, At(60, 60));
@@ -270,7 +270,7 @@ TEST_F(SimOutputFilterTest, BandHandleDragSendsEveryMoveAndStopsAtTheEdges)
     // Bytes 8..11: gain, frequency high and low byte, Q; byte 7 the type.
     const auto hz = [](const Bytes& f) { return f[9] * 256 + f[10]; };
     EXPECT_EQ(frames[0][8], 28);
-    EXPECT_NEAR(hz(frames[0]), 1000, 1); // read back from the handle's single-precision place
+    EXPECT_EQ(hz(frames[0]), 1000); // read back from the handle's single-precision place
     EXPECT_EQ(frames[1][8], 28);
     EXPECT_EQ(hz(frames[1]), 20);
     EXPECT_EQ(frames[2][8], 48);

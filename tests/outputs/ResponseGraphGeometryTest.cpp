@@ -105,19 +105,21 @@ TEST(ResponseGraphGeometry, FrequencyLabelsSpreadWithTheWidth)
     EXPECT_NEAR(lefts[4], 7725.0 / 12600 * 12320, 1e-3);
 }
 
-// 40 twips per dB whatever the surface, the top 60 twips under the point.
+// On the curve's scale (40.75 and 50.75 twips per dB): a handle's centre on its point.
 TEST(ResponseGraphGeometry, HandlePlaces)
 {
     for (const GraphGeometry* g : {&kMain, &kAux}) {
         const float y0 = static_cast<float>(g->zeroDbLine);
-        EXPECT_FLOAT_EQ(BandHandlePlace(*g, 0, 1000).top, y0 + 536);
-        EXPECT_FLOAT_EQ(BandHandlePlace(*g, 24, 1000).top, y0 + 56);
-        EXPECT_FLOAT_EQ(BandHandlePlace(*g, 48, 1000).top, y0 - 424);
+        const float s = static_cast<float>(g->levelScale);
+        EXPECT_FLOAT_EQ(BandHandlePlace(*g, 0, 1000).top, y0 + 12 * s - 60);
+        EXPECT_FLOAT_EQ(BandHandlePlace(*g, 24, 1000).top, y0 - 60);
+        EXPECT_FLOAT_EQ(BandHandlePlace(*g, 34, 1000).top, y0 - 5 * s - 60);
+        EXPECT_FLOAT_EQ(BandHandlePlace(*g, 48, 1000).top, y0 - 12 * s - 60);
         const float d = static_cast<float>(g->decadeWidth);
         EXPECT_NEAR(BandHandlePlace(*g, 24, 20).left, -60.0f, 1e-3);
         EXPECT_NEAR(BandHandlePlace(*g, 24, 200).left, d - 60, 1e-3);
         EXPECT_NEAR(BandHandlePlace(*g, 24, 20000).left, 3 * d - 60, 1e-3);
-        EXPECT_FLOAT_EQ(FilterHandlePlace(*g, 5000).top, y0 + 60);
+        EXPECT_FLOAT_EQ(FilterHandlePlace(*g, 5000).top, y0 - 60);
         EXPECT_NEAR(FilterHandlePlace(*g, 200).left, d - 60, 1e-3);
     }
 }
@@ -126,30 +128,36 @@ TEST(ResponseGraphGeometry, DraggedHandlesFollowThePointerWithinTheGraph)
 {
     const GraphGeometry& g = kMain;
     const float y0 = static_cast<float>(g.zeroDbLine);
+    const float s = static_cast<float>(g.levelScale);
     const HandlePlace at3Db = BandHandlePlace(g, 30, 1000);
 
-    // From the centre, purely sideways: the gain code stays.
+    // From the centre, purely sideways: the gain code stays; purely up or down: the frequency.
     HandleDragResult step = DragHandle(g, at3Db, 160, 60, true);
     EXPECT_FLOAT_EQ(step.place.left, at3Db.left + 100);
     EXPECT_EQ(step.gainCode, 30);
-    EXPECT_NEAR(step.hz, 20.0 * std::pow(10.0, (at3Db.left + 160) / g.decadeWidth), 1e-6);
+    EXPECT_EQ(step.wholeHz, static_cast<int>(20.0 * std::pow(10.0, (at3Db.left + 160) / g.decadeWidth)));
+    for (int hz : {20, 999, 1000, 1001, 4321, 19999, 20000}) {
+        step = DragHandle(g, BandHandlePlace(g, 30, hz), 60, 60 - s, true);
+        EXPECT_EQ(step.wholeHz, hz);
+        EXPECT_EQ(step.gainCode, 32);
+    }
 
     // Far up or down: +-12 dB and the handle at that height.
     step = DragHandle(g, at3Db, 60, -5000, true);
     EXPECT_EQ(step.gainCode, 48);
     EXPECT_EQ(step.shownGainDb, 12.0);
-    EXPECT_FLOAT_EQ(step.place.top, y0 - 424);
+    EXPECT_FLOAT_EQ(step.place.top, y0 - 12 * s - 60);
     step = DragHandle(g, at3Db, 60, 5000, true);
     EXPECT_EQ(step.gainCode, 0);
-    EXPECT_FLOAT_EQ(step.place.top, y0 + 536);
+    EXPECT_FLOAT_EQ(step.place.top, y0 + 12 * s - 60);
 
     // Past the edges: the centre at x = 0 (20 Hz) or x = W (20 kHz).
     step = DragHandle(g, at3Db, -9000, 60, true);
     EXPECT_FLOAT_EQ(step.place.left, -60);
-    EXPECT_NEAR(step.hz, 20.0, 1e-9);
+    EXPECT_EQ(step.wholeHz, 20);
     step = DragHandle(g, at3Db, 9000, 60, true);
     EXPECT_FLOAT_EQ(step.place.left, 6225 - 60);
-    EXPECT_NEAR(step.hz, 20000.0, 1e-6);
+    EXPECT_EQ(step.wholeHz, 20000);
 
     // A filter handle moves only sideways.
     const HandlePlace filter = FilterHandlePlace(g, 1000);
@@ -159,15 +167,23 @@ TEST(ResponseGraphGeometry, DraggedHandlesFollowThePointerWithinTheGraph)
 }
 
 // The shown gain is cut to tenths downwards (3.47 shows 3.4, -3.45 shows -3.5); the code is
-// the nearest to it.
+// the nearest to it. Every code placed reads back as itself.
 TEST(ResponseGraphGeometry, DraggedGainShowsTenthsRoundedDown)
 {
-    const GraphGeometry& g = kMain;
-    const auto at = [&](double db) { return HandlePlace{0.0f, static_cast<float>(g.zeroDbLine + 60 - 40 * (db + 0.1))}; };
-    HandleDragResult step = DragHandle(g, at(3.47), 60, 60, true);
-    EXPECT_DOUBLE_EQ(step.shownGainDb, 3.4);
-    EXPECT_EQ(step.gainCode, 31);
-    step = DragHandle(g, at(-3.45), 60, 60, true);
-    EXPECT_DOUBLE_EQ(step.shownGainDb, -3.5);
-    EXPECT_EQ(step.gainCode, 17);
+    for (const GraphGeometry* g : {&kMain, &kAux}) {
+        const auto at = [&](double db) {
+            return HandlePlace{0.0f, static_cast<float>(g->zeroDbLine - db * g->levelScale - 60)};
+        };
+        HandleDragResult step = DragHandle(*g, at(3.47), 60, 60, true);
+        EXPECT_DOUBLE_EQ(step.shownGainDb, 3.4);
+        EXPECT_EQ(step.gainCode, 31);
+        step = DragHandle(*g, at(-3.45), 60, 60, true);
+        EXPECT_DOUBLE_EQ(step.shownGainDb, -3.5);
+        EXPECT_EQ(step.gainCode, 17);
+        for (int code = 0; code <= 48; ++code) {
+            step = DragHandle(*g, BandHandlePlace(*g, code, 1000), 60, 60, true);
+            EXPECT_EQ(step.gainCode, code);
+            EXPECT_DOUBLE_EQ(step.shownGainDb, code / 2.0 - 12.0);
+        }
+    }
 }

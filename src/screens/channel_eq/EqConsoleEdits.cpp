@@ -6,7 +6,6 @@
 #include "screens/channel_eq/EqTexts.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace qz::channel_eq {
 
@@ -14,9 +13,7 @@ namespace {
 
 constexpr int kMorphBoostBand = 2;
 
-// The whole hertz a handle points at. A hair of tolerance keeps a handle placed at a whole
-// frequency on that frequency, where the round trip through the logarithm lands a hair below.
-std::string WholeHertzText(double hz) { return std::to_string(static_cast<int>(std::floor(hz + 1e-6))); }
+std::string WholeHertzText(double hz) { return std::to_string(ui::WholeHertzAt(hz)); }
 
 } // namespace
 
@@ -94,7 +91,7 @@ void EqConsole::MoveBandHandle(int band, bool horizontal, double x, double y)
     left = std::clamp(left, -s.HandleOffset, s.GraphWidth - s.HandleOffset);
     top = std::clamp(top, -s.HandleOffset, s.GraphHeight - s.HandleOffset);
 
-    const HandleGain gain = ReadBandHandleGain(s, top);
+    const ui::DraggedGain gain = ReadBandHandleGain(s, top);
     Assign(b.handle.top, s.HandleTopOf(gain.gain));
     Assign(b.handle.left, left);
     WriteText(b.gain, DecibelText(gain.shown));

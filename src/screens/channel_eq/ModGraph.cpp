@@ -30,8 +30,6 @@ GraphScale GraphScale::Of(double width, double height)
     s.GraphDbStep = static_cast<float>(height / 60.0);
     s.GraphZeroY = kTopLevel * s.GraphDbStep;
     s.GraphDecadeWidth = width / 3.0;
-    s.HandleZeroY = height / 2.0;
-    s.HandleDecadeWidth = s.GraphDecadeWidth;
     return s;
 }
 
@@ -39,32 +37,20 @@ double GraphScale::XOfFrequency(double hz) const { return GraphDecadeWidth * Cal
 
 double GraphScale::YOfLevel(double db) const { return GraphZeroY - db * GraphDbStep; }
 
-double GraphScale::HandleLeftOf(double hz) const { return HandleDecadeWidth * CalcLog10(hz / 20.0) - HandleOffset; }
+double GraphScale::HandleLeftOf(double hz) const { return XOfFrequency(hz) - HandleOffset; }
 
 double GraphScale::FrequencyOfHandleLeft(double left) const
 {
-    return 20.0 * std::pow(10.0, (left + HandleOffset) / HandleDecadeWidth);
+    return 20.0 * std::pow(10.0, (left + HandleOffset) / GraphDecadeWidth);
 }
 
-double GraphScale::HandleTopOf(double gainDb) const
-{
-    return HandleZeroY + HandleOffset - GraphDbStep * (gainDb + 0.1);
-}
+double GraphScale::HandleTopOf(double gainDb) const { return YOfLevel(gainDb) - HandleOffset; }
 
-double GraphScale::GainOfHandleTop(double top) const
-{
-    return (HandleZeroY + HandleOffset - top) / GraphDbStep - 0.1;
-}
+double GraphScale::GainOfHandleTop(double top) const { return (GraphZeroY - (top + HandleOffset)) / GraphDbStep; }
 
-HandleGain ReadBandHandleGain(const GraphScale& scale, double top)
+ui::DraggedGain ReadBandHandleGain(const GraphScale& scale, double top)
 {
-    HandleGain h;
-    h.gain = std::clamp(scale.GainOfHandleTop(top), -12.0, 12.0);
-    // A hair of tolerance, so a gain that is a whole tenth up to rounding is not cut a tenth
-    // lower.
-    h.shown = std::floor(h.gain * 10.0 + 1e-9) / 10.0;
-    h.code = static_cast<int>(std::nearbyint(2.0 * h.shown + 24.0));
-    return h;
+    return ui::ReadDraggedGain(scale.GainOfHandleTop(top));
 }
 
 std::vector<GraphLine> GridLines(const GraphScale& s)

@@ -5,6 +5,7 @@
 // rebuilt from the record when another slot's channel is drawn. Curves come from the record's
 // codes, never from the editor's texts.
 
+#include "platform/ui/GraphHandle.h"
 #include "screens/channel_eq/EqBandValues.h"
 #include "screens/channel_eq/EqRecordMap.h"
 #include "shell/LookupTables.h"
@@ -21,7 +22,6 @@ inline constexpr double kPictureWidth = 6225.0;
 inline constexpr double kPictureHeight = 3045.0;
 // Half the size of a handle.
 inline constexpr double kHandleOffset = 60.0;
-inline constexpr double kHandleSize = 120.0;
 
 // Scale values, set from the surface's size each time the grid is drawn.
 struct GraphScale {
@@ -30,34 +30,26 @@ struct GraphScale {
     double GraphDecadeWidth = 0.0; // twips per frequency decade, width / 3
     double GraphWidth = 0.0;
     double GraphHeight = 0.0;
-    double HandleZeroY = 0.0; // height / 2
     double HandleOffset = kHandleOffset;
-    double HandleDecadeWidth = 0.0;
 
     static GraphScale Of(double width, double height);
 
     double XOfFrequency(double hz) const;
     double YOfLevel(double db) const;
 
-    // Handles: a band handle's height stands for its gain at GraphDbStep twips per dB (one
-    // scale for placing and reading, so a dragged handle stays under the pointer), its left
-    // edge for its frequency on the logarithmic axis.
+    // Handles stand on the curve's scale: a band handle's centre on the point of its frequency
+    // and gain, the high-pass handle's on its frequency at 0 dB. Placing and reading use the
+    // same laws, so a dragged handle stays under the pointer and every code round-trips.
     double HandleLeftOf(double hz) const;
     double FrequencyOfHandleLeft(double left) const;
     double HandleTopOf(double gainDb) const;
     double GainOfHandleTop(double top) const;
-    // The high-pass handle keeps one height.
-    double HighPassHandleTop() const { return HandleZeroY + HandleOffset; }
+    double HighPassHandleTop() const { return HandleTopOf(0.0); }
 };
 
 // A band handle's height read during a drag: the gain limited to +-12 dB, the gain the field
 // shows during the move (cut down to 0.1 dB) and the gain code that follows from it.
-struct HandleGain {
-    double gain;
-    double shown;
-    int code;
-};
-HandleGain ReadBandHandleGain(const GraphScale& scale, double top);
+ui::DraggedGain ReadBandHandleGain(const GraphScale& scale, double top);
 
 struct GraphLine {
     double x1;

@@ -1,22 +1,17 @@
 #include "screens/output_eq/EditorGraph.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace qz::output_eq {
 
 namespace {
 
-constexpr double kMarkerTwipsPerDb = 60.0;
 constexpr int kPositions = 48;
-constexpr int kZeroDbPosition = 24;
 constexpr std::array<double, 24> kGridHz = {20,   30,   40,   50,   100,  200,  300,  400,   500,  600,  700,  800,
                                             900,  1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000, 19900};
 constexpr std::array<double, 4> kLabelAt = {3160, 7300, 11500, 12700};
 constexpr double kLabelBaseWidth = 12600;
 constexpr double kFirstLabelLeft = 240;
-
-double PositionDb(int position) { return (kPositions - position) / 2.0 - 12.0; }
 
 } // namespace
 
@@ -24,7 +19,7 @@ std::vector<GraphLine> EditorGridLines(const GraphGeometry& g)
 {
     std::vector<GraphLine> lines;
     const auto level = [&](double db) {
-        const double y = g.zeroDbLine - db * g.levelScale;
+        const double y = outputs::LevelY(g, db);
         lines.push_back({g.width, y, 0.0, y});
     };
     level(-29.8);
@@ -63,18 +58,13 @@ std::vector<GraphPoint> EditorCurvePoints(const GraphGeometry& g, std::span<cons
 
 HandlePlace GeqMarkerPlace(const GraphGeometry& g, int position, double hz)
 {
-    const double db = PositionDb(position);
-    return {static_cast<float>(outputs::FrequencyX(g, hz) - g.handleHalf),
-            static_cast<float>(g.zeroDbLine + g.handleHalf - (db + 0.1) * kMarkerTwipsPerDb)};
+    return outputs::BandHandlePlace(g, kPositions - position, hz);
 }
 
 int GeqMarkerDragPosition(const GraphGeometry& g, HandlePlace from, double y)
 {
-    const double top = std::clamp(from.top + y - g.handleHalf, -g.handleHalf, g.height - g.handleHalf);
-    const double db = std::clamp((g.zeroDbLine + g.handleHalf - top) / kMarkerTwipsPerDb - 0.1, -12.0, 12.0);
-    // Cut to tenths; the small allowance keeps a tenth that the division left just below.
-    const double tenths = std::floor(db * 10.0 + 1e-9) / 10.0;
-    return static_cast<int>(std::nearbyint(kZeroDbPosition - 2.0 * tenths));
+    // The pointer's x at the marker's centre: it does not move sideways.
+    return kPositions - outputs::DragHandle(g, from, g.handleHalf, y, true).gainCode;
 }
 
 } // namespace qz::output_eq

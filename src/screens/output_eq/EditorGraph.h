@@ -31,10 +31,11 @@ GraphPoint EditorCurvePoint(const GraphGeometry& g, int hz, double geqDb, double
 std::vector<GraphPoint> EditorCurvePoints(const GraphGeometry& g, std::span<const int16_t> grid,
                                           std::span<const double> geqDb, std::span<const double> eqDb);
 
-// Graphic-EQ band markers (Label5G) use 60 twips per dB.
+// Graphic-EQ band markers (Label5G) are band handles by the slider's position (48 - code):
+// centred on the band's frequency and gain on the curve's scale.
 HandlePlace GeqMarkerPlace(const GraphGeometry& g, int position, double hz);
 // One move of a dragged marker (vertical only): the pointer's y within the marker. Gives the
-// slider position (48 - code) of the gain read back, limited to +-12 dB and cut to tenths.
+// slider position of the gain read back, limited to +-12 dB and cut to tenths.
 int GeqMarkerDragPosition(const GraphGeometry& g, HandlePlace from, double y);
 
 } // namespace qz::output_eq

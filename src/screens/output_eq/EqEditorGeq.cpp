@@ -9,6 +9,7 @@
 #include "screens/outputs/OutputHost.h"
 #include "shell/LookupTables.h"
 #include "state/ChannelMask.h"
+#include "state/ValueLaws.h"
 
 #include <algorithm>
 
@@ -68,7 +69,7 @@ void EqEditorConsole::ApplyGeqBand(int band, bool store)
     ++row.textWrites;
     if (store)
         GeqCode(band) = static_cast<uint8_t>(code);
-    row.marker = GeqMarkerPlace(geometry_, row.position, outputs::kGeqFrequencies[static_cast<size_t>(band)]);
+    row.marker = GeqMarkerPlace(geometry_, row.position, kGeqFreq[static_cast<size_t>(band)]);
     changed_ = true;
     if (host_.Outputs().EqSendEnabled() == 1)
         Send(kCmdGeqBand, static_cast<uint8_t>(band), static_cast<uint8_t>(code));

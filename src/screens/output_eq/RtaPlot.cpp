@@ -125,7 +125,7 @@ std::vector<RtaLine> RtaGridLines(double width, double height)
         lines.push_back({x, 1.0, x, 1.0 + h});
     };
     for (int i = 0; i < kGridBands; ++i)
-        vertical(kRtaBandFreq[static_cast<size_t>(i)]);
+        vertical(kGeqFreq[static_cast<size_t>(i)]);
     vertical(kLastGridHz);
     return lines;
 }
@@ -137,9 +137,9 @@ std::vector<RtaLine> RtaBarLines(const RtaScale& scale, const RtaLevels& levels)
     std::vector<RtaLine> lines;
     lines.reserve(3 * kRtaBands);
     for (size_t i = 0; i < kRtaBands; ++i) {
-        const double below = i == 0 ? kBelowFirstBandHz : kRtaBandFreq[i - 1];
+        const double below = i == 0 ? kBelowFirstBandHz : kGeqFreq[i - 1];
         const double xL = scale.X(below * sixthOctave);
-        const double xU = scale.X(kRtaBandFreq[i] * sixthOctave);
+        const double xU = scale.X(kGeqFreq[i] * sixthOctave);
         const double y = scale.Y(levels[i]);
         lines.push_back({xL, y, xU, y});
         lines.push_back({xU, y, xU, bottom});

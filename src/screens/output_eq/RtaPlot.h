@@ -3,6 +3,8 @@
 // the bars of the 31 band levels and the read-out under the pointer. Plot units are twips, y
 // growing downwards. Pure functions and plain state; the window paints what they give.
 
+#include "state/ValueLaws.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -11,11 +13,8 @@
 
 namespace qz::output_eq {
 
-inline constexpr int kRtaBands = 31;
-// Band centres in Hz (31 and 63, not 31.5 and 63.5).
-inline constexpr std::array<int, kRtaBands> kRtaBandFreq = {
-    20,  25,   31,   40,   50,   63,   80,   100,  125,  160,   200,   250,   315,   400,   500,  630,
-    800, 1000, 1250, 1600, 2000, 2500, 3150, 4000, 5000, 6300, 8000, 10000, 12500, 16000, 20000};
+// The analyser's bands are the graphic EQ's, centred on kGeqFreq.
+inline constexpr int kRtaBands = static_cast<int>(kGeqFreq.size());
 
 inline constexpr int kRtaHighestZoom = 4;
 inline constexpr int kRtaHighestShift = 10;

@@ -6,8 +6,6 @@
 #include "link/AddressBytes.h"
 #include "link/ScopedFlag.h"
 
-#include <cmath>
-
 namespace qz::outputs {
 
 void OutputConsole::Label5_MouseDown(int /*h*/)
@@ -42,9 +40,8 @@ void OutputConsole::DragBandHandle(int band, const HandleDragResult& step)
         ScopedFlag settingControls(host_.ControlsBeingSet(), true);
         SetCode(row.gain, step.gainCode);
     }
-    const int hz = static_cast<int>(std::floor(step.hz));
-    WriteText(row.freq, std::to_string(hz));
-    const AddressBytes bytes = AddressToBytes(hz);
+    WriteText(row.freq, std::to_string(step.wholeHz));
+    const AddressBytes bytes = AddressToBytes(step.wholeHz);
     At(f.freqHi) = bytes[2];
     At(f.freqLo) = bytes[3];
     At(f.gain) = static_cast<uint8_t>(row.gain.code | (At(f.gain) & 0x80));
@@ -55,7 +52,7 @@ void OutputConsole::DragBandHandle(int band, const HandleDragResult& step)
 
 void OutputConsole::DragFilterHandle(int i, const HandleDragResult& step)
 {
-    WriteText(look_.filters[static_cast<size_t>(i)].freq, std::to_string(static_cast<int>(std::floor(step.hz))));
+    WriteText(look_.filters[static_cast<size_t>(i)].freq, std::to_string(step.wholeHz));
     LoadHPLP(i);
     FilterCurve(i);
 }

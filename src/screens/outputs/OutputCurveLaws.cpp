@@ -1,6 +1,7 @@
 #include "screens/outputs/OutputCurveLaws.h"
 
 #include "filter/ModFilter.h"
+#include "state/ValueLaws.h"
 
 #include <algorithm>
 
@@ -78,8 +79,8 @@ void FilterSlopeResponse(int slope, FilterKind kind, double hz, std::span<const 
 
 void GeqBandResponse(int band, int code, std::span<const int16_t> grid, std::span<double> out)
 {
-    const auto b = static_cast<size_t>(std::clamp(band, 0, static_cast<int>(kGeqFrequencies.size()) - 1));
-    filter::EvaluateOnGrid(filter::CalcPeakFilter(kGeqFrequencies[b], kGeqQ, GainDb(std::min(code, kHighestGainCode))),
+    const auto b = static_cast<size_t>(std::clamp(band, 0, static_cast<int>(kGeqFreq.size()) - 1));
+    filter::EvaluateOnGrid(filter::CalcPeakFilter(kGeqFreq[b], kGeqQ, GainDb(std::min(code, kHighestGainCode))),
                            grid, out);
 }
 

@@ -3,7 +3,6 @@
 // parametric band, one high- or low-pass filter by its slope, one graphic-EQ band. The bus
 // screens and the output EQ editors compute their stores with these.
 
-#include <array>
 #include <cstdint>
 #include <span>
 
@@ -37,12 +36,8 @@ enum class FilterKind { HighPass = 0, LowPass = 1 };
 void FilterSlopeResponse(int slope, FilterKind kind, double hz, std::span<const int16_t> grid,
                          std::span<double> out);
 
-// Centre frequencies of the graphic EQ's 31 bands.
-inline constexpr std::array<int, 31> kGeqFrequencies = {
-    20,  25,  31,  40,  50,   63,   80,   100,  125,  160,  200,  250,   315,   400,   500,  630,
-    800, 1000, 1250, 1600, 2000, 2500, 3150, 4000, 5000, 6300, 8000, 10000, 12500, 16000, 20000};
-// Band 0..30 at gain code 0..48 (dB = code / 2 - 12): a peak section of Q 5. A code above 48
-// counts as 48.
+// Band 0..30 (centred on kGeqFreq) at gain code 0..48 (dB = code / 2 - 12): a peak section
+// of Q 5. A code above 48 counts as 48.
 void GeqBandResponse(int band, int code, std::span<const int16_t> grid, std::span<double> out);
 
 } // namespace qz::outputs

@@ -1,6 +1,7 @@
 #include "screens/outputs/ResponseGraphGeometry.h"
 
 #include "link/connect/TypedNumber.h"
+#include "platform/ui/GraphHandle.h"
 #include "state/ValueLaws.h"
 
 #include <algorithm>
@@ -11,10 +12,6 @@ namespace qz::outputs {
 namespace {
 
 constexpr double kLowestHz = 20.0;
-// The handles' own vertical scale and the 0.1 dB their rule adds.
-constexpr double kHandleTwipsPerDb = 40.0;
-constexpr double kHandleGainOffsetDb = 0.1;
-constexpr double kMaxGainDb = 12.0;
 
 int Whole(double value)
 {
@@ -40,6 +37,11 @@ double FrequencyX(const GraphGeometry& g, double hz)
     return g.decadeWidth * CalcLog10(hz / kLowestHz);
 }
 
+double LevelY(const GraphGeometry& g, double db)
+{
+    return g.zeroDbLine - db * g.levelScale;
+}
+
 std::vector<GraphLine> GridLines(const GraphGeometry& g)
 {
     std::vector<GraphLine> lines;
@@ -48,15 +50,15 @@ std::vector<GraphLine> GridLines(const GraphGeometry& g)
     for (int k = 1; k <= 12; ++k)
         levels.push_back(k / 12.0 * 60.0 - 30.0);
     for (double level : levels) {
-        const double y = g.zeroDbLine - level * g.levelScale;
+        const double y = LevelY(g, level);
         lines.push_back({0.0, y, g.width, y});
     }
     // No lines at 60 to 90 Hz; the last one stays inside the right edge.
     static constexpr double kFrequencies[] = {20,   30,   40,   50,   100,  200,  300,  400,
                                               500,  600,  700,  800,  900,  1000, 2000, 3000,
                                               4000, 5000, 6000, 7000, 8000, 9000, 10000, 19800};
-    const double top = g.zeroDbLine - 30.0 * g.levelScale;
-    const double bottom = g.zeroDbLine + 30.0 * g.levelScale;
+    const double top = LevelY(g, 30.0);
+    const double bottom = LevelY(g, -30.0);
     for (double hz : kFrequencies) {
         const double x = FrequencyX(g, hz);
         lines.push_back({x, top, x, bottom});
@@ -72,7 +74,7 @@ std::array<double, 5> FrequencyLabelLefts(const GraphGeometry& g)
 
 GraphPoint CurvePoint(const GraphGeometry& g, int hz, double sumDb, double geqDb, bool geqViewed)
 {
-    int y = Whole(g.zeroDbLine - sumDb * g.levelScale);
+    int y = Whole(LevelY(g, sumDb));
     if (geqViewed)
         y = Whole(y - geqDb * g.levelScale);
     return {Whole(FrequencyX(g, hz)), y};
@@ -102,14 +104,13 @@ GraphLine CurveSegment(std::span<const GraphPoint> points, size_t h)
 
 HandlePlace BandHandlePlace(const GraphGeometry& g, int gainCode, double hz)
 {
-    const double db = gainCode / 2.0 - 12.0;
     return {static_cast<float>(FrequencyX(g, hz) - g.handleHalf),
-            static_cast<float>(g.zeroDbLine + g.handleHalf - kHandleTwipsPerDb * (db + kHandleGainOffsetDb))};
+            static_cast<float>(LevelY(g, gainCode / 2.0 - 12.0) - g.handleHalf)};
 }
 
 HandlePlace FilterHandlePlace(const GraphGeometry& g, double hz)
 {
-    return {static_cast<float>(FrequencyX(g, hz) - g.handleHalf), static_cast<float>(g.zeroDbLine + g.handleHalf)};
+    return {static_cast<float>(FrequencyX(g, hz) - g.handleHalf), static_cast<float>(LevelY(g, 0.0) - g.handleHalf)};
 }
 
 HandleDragResult DragHandle(const GraphGeometry& g, HandlePlace from, double x, double y, bool band)
@@ -127,14 +128,13 @@ HandleDragResult DragHandle(const GraphGeometry& g, HandlePlace from, double x, 
 
     HandleDragResult result;
     if (band) {
-        double db = (g.zeroDbLine + half - top) / kHandleTwipsPerDb - kHandleGainOffsetDb;
-        db = std::clamp(db, -kMaxGainDb, kMaxGainDb);
-        top = static_cast<float>(g.zeroDbLine + half - kHandleTwipsPerDb * (db + kHandleGainOffsetDb));
-        result.shownGainDb = std::floor(10.0 * db) / 10.0;
-        result.gainCode = std::clamp(Whole(2.0 * result.shownGainDb + 24.0), 0, 48);
+        const ui::DraggedGain gain = ui::ReadDraggedGain((g.zeroDbLine - (top + half)) / g.levelScale);
+        top = static_cast<float>(LevelY(g, gain.gain) - half);
+        result.shownGainDb = gain.shown;
+        result.gainCode = gain.code;
     }
     result.place = {left, top};
-    result.hz = kLowestHz * std::pow(10.0, (left + half) / g.decadeWidth);
+    result.wholeHz = ui::WholeHertzAt(kLowestHz * std::pow(10.0, (left + half) / g.decadeWidth));
     return result;
 }
 

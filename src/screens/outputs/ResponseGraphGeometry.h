@@ -27,8 +27,9 @@ struct GraphGeometry {
 // What drawing the grid sets, from the surface's size.
 GraphGeometry GraphGeometryFor(double width, double height);
 
-// x of a frequency: decadeWidth * log10(hz / 20).
+// x of a frequency: decadeWidth * log10(hz / 20); y of a level: zeroDbLine - dB * levelScale.
 double FrequencyX(const GraphGeometry& g, double hz);
+double LevelY(const GraphGeometry& g, double db);
 
 struct GraphLine {
     double x1 = 0.0;
@@ -71,19 +72,20 @@ struct HandlePlace {
     bool operator==(const HandlePlace&) const = default;
 };
 
-// A band's handle: centred across on its frequency; its top edge 60 twips below the height
-// y0 - 40 * (dB + 0.1), a fixed 40 twips per dB whatever the curve's level scale.
+// A handle's centre stands on the curve's scale: a band's on the point of its frequency and
+// gain (code / 2 - 12 dB), a filter's on its frequency at 0 dB. Shared by the bus screens'
+// bands and filters and the output EQ editors' bands, filters and graphic-EQ markers.
 HandlePlace BandHandlePlace(const GraphGeometry& g, int gainCode, double hz);
-// A filter's handle: on its frequency, its top 60 twips below the 0-dB line.
 HandlePlace FilterHandlePlace(const GraphGeometry& g, double hz);
 
 // One move of a dragged handle. The pointer (x, y) is relative to the handle's top left
 // corner; the handle's centre follows it, a filter handle only sideways, and stays on the
-// graph. A band's gain is read back by the placement rule, limited to +-12 dB, and the
-// handle brought back to the height of that limit.
+// graph. A band's gain is read on the curve's scale, the inverse of its placement, limited
+// to +-12 dB, and the handle brought back to the height of that limit.
 struct HandleDragResult {
     HandlePlace place;
-    double hz = 0.0;
+    // The whole hertz the centre points at.
+    int wholeHz = 0;
     // Band handles only: the gain shown while dragging (tenths, rounded down) and its code.
     double shownGainDb = 0.0;
     int gainCode = 0;
