@@ -3,9 +3,8 @@
 // and in the part of the window its parents leave visible, with the longest names the mixer can
 // send on every name label.
 #include "ShellFixture.h"
+#include "WholeTextCheck.h"
 
-#include "platform/ui/FittedLabel.h"
-#include "platform/ui/TextFit.h"
 #include "link/FrmTestCmd.h"
 #include "link/FrmshowInfo.h"
 #include "link/connect/FrmAddDevice.h"
@@ -26,162 +25,25 @@
 #include "setup/FrmStore.h"
 #include "setup/FwUpdateDemo.h"
 #include "shell/FrmSplash.h"
-#include "support/Screenshot.h"
 #include "usb/FrmEditPlayList.h"
 #include "usb/FrmUSB.h"
 #include "usb/FrmViewPlaylist.h"
 
-#include <QImage>
-#include <QLabel>
-#include <QPointer>
-#include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
-#include <vector>
 
 namespace qz {
 namespace {
 
-std::string Describe(const QWidget* widget)
-{
-    std::string path;
-    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
-        std::string part = w->metaObject()->className();
-        if (!w->objectName().isEmpty())
-            part += "(" + w->objectName().toStdString() + ")";
-        path = path.empty() ? part : part + " < " + path;
-        if (w->isWindow())
-            break;
-    }
-    return path;
-}
-
-// The part of `widget` (in its own coordinates) that its parents up to the window leave on view.
-QRectF VisiblePart(const QWidget* widget)
-{
-    QRect visible = widget->rect();
-    QPoint offset;
-    for (const QWidget* w = widget; !w->isWindow() && w->parentWidget() != nullptr; w = w->parentWidget()) {
-        offset += w->pos();
-        visible &= w->parentWidget()->rect().translated(-offset);
-    }
-    return QRectF(visible);
-}
-
-std::string Text(const QRectF& r)
-{
-    return QStringLiteral("(%1,%2 %3x%4)")
-        .arg(r.x(), 0, 'f', 1)
-        .arg(r.y(), 0, 'f', 1)
-        .arg(r.width(), 0, 'f', 1)
-        .arg(r.height(), 0, 'f', 1)
-        .toStdString();
-}
-
-bool Holds(const QRectF& outer, const QRectF& inner)
-{
-    // Glyph outlines are measured to whole pixels, rounded outwards.
-    constexpr double kTolerance = 1.0;
-    return inner.left() >= outer.left() - kTolerance && inner.right() <= outer.right() + kTolerance &&
-           inner.top() >= outer.top() - kTolerance && inner.bottom() <= outer.bottom() + kTolerance;
-}
-
-struct Painted {
-    QPointer<const QWidget> widget;
-    QString text;
-    ui::TextPlacement placement;
-};
-
 class TextFitTest : public test::ShellFixture {
 protected:
-    void SetUp() override
+    // Renders `window` and checks every text on view in it.
+    void ExpectEveryTextWhole(QWidget* window, const QString& picture = {})
     {
-        ShellFixture::SetUp();
-        previous_ = ui::SetDrawnTextSink([this](const ui::DrawnText& drawn) {
-            painted_.push_back({drawn.widget, drawn.text, drawn.placement});
-        });
-    }
-
-    void TearDown() override
-    {
-        ui::SetDrawnTextSink(std::move(previous_));
-        ShellFixture::TearDown();
-    }
-
-    // Renders `window` (shown offscreen if it is not) and checks every text on view in it.
-    void ExpectEveryTextWhole(QWidget* window, const QString& screenshot = {})
-    {
-        if (!window->isVisible()) {
-            window->setAttribute(Qt::WA_DontShowOnScreen);
-            window->show();
-        }
-        painted_.clear();
-        if (screenshot.isEmpty()) {
-            QImage picture(window->size(), QImage::Format_ARGB32_Premultiplied);
-            window->render(&picture);
-        } else {
-            EXPECT_TRUE(test::SaveScreenshot(window, PicturePath(screenshot)));
-        }
-        std::set<std::string> cut;
-        const auto check = [&](const QWidget* widget, const QString& text, const ui::TextPlacement& placement) {
-            const QRectF visible = VisiblePart(widget);
-            // A text wholly outside its window's view (a row kept below a panel's edge) is not shown.
-            if (!visible.intersects(placement.ink))
-                return;
-            const std::string what = Describe(widget) + ": \"" + text.toStdString() + "\" ink " + Text(placement.ink);
-            if (!placement.fits) {
-                cut.insert(what + " outside its box");
-                return;
-            }
-            if (!Holds(visible, placement.ink)) {
-                cut.insert(what + " outside the visible " + Text(visible));
-                return;
-            }
-            // Nor may a widget that paints its whole area lie over the text or under it: one
-            // beside it in the same frame, or one within it.
-            const auto opaque = [](const QWidget* w) {
-                return !w->isHidden() && (w->autoFillBackground() || w->testAttribute(Qt::WA_OpaquePaintEvent));
-            };
-            const QRectF ink = placement.ink.adjusted(0.5, 0.5, -0.5, -0.5);
-            for (const QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (opaque(child) && QRectF(child->geometry()).intersects(ink))
-                    cut.insert(what + " under " + Describe(child));
-            if (const QWidget* frame = widget->parentWidget(); frame != nullptr && !widget->isWindow()) {
-                for (const QWidget* sibling : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                    if (sibling != widget && opaque(sibling) &&
-                        QRectF(sibling->geometry()).intersects(ink.translated(widget->pos())))
-                        cut.insert(what + " over or under " + Describe(sibling));
-            }
-        };
-        for (const Painted& p : painted_)
-            if (p.widget != nullptr && (p.widget == window || p.widget->isVisibleTo(window)))
-                check(p.widget, p.text, p.placement);
-        for (const QWidget* widget : window->findChildren<QWidget*>()) {
-            if (!widget->isVisibleTo(window))
-                continue;
-            if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-                // A fitted label reports what it paints.
-                if (qobject_cast<const ui::FittedLabel*>(label) != nullptr || label->text().isEmpty())
-                    continue;
-                const int inset = label->margin();
-                const QRectF box = label->contentsRect().adjusted(inset, inset, -inset, -inset);
-                int flags = static_cast<int>(QStyle::visualAlignment(label->layoutDirection(), label->alignment()));
-                flags |= label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
-                check(label, label->text(), ui::PlaceText(label->font(), label->text(), box, flags));
-            } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
-                if (button->text().isEmpty())
-                    continue;
-                QStyleOptionButton option;
-                option.initFrom(button);
-                option.text = button->text();
-                const QRectF box = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-                check(button, button->text(), ui::PlaceText(button->font(), button->text(), box, Qt::AlignCenter));
-            }
-        }
+        const QString path = picture.isEmpty() ? QString() : PicturePath(picture);
+        const std::set<std::string> cut = check_.CutTexts(window, path);
         std::string list;
         for (const std::string& text : cut)
             list += "  " + text + "\n";
@@ -207,8 +69,7 @@ protected:
     }
 
 private:
-    std::vector<Painted> painted_;
-    ui::DrawnTextSink previous_;
+    test::WholeTextCheck check_;
 };
 
 // Every EDIT page and every strip view of both consoles, with names of eight characters: a
@@ -290,6 +151,7 @@ TEST_F(TextFitTest, WindowsAndDialogsOfBothFamilies)
         SCOPED_TRACE(f == 0 ? "16-channel family" : "28-channel family");
         buses::LabelSelectMixer_Click(c.Buses, f);
         ASSERT_EQ(c.Image.SelectedFamily, family);
+        NameEverything(family, "WWWWWWWW");
         for (const outputs::OutputBus bus : {outputs::OutputBus::Main, outputs::OutputBus::Aux}) {
             output_eq::OutputEqEditor editor(c.EqEditors, output_eq::EditorInstanceOf(bus), &Main());
             editor.Form_Load();
