@@ -79,6 +79,12 @@ void AppContext::BringPanelToFront(MixerFamily family, ConsolePanel panel)
     MDIFrmMain::BringScreenToFront(screen);
 }
 
+void AppContext::HideFamilyScreens(MixerFamily family)
+{
+    if (MainWindow != nullptr)
+        MainWindow->HideFamilyScreens(family);
+}
+
 void AppContext::InitFrmInputMix(MixerFamily family)
 {
     if (family == MixerFamily::Family16 && Screens.FrmInputMix != nullptr) {

@@ -178,6 +178,7 @@ public:
     void SetMainCaption(const std::string& caption) override;
     void SetDefaultCursor() override;
     void BringPanelToFront(MixerFamily family, ConsolePanel panel) override;
+    void HideFamilyScreens(MixerFamily family) override;
 
     // Re-initialisations after a memory image was unpacked.
     void InitFrmInputMix(MixerFamily family) override;

@@ -1,5 +1,6 @@
 #include "shell/FrmSplash.h"
 
+#include "platform/ui/TextFit.h"
 #include "shell/AppContext.h"
 #include "shell/MDIFrmMain.h"
 
@@ -118,14 +119,14 @@ void FrmSplash::paintEvent(QPaintEvent*)
     title.setPixelSize(54);
     title.setBold(true);
     painter.setFont(title);
-    painter.drawText(QRectF(0, area.height() * 0.12, area.width(), 70), Qt::AlignCenter,
-                     QStringLiteral("Mixer QZ Series"));
+    ui::DrawFittedText(painter, QRectF(0, area.height() * 0.12, area.width(), 70), Qt::AlignCenter,
+                       QStringLiteral("Mixer QZ Series"));
     QFont sub = font();
     sub.setPixelSize(20);
     painter.setFont(sub);
     painter.setPen(QColor(250, 160, 28));
-    painter.drawText(QRectF(0, area.height() * 0.12 + 80, area.width(), 30), Qt::AlignCenter,
-                     QStringLiteral("v0.9.2"));
+    ui::DrawFittedText(painter, QRectF(0, area.height() * 0.12 + 80, area.width(), 30), Qt::AlignCenter,
+                       QStringLiteral("v0.9.2"));
 }
 
 } // namespace qz

@@ -252,6 +252,9 @@ bool MDIFrmMain::MDIForm_Load()
     PrintSelectedFamily(connection.Bus, 1);
     c.BusStatusChanged();
     BringFamily1ToFront();
+    // Behind the 28-channel screens, the larger ones, the 16-channel ones would still stand out
+    // and take clicks.
+    HideFamilyScreens(MixerFamily::Family16);
     c.InitFrmBusGroup(MixerFamily::Family28);
     c.InitFrmMainOut(MixerFamily::Family28);
     SetAllCurrentNamesDefault(1);
@@ -487,6 +490,19 @@ void MDIFrmMain::BringScreenToFront(QWidget* screen)
 }
 
 void MDIFrmMain::HideScreen(QWidget* screen) { SetShown(screen, false); }
+
+void MDIFrmMain::HideFamilyScreens(MixerFamily family)
+{
+    const ShellScreens& s = ctx_.Screens;
+    const std::initializer_list<QWidget*> family16{
+        s.FrmEditButton, s.FrmInfoMain,     s.FrmBusButton, s.FrmInputMix, s.FrmBusEfx,
+        s.FrmFaderSelect, s.FrmFaderMonitor, s.FrmInputPar,  s.FrmDucker,   s.FrmEditFeeback};
+    const std::initializer_list<QWidget*> family28{
+        s.FrmEditButton28, s.FrmInfoMain28,     s.FrmBusButton28, s.FrmInputMix28, s.FrmBusEfx28,
+        s.FrmFaderSelect28, s.FrmFaderMonitor28, s.FrmInputPar28,  s.FrmDucker28,   s.FrmEditfeeback28};
+    for (QWidget* screen : family == MixerFamily::Family28 ? family28 : family16)
+        HideScreen(screen);
+}
 
 bool MDIFrmMain::ShowWindow(QWidget* window)
 {

@@ -4,6 +4,7 @@
 // meters and shuts everything down on close.
 
 #include "shell/MeterPoll.h"
+#include "state/MixerFamily.h"
 
 #include <QMdiArea>
 #include <QTimer>
@@ -53,6 +54,9 @@ public:
     static void BringScreenToFront(QWidget* screen);
     // Hides a screen (if it exists).
     static void HideScreen(QWidget* screen);
+    // Hides every screen only the family has (console panels and editor pages); the screens
+    // both families share stay as they are.
+    void HideFamilyScreens(MixerFamily family);
     // Shows a window of its own (not modal) and raises it; false while it does not exist.
     static bool ShowWindow(QWidget* window);
     // Shows a window floating inside the main window, in front.

@@ -43,6 +43,7 @@ public:
     {
         Record("Front" + std::to_string(static_cast<int>(p)), f);
     }
+    void HideFamilyScreens(MixerFamily f) override { Record("Hide", f); }
     void LoadBusButton(MixerFamily f, int index) override { Record("Bus" + std::to_string(index), f); }
     void LoadEditButton(MixerFamily f, int index) override { Record("Edit" + std::to_string(index), f); }
     void SetTraceButtonVisible(bool visible) override { calls.push_back(visible ? "TraceOn" : "TraceOff"); }

@@ -216,9 +216,11 @@ TEST(FamilyForms, SwitchResetsSelectionsAndBringsThePanelsForward)
     EXPECT_EQ(rig.image->SelectedFamily, MixerFamily::Family28);
     EXPECT_EQ(rig.ctx.SelectedBus, (std::array<int16_t, kSlotCount>{}));
     EXPECT_EQ(rig.ctx.SelectedInput, (std::array<int16_t, kSlotCount>{}));
-    const std::vector<std::string> expected{"Front0/1", "Front1/1", "Front2/1", "Front3/1", "Front4/1",
-                                            "Front5/1", "InitFrmBusGroup/1", "InitFrmMainOut/1",
-                                            "InitFrmBus/1", "Bus0/1", "Edit16/1", "TraceOn"};
+    // The other family's screens go first, so none of them stays beside or below the new ones.
+    const std::vector<std::string> expected{"Hide/0",          "Front0/1",         "Front1/1",     "Front2/1",
+                                            "Front3/1",        "Front4/1",         "Front5/1",     "InitFrmBusGroup/1",
+                                            "InitFrmMainOut/1", "InitFrmBus/1",    "Bus0/1",       "Edit16/1",
+                                            "TraceOn"};
     EXPECT_EQ(rig.screens.calls, expected);
     EXPECT_EQ(rig.image->InputNames28[0], "Kick");  // names stay
     EXPECT_EQ(rig.ctx.Bus.SelectorFill[1], kActiveOrange);

@@ -8,6 +8,7 @@
 #include "shell/AppContext.h"
 #include "shell/MDIFrmMain.h"
 #include "support/SavedNetPorts.h"
+#include "support/Screenshot.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -42,6 +43,15 @@ protected:
     std::filesystem::path Folder() const { return std::filesystem::path(dir_.path().toStdString()); }
     // The folder that was current before the test moved into its start folder.
     const std::filesystem::path& OriginalFolder() const { return savedFolder_; }
+
+    // Where a screenshot goes: beside the test, not into its temporary start folder.
+    QString PicturePath(const QString& name)
+    {
+        std::filesystem::current_path(OriginalFolder());
+        const QString path = ScreenshotPath(name);
+        std::filesystem::current_path(Folder());
+        return path;
+    }
 
     void WriteFile(const char* name, const std::vector<uint8_t>& bytes) const
     {

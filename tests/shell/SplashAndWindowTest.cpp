@@ -68,17 +68,7 @@ TEST_F(SplashTest, TimerOpensTheMainWindowAndEndsTheKeys)
     EXPECT_FALSE(ctx.Connect.ResetMemoryRequest);
 }
 
-class MainWindowTest : public ShellFixture {
-protected:
-    // Pictures go beside the test, not into its temporary start folder.
-    QString PicturePath(const char* name)
-    {
-        std::filesystem::current_path(OriginalFolder());
-        const QString path = ScreenshotPath(QString::fromLatin1(name));
-        std::filesystem::current_path(Folder());
-        return path;
-    }
-};
+using MainWindowTest = ShellFixture;
 
 TEST_F(MainWindowTest, LargeScreenHoldsTheWindowAtNormalSize)
 {

@@ -26,6 +26,9 @@ public:
     virtual void SetDefaultCursor() {}
 
     virtual void BringPanelToFront(MixerFamily, ConsolePanel) {}
+    // Hides every screen only that family has, so that none of it stands beside or below the
+    // other family's screens or takes their clicks.
+    virtual void HideFamilyScreens(MixerFamily) {}
     // The family's BUS panel (0 = MAIN) and EDIT panel (16 = MIXER) buttons.
     virtual void LoadBusButton(MixerFamily, int /*index*/) {}
     virtual void LoadEditButton(MixerFamily, int /*index*/) {}

@@ -34,6 +34,7 @@ void SwitchFamily(ConnectContext& ctx, MixerFamily family, bool withDefaultNames
     }
     for (std::size_t slot = 0; slot < kSlotCount; ++slot)
         ResetSelections(ctx, slot);
+    screens.HideFamilyScreens(family == MixerFamily::Family16 ? MixerFamily::Family28 : MixerFamily::Family16);
     for (ConsolePanel panel : kPanelOrder)
         screens.BringPanelToFront(family, panel);
 

@@ -1,6 +1,7 @@
 #include "platform/ui/FaderScale.h"
 
 #include "platform/ui/KitStyle.h"
+#include "platform/ui/TextFit.h"
 #include "platform/ui/Twips.h"
 
 #include <QPaintEvent>
@@ -88,8 +89,8 @@ void FaderScale::paintEvent(QPaintEvent* event)
         painter.setPen(QPen(QColor(150, 153, 160), 15.0));
         painter.drawLine(QPointF(labelEdge_ + 30.0, y), QPointF(area.width, y));
         painter.setPen(QColor(kCaptionText));
-        painter.drawText(QRectF(0.0, y - 120.0, labelEdge_, 240.0), Qt::AlignRight | Qt::AlignVCenter,
-                         mark.label);
+        DrawFittedText(painter, QRectF(0.0, y - 120.0, labelEdge_, 240.0), Qt::AlignRight | Qt::AlignVCenter,
+                       mark.label);
     }
 }
 

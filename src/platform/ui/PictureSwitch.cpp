@@ -1,6 +1,7 @@
 #include "platform/ui/PictureSwitch.h"
 
 #include "platform/ui/KitStyle.h"
+#include "platform/ui/TextFit.h"
 #include "platform/ui/Twips.h"
 
 #include <QLinearGradient>
@@ -69,7 +70,7 @@ void PictureSwitch::paintKey(QPainter& painter, const QRectF& box)
     }
     painter.setPen(on_ ? QColor(20, 20, 20) : QColor(210, 210, 212));
     painter.setFont(KitFont(captionPointSize(), true));
-    painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, caption());
+    DrawFittedText(painter, box, Qt::AlignCenter | Qt::TextSingleLine, caption());
 }
 
 void PictureSwitch::paintLamp(QPainter& painter, const QRectF& box)
@@ -82,8 +83,8 @@ void PictureSwitch::paintLamp(QPainter& painter, const QRectF& box)
     if (!caption().isEmpty()) {
         painter.setPen(QColor(kCaptionText));
         painter.setFont(KitFont(captionPointSize()));
-        painter.drawText(box.adjusted(side + 3, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-                         caption());
+        DrawFittedText(painter, box.adjusted(side + 3, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                       caption());
     }
 }
 

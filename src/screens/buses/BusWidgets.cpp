@@ -3,10 +3,12 @@
 #include "platform/ui/DarkBox.h"
 #include "platform/ui/FaderScale.h"
 #include "platform/ui/FieldKeys.h"
+#include "platform/ui/FittedLabel.h"
 #include "platform/ui/KitStyle.h"
 #include "platform/ui/LedShape.h"
 #include "platform/ui/MeterColumn.h"
 #include "platform/ui/PictureSwitch.h"
+#include "platform/ui/TextFit.h"
 #include "platform/ui/VerticalFader.h"
 #include "screens/buses/BusConsole.h"
 
@@ -76,7 +78,7 @@ ui::PictureSwitch* MakeKey(const QString& caption, QWidget* parent, const ui::Tw
 
 QLabel* MakeCaption(const QString& text, QWidget* parent, const ui::TwipsRect& rect, double points, Qt::Alignment align)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new ui::FittedLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(align);
     label->setFont(ui::KitFont(points));
@@ -160,7 +162,7 @@ void GroupKey::paintEvent(QPaintEvent*)
     if (!caption().isEmpty()) {
         painter.setPen(on_ ? QColor(20, 20, 20) : QColor(ui::kCaptionText));
         painter.setFont(ui::KitFont(captionPointSize(), true));
-        painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, caption());
+        ui::DrawFittedText(painter, box, Qt::AlignCenter | Qt::TextSingleLine, caption());
     }
 }
 

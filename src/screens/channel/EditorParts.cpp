@@ -1,5 +1,6 @@
 #include "screens/channel/EditorParts.h"
 
+#include "platform/ui/FittedLabel.h"
 #include "platform/ui/KitStyle.h"
 #include "platform/ui/PictureSwitch.h"
 #include "platform/ui/QtText.h"
@@ -38,7 +39,7 @@ QWidget* Section(QWidget* parent, const QString& name, const ui::TwipsRect& rect
 
 QLabel* Caption(QWidget* parent, const QString& text, const ui::TwipsRect& rect, double points)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new ui::FittedLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setFont(ui::KitFont(points));
     ui::UseTextColour(label, ui::kCaptionText);

@@ -1,5 +1,6 @@
 #include "screens/effects/DuckerFbkWidgets.h"
 
+#include "platform/ui/FittedLabel.h"
 #include "platform/ui/KitStyle.h"
 
 #include <QLabel>
@@ -10,7 +11,7 @@ namespace qz::effects {
 QLabel* MakeCaption(QWidget* parent, const QString& text, const ui::TwipsRect& rect, CaptionStyle style,
                     Qt::Alignment align)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new ui::FittedLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(align);
     label->setFont(style == CaptionStyle::Title ? ui::KitFont(9, true) : ui::KitFont(8));

@@ -1,5 +1,6 @@
 #include "screens/effects/FrmEditEfx.h"
 
+#include "platform/ui/FittedLabel.h"
 #include "platform/ui/KitStyle.h"
 #include "platform/ui/PictureSwitch.h"
 #include "platform/ui/ShapeSwitch.h"
@@ -78,7 +79,7 @@ FrmEditEfx::FrmEditEfx(EfxEditorHost& host, QWidget* parent) : QWidget(parent), 
 
 QLabel* FrmEditEfx::AddLabel(QWidget* parent, const QString& text, double left, double top, double width)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new ui::FittedLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setFont(ui::KitFont(8));
     ui::SetTwipsGeometry(label, {left, top, width, 225});

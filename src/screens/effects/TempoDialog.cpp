@@ -1,5 +1,6 @@
 #include "screens/effects/TempoDialog.h"
 
+#include "platform/ui/FittedLabel.h"
 #include "platform/ui/KitStyle.h"
 #include "platform/ui/PictureSwitch.h"
 #include "platform/ui/Twips.h"
@@ -26,7 +27,7 @@ constexpr ui::TwipsRect kResultFrame{kRightColumn, 1260, 1500, 420};
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, const ui::TwipsRect& place)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new ui::FittedLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setFont(ui::KitFont(8));
     ui::SetTwipsGeometry(label, place);

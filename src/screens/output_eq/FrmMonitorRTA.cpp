@@ -1,5 +1,6 @@
 #include "screens/output_eq/FrmMonitorRTA.h"
 
+#include "platform/ui/FittedLabel.h"
 #include "platform/ui/Twips.h"
 #include "screens/output_eq/AnalyserSettings.h"
 
@@ -174,13 +175,13 @@ void FrmMonitorRTA::BuildControls()
     ui::SetTwipsGeometry(pictureF_, {kPlotLeft, kPlotTop, scale_.PlotWidth(), scale_.PlotHeight()});
 
     for (size_t i = 0; i < ylabels_.size(); ++i) {
-        ylabels_[i] = new QLabel(client);
+        ylabels_[i] = new ui::FittedLabel({}, client);
         ylabels_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         ylabels_[i]->setTextFormat(Qt::PlainText);
     }
     const char* const xcaptions[] = {"20Hz", "100Hz", "1kHz", "10kHz", "20kHz"};
     for (size_t i = 0; i < xlabels_.size(); ++i) {
-        xlabels_[i] = new QLabel(QString::fromLatin1(xcaptions[i]), client);
+        xlabels_[i] = new ui::FittedLabel(QString::fromLatin1(xcaptions[i]), client);
         xlabels_[i]->setAlignment(Qt::AlignCenter);
     }
 
@@ -270,10 +271,14 @@ void FrmMonitorRTA::Form_Resize()
     for (size_t i = 0; i < ylabels_.size(); ++i)
         ui::SetTwipsGeometry(ylabels_[i], {5.0, kPlotTop + static_cast<double>(i) * h / 6.0 - kLabelHeight / 2.0,
                                            kYLabelWidth, kLabelHeight});
+    // Each label is centred on its frequency where the window leaves room; at the plot's right
+    // edge ("20kHz") its box is held inside the window, which ends 20 twips past the plot.
     const std::array<double, 5> xs = {0.0, scale_.X(100), scale_.X(1000), scale_.X(10000), w};
-    for (size_t i = 0; i < xlabels_.size(); ++i)
-        ui::SetTwipsGeometry(xlabels_[i],
-                             {kPlotLeft + xs[i] - kXLabelWidth / 2.0, kPlotTop + h + 6.0, kXLabelWidth, kLabelHeight});
+    const double lastLeft = ui::PixelsToTwips(client->width()) - kXLabelWidth;
+    for (size_t i = 0; i < xlabels_.size(); ++i) {
+        const double left = std::min(kPlotLeft + xs[i] - kXLabelWidth / 2.0, lastLeft);
+        ui::SetTwipsGeometry(xlabels_[i], {left, kPlotTop + h + 6.0, kXLabelWidth, kLabelHeight});
+    }
     ui::MoveTwips(frameFZoom_, w - 5 * kButtonSide - 60.0, 60.0);
     SetZoomShift(scale_.ZoomLevel(), scale_.Shift());
 }

@@ -140,11 +140,16 @@ void OutputEqEditor::BuildGraph()
     graph_ = new EditorGraphView(console_, graphFrame_);
     SetTwipsGeometry(graph_, {kEditorGraphLeft, kEditorGraphTop, kEditorGraphWidth, kEditorGraphHeight});
 
+    // A column of level labels on each side of the surface, each in the room between the surface
+    // and the frame's edge: laid over the surface's edge, it would hide their signs.
     static const char* const kLevels[] = {"+30", "+20", "+10", " 0", "-10", "-20", "-30"};
+    const double graphRight = kEditorGraphLeft + kEditorGraphWidth;
+    const std::array<TwipsRect, 2> columns = {TwipsRect{0, 0, kEditorGraphLeft, 240},
+                                              TwipsRect{graphRight, 0, instance.graphFrame.width - graphRight, 240}};
     for (size_t k = 0; k < 7; ++k) {
-        for (double left : {0.0, k == 3 ? 14280.0 : 14220.0}) {
+        for (const TwipsRect& column : columns) {
             QLabel* label = Caption(QString::fromLatin1(kLevels[k]), graphFrame_,
-                                    {left, kEditorDbLabelTops[k], 420, 240});
+                                    {column.left, kEditorDbLabelTops[k], column.width, column.height});
             label->setObjectName(QStringLiteral("LblAmpGraph"));
             ui::UseTextColour(label, ui::kGraphScaleText);
         }

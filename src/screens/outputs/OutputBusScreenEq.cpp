@@ -34,9 +34,8 @@ struct EqLayout {
     TwipsRect graph;
     std::array<TwipsRect, 2> filters;
     TwipsRect graphicEq;
-    // Level labels (LblAmpGraph) left and tops, frequency labels' (LblFreqGraph) top, in the
-    // graph's frame.
-    double levelLabelLeft;
+    // Level labels' (LblAmpGraph) tops and frequency labels' (LblFreqGraph) top, in the graph's
+    // frame.
     std::array<double, 7> levelLabelTops;
     double frequencyLabelTop;
 };
@@ -47,14 +46,12 @@ const EqLayout& LayoutOf(OutputBus bus)
                                 {12400, 100, 6600, 2800},
                                 {TwipsRect{12400, 2950, 2600, 640}, TwipsRect{12400, 3610, 2600, 640}},
                                 {15050, 2950, 3950, 640},
-                                6240,
                                 {50, 380, 760, 1180, 1580, 1980, 2340},
                                 2520};
     static const EqLayout kAux{{5850, 1750, 4150, 1850},
                                {10850, 100, 8150, 3400},
                                {TwipsRect{8200, 100, 2600, 640}, TwipsRect{8200, 790, 2600, 640}},
                                {10850, 3560, 3950, 640},
-                               7740,
                                {50, 462, 980, 1500, 1980, 2500, 2960},
                                3120};
     return bus == OutputBus::Main ? kMain : kAux;
@@ -233,10 +230,13 @@ void OutputBusScreen::BuildGraph(const TwipsRect& rect)
     graph_->setObjectName(QStringLiteral("Picture1"));
     ui::MoveTwips(graph_, 60, 60);
 
+    // The level labels fill the room right of the surface: laid over its edge, the surface would
+    // hide their minus signs.
     static const char* const kLevels[] = {"+30", "+20", "+10", " 0", "-10", "-20", "-30"};
+    const double levelLeft = ui::TwipsGeometry(graph_).right();
     for (size_t k = 0; k < 7; ++k) {
         QLabel* label = Caption(QString::fromLatin1(kLevels[k]), frame,
-                                {layout.levelLabelLeft, layout.levelLabelTops[k], 400, 240});
+                                {levelLeft, layout.levelLabelTops[k], rect.width - levelLeft, 240});
         label->setObjectName(QStringLiteral("LblAmpGraph"));
         ui::UseTextColour(label, ui::kGraphScaleText);
     }

@@ -1,5 +1,6 @@
 #include "screens/outputs/OutputScreenParts.h"
 
+#include "platform/ui/FittedLabel.h"
 #include "platform/ui/KitStyle.h"
 #include "platform/ui/PictureSwitch.h"
 #include "platform/ui/QtText.h"
@@ -17,7 +18,7 @@ using ui::SetTwipsGeometry;
 
 QLabel* Caption(const QString& text, QWidget* parent, const ui::TwipsRect& rect, double points, bool bold)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new ui::FittedLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setFont(ui::KitFont(points, bold));
     ui::UseTextColour(label, ui::kCaptionText);

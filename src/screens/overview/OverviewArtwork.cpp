@@ -1,5 +1,6 @@
 #include "screens/overview/OverviewArtwork.h"
 
+#include "platform/ui/TextFit.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -14,6 +15,9 @@ constexpr double kCornerRadius = 90.0;
 constexpr double kFrameCornerRadius = 60.0;
 constexpr double kTroughMargin = 15.0;
 constexpr double kHeadingPanelInset = 15.0;
+// A heading's box reaches this far above and below its row, less than half the gap between rows:
+// a line of the heading font is taller than a row, and its descenders would be cut.
+constexpr double kHeadingReach = 45.0;
 constexpr double kCellFontPoints = 6.75;
 constexpr int kPointerSize = 21;
 
@@ -66,12 +70,14 @@ void PaintHeadingPanel(QPainter& painter, const OverviewFamily& f, const QRectF&
     painter.setPen(QColor(kHeadingText));
     for (const Heading& h : f.headings) {
         const QString caption = QString::fromLatin1(left ? h.left : h.right);
+        const double top = h.top - kHeadingReach;
+        const double height = h.height + 2.0 * kHeadingReach;
         if (left) {
-            painter.drawText(QRectF(0.0, h.top, kLeftHeadingsEnd, h.height),
-                             Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap, caption);
+            ui::DrawFittedText(painter, QRectF(0.0, top, kLeftHeadingsEnd, height),
+                               Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap, caption);
         } else {
-            painter.drawText(QRectF(kRightHeadingsStart, h.top, kPanelWidth - kRightHeadingsStart, h.height),
-                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
+            ui::DrawFittedText(painter, QRectF(kRightHeadingsStart, top, kPanelWidth - kRightHeadingsStart, height),
+                               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
         }
     }
     painter.restore();

@@ -3,6 +3,7 @@
 #include "screens/overview/FrmInfoMain.h"
 #include "screens/overview/OverviewArtwork.h"
 #include "platform/ui/KitStyle.h"
+#include "platform/ui/TextFit.h"
 #include "platform/ui/Twips.h"
 
 #include <QHelpEvent>
@@ -130,7 +131,7 @@ void OverviewColumn::paintEvent(QPaintEvent*)
         const QRectF rect = CellRect(f, cell);
         const CellLook& text = look.Of(cell);
         painter.setPen(QColor(text.orange ? ui::kActiveOrange : kCellWhite));
-        painter.drawText(rect, Qt::AlignCenter, QString::fromStdString(text.caption));
+        ui::DrawFittedText(painter, rect, Qt::AlignCenter, QString::fromStdString(text.caption));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/DarkBox.h"
 #include "platform/ui/FaderScale.h"
+#include "platform/ui/FittedLabel.h"
 #include "platform/ui/GainReductionBar.h"
 #include "platform/ui/KitStyle.h"
 #include "platform/ui/LedShape.h"
@@ -50,7 +51,7 @@ InputStripWidget::InputStripWidget(int channel, QWidget* parent) : QWidget(paren
     SetTwipsGeometry(caption_, {60, 60, 615, 255});
     connect(caption_, &ui::ShapeSwitch::clicked, this, &InputStripWidget::captionClicked);
 
-    sourceCaption_ = new QLabel(this);
+    sourceCaption_ = new ui::FittedLabel({}, this);
     sourceCaption_->setTextFormat(Qt::PlainText);
     sourceCaption_->setAlignment(Qt::AlignCenter);
     sourceCaption_->setFont(ui::KitFont(6));
@@ -121,7 +122,7 @@ InputStripWidget::InputStripWidget(int channel, QWidget* parent) : QWidget(paren
     connect(soloPfl_, &PictureSwitch::clicked, this, [this] { emit soloPickClicked(false); });
     connect(soloAfl_, &PictureSwitch::clicked, this, [this] { emit soloPickClicked(true); });
 
-    dcaCaption_ = new QLabel(QStringLiteral("DCA's"), this);
+    dcaCaption_ = new ui::FittedLabel(QStringLiteral("DCA's"), this);
     dcaCaption_->setTextFormat(Qt::PlainText);
     dcaCaption_->setFont(ui::KitFont(6));
     ui::UseTextColour(dcaCaption_, ui::kCaptionText);
@@ -138,7 +139,7 @@ InputStripWidget::InputStripWidget(int channel, QWidget* parent) : QWidget(paren
     // Kept out of sight below the strip; no operation uses these buttons.
     auto* dcaPflFrame = new QWidget(this);
     SetTwipsGeometry(dcaPflFrame, {0, kStripHeight + 100, kStripPitch, 420});
-    auto* dcaPflCaption = new QLabel(QStringLiteral("DCA PFL"), dcaPflFrame);
+    auto* dcaPflCaption = new ui::FittedLabel(QStringLiteral("DCA PFL"), dcaPflFrame);
     dcaPflCaption->setTextFormat(Qt::PlainText);
     dcaPflCaption->setFont(ui::KitFont(6));
     ui::UseTextColour(dcaPflCaption, ui::kCaptionText);
