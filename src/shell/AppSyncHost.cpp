@@ -115,6 +115,7 @@ bool& AppSyncHost::ControlsBeingSet() { return ctx_.Link.ControlsBeingSet; }
 bool& AppSyncHost::SyncPaused() { return ctx_.Link.SyncPaused; }
 int16_t& AppSyncHost::EqSendEnabled() { return ctx_.Shell.EqSendEnabled; }
 int16_t& AppSyncHost::RtaOn() { return ctx_.Shell.RtaOn; }
+int16_t& AppSyncHost::RtaSource() { return ctx_.Shell.RtaSource; }
 
 // ---------------------------------------------------------------- whole-memory re-read
 bool AppSyncHost::LinkBusy() const { return ctx_.Link.LinkBusy; }

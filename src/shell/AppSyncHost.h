@@ -43,7 +43,7 @@ public:
     bool& SyncPaused() override;
     int16_t& EqSendEnabled() override;
     int16_t& RtaOn() override;
-    int& RtaSource() override { return rtaSource_; }
+    int16_t& RtaSource() override;
 
     bool LinkBusy() const override;
     void RunWhenLinkFree(std::function<void()> job) override;
@@ -172,7 +172,6 @@ private:
     void ShowEditorRow(int family, channel::EditorRow row);
 
     AppContext& ctx_;
-    int rtaSource_ = 0;
 };
 
 } // namespace qz

@@ -64,7 +64,7 @@ public:
     virtual bool& SyncPaused() = 0;
     virtual int16_t& EqSendEnabled() = 0;
     virtual int16_t& RtaOn() = 0;
-    virtual int& RtaSource() = 0;
+    virtual int16_t& RtaSource() = 0;
 
     // ---------------------------------------------------------------- whole-memory re-read
     // An exchange with a mixer is under way (a message box inside it runs the event loop).

@@ -62,4 +62,16 @@ TEST(ReceivedAnalyserTest, TheStateByteIsKeptAsReported)
     EXPECT_EQ(open.ctx.Shell.RtaOn, 0);
 }
 
+// With the window closed, the reported state and source are still the program's own: the window
+// and the output EQ editors read them from there.
+TEST(ReceivedAnalyserTest, AClosedWindowLeavesTheReportedSourceInTheProgramsState)
+{
+    OpenAnalyserWindow open(qz::MixerFamily::Family16);
+    open.ctx.Shell.RtaWindowOpen = false;
+    open.Receive(1, 7, 1);
+    EXPECT_EQ(open.ctx.Shell.RtaOn, 1);
+    EXPECT_EQ(open.ctx.Shell.RtaSource, 7);
+    EXPECT_EQ(open.ctx.Image.RtaSamplesIndex, 1);
+}
+
 } // namespace

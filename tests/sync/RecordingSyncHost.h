@@ -57,7 +57,7 @@ public:
     bool Paused = false;
     int16_t EqSend = 1;
     int16_t Rta = 0;
-    int RtaSrc = 0;
+    int16_t RtaSrc = 0;
 
     bool Busy = false;
     std::vector<std::function<void()>> Deferred;
@@ -100,7 +100,7 @@ public:
     bool& SyncPaused() override { return Paused; }
     int16_t& EqSendEnabled() override { return EqSend; }
     int16_t& RtaOn() override { return Rta; }
-    int& RtaSource() override { return RtaSrc; }
+    int16_t& RtaSource() override { return RtaSrc; }
 
     bool LinkBusy() const override { return Busy; }
     void RunWhenLinkFree(std::function<void()> job) override { Deferred.push_back(std::move(job)); }
