@@ -76,8 +76,7 @@ std::vector<std::vector<uint8_t>> RandomClient::NextEdit()
         const int code = kCodes[static_cast<std::size_t>(Pick(0, static_cast<int>(kCodes.size()) - 1))];
         if (skip_.count(code) != 0)
             continue;
-        // The whole-memory re-reads are rare on a real console.
-        if ((code == 23 || code == 55) && Pick(0, 19) != 0)
+        if ((code == 23 || code == 55) && Pick(0, recallOneIn_ - 1) != 0)
             continue;
         std::vector<Frame> frames = Edit(code);
         if (!frames.empty())
