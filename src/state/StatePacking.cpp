@@ -94,7 +94,6 @@ void UnpackState16(DeviceImage& image, int slot, StateScreens& screens)
         return;
     StateRecord16& record = image.DeviceState16[slot];
     UnpackStateRecord16(image.MemoryBuffer, record);
-    CapDecay(record.RevDecayIdx);
     image.PresetNames[slot].Current = GetPresetName16(image, slot);
     GetInputNames16(image, slot);
     GetAuxNames16(image, slot);
@@ -111,8 +110,6 @@ void UnpackState28(DeviceImage& image, int slot, StateScreens& screens)
         return;
     StateRecord28& record = image.DeviceState28[slot];
     UnpackStateRecord28(image.MemoryBuffer, image.NewMemoryMap[slot], record);
-    for (uint8_t& decay : record.RevDecayIdx)
-        CapDecay(decay);
     image.PresetNames[slot].Current = GetPresetName28(image, slot);
     GetInputNames28(image, slot);
     GetAuxNames28(image, slot);

@@ -1,7 +1,9 @@
 #pragma once
 // Conversion between a slot's state record (record order) and the memory image (device
-// order). Packing is a pure permutation onto the mix block; unpacking also caps the reverb
-// decay, rebuilds the names and re-initialises the family's screens.
+// order). Packing is a pure permutation onto the mix block; unpacking also rebuilds the names
+// and re-initialises the family's screens. The record keeps every byte as the mixer holds it (a
+// reverb decay beyond its table included: the screens show it clamped); only an old preset
+// file's decay is brought into range when it is converted.
 
 #include "state/DeviceImage.h"
 #include "state/StateScreens.h"
@@ -27,8 +29,8 @@ void SetCurrentMapDefaults(StateRecord28& record);
 void PackState16(DeviceImage& image, int slot);
 void PackState28(DeviceImage& image, int slot);
 
-// MemoryBuffer -> the slot's record; then the decay cap, the slot's current preset name, the
-// name tables and the family's screens in their fixed order, last the names on the screens.
+// MemoryBuffer -> the slot's record; then the slot's current preset name, the name tables and
+// the family's screens in their fixed order, last the names on the screens.
 // UnpackState28 reads the slot's NewMemoryMap.
 void UnpackState16(DeviceImage& image, int slot, StateScreens& screens);
 void UnpackState28(DeviceImage& image, int slot, StateScreens& screens);

@@ -91,13 +91,10 @@ void MemorySync::UnpackTempSetup(int family, const MemoryImage& image)
 
 void MemorySync::UnpackTempMix(int family, const MemoryImage& image)
 {
-    if (family == 1) {
+    if (family == 1)
         UnpackStateRecord28(image, true, Temp.TempState28);
-        for (uint8_t& decay : Temp.TempState28.RevDecayIdx)
-            decay = std::min(decay, kMaxRevDecayIdx);
-    } else {
+    else
         UnpackStateRecord16(image, Temp.TempState16);
-    }
 }
 
 void MemorySync::RefreshSection(int family, int address)

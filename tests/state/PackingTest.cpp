@@ -71,8 +71,8 @@ struct Fixture : testing::Test {
 using StatePacking = Fixture;
 using SetupPacking = Fixture;
 
-// Unpack then pack gives back the mix block byte for byte (bar the decay cap) and leaves every
-// other image byte alone.
+// Unpack then pack gives back the mix block byte for byte and leaves every other image byte
+// alone.
 TEST_F(StatePacking, RandomImageSurvivesUnpackAndPack)
 {
     for (unsigned seed = 1; seed <= 20; ++seed) {
@@ -87,15 +87,12 @@ TEST_F(StatePacking, RandomImageSurvivesUnpackAndPack)
                 image->MemoryBuffer = RandomImage(seed + 1000);
                 expected = image->MemoryBuffer;
                 std::copy(original.begin() + 256, original.begin() + 2048, expected.begin() + 256);
-                expected[kDecayAddress16] = std::min<uint8_t>(expected[kDecayAddress16], 31);
                 PackState16(*image, slot);
             } else {
                 UnpackState28(*image, slot, screens);
                 image->MemoryBuffer = RandomImage(seed + 1000);
                 expected = image->MemoryBuffer;
                 std::copy(original.begin() + 256, original.begin() + 3360, expected.begin() + 256);
-                for (int a : kDecayAddress28)
-                    expected[a] = std::min<uint8_t>(expected[a], 31);
                 PackState28(*image, slot);
             }
             ASSERT_EQ(image->MemoryBuffer, expected);
@@ -134,20 +131,18 @@ TEST_F(StatePacking, PackingIsAPermutationOntoTheMixBlock)
     probe(r28, PackStateRecord28, 3359);
 }
 
-TEST_F(StatePacking, ReverbDecayIsCappedAt31)
+// A decay index beyond the decay table stays in the record as the mixer holds it.
+TEST_F(StatePacking, ReverbDecayKeepsTheMixersByte)
 {
-    struct Case {
-        uint8_t stored, expected;
-    };
-    for (Case c : {Case{0, 0}, Case{31, 31}, Case{32, 31}, Case{255, 31}}) {
-        image->MemoryBuffer[kDecayAddress16] = c.stored;
-        image->MemoryBuffer[kDecayAddress28[0]] = c.stored;
-        image->MemoryBuffer[kDecayAddress28[1]] = c.stored;
+    for (uint8_t stored : {0, 31, 32, 255}) {
+        image->MemoryBuffer[kDecayAddress16] = stored;
+        image->MemoryBuffer[kDecayAddress28[0]] = stored;
+        image->MemoryBuffer[kDecayAddress28[1]] = stored;
         UnpackState16(*image, 0, screens);
         UnpackState28(*image, 0, screens);
-        EXPECT_EQ(image->DeviceState16[0].RevDecayIdx, c.expected);
-        EXPECT_EQ(image->DeviceState28[0].RevDecayIdx[0], c.expected);
-        EXPECT_EQ(image->DeviceState28[0].RevDecayIdx[1], c.expected);
+        EXPECT_EQ(image->DeviceState16[0].RevDecayIdx, stored);
+        EXPECT_EQ(image->DeviceState28[0].RevDecayIdx[0], stored);
+        EXPECT_EQ(image->DeviceState28[0].RevDecayIdx[1], stored);
     }
 }
 
