@@ -3,9 +3,11 @@
 #include "faultkit/FaultColumns.h"
 #include "qzsim/Simulator.h"
 #include "state/MemoryImage.h"
+#include "state/SetupRecord.h"
 #include "state/StateRecord28.h"
 #include "sync/RefreshEngine.h"
 
+#include <cstdlib>
 #include <span>
 #include <string_view>
 
@@ -170,6 +172,25 @@ constexpr Poke kOnly28[] = {
     {"EfxMasterMuteMask", 0, 0, 0x20},
 };
 
+// Setup bytes of both families beyond their laws.
+constexpr Poke kSetup[] = {
+    {"LanMode", 0, 0, 7},       {"WlanOn", 0, 0, 5},         {"WlanMode", 0, 0, 9},
+    {"WlanSecurity", 0, 0, 9},  {"ApOn", 0, 0, 6},           {"ApSecurity", 0, 0, 9},
+    {"ApChannel", 0, 0, 99},    {"RtaMicLev", 0, 0, 250},    {"RtaSamples", 0, 0, 99},
+    {"RtaPNoiseLev", 0, 0, 250}, {"UsbSrcType", 0, 0, 9},    {"UsbFileSpan", 0, 0, 200},
+    {"UsbPreGeqMask", 0, 0, 0xFF}, {"UsbOutMask", 1, 0, 0},
+};
+
+const FieldInfo& SetupField(bool big, std::string_view name)
+{
+    const std::span<const FieldInfo> fields =
+        big ? std::span<const FieldInfo>(kSetupFields28) : std::span<const FieldInfo>(kSetupFields16);
+    for (const FieldInfo& f : fields)
+        if (name == f.name)
+            return f;
+    std::abort();
+}
+
 constexpr int kEffectPairs = 4;
 constexpr int kAuxBuses28 = 6;
 
@@ -188,7 +209,7 @@ bool IsMemberField(const FieldInfo& f)
 
 }  // namespace
 
-std::vector<uint8_t> AdversarialMix(MixerFamily family, const std::vector<uint8_t>& memory)
+std::vector<uint8_t> AdversarialMemory(MixerFamily family, const std::vector<uint8_t>& memory)
 {
     const bool big = family == MixerFamily::Family28;
     const int f = big ? 1 : 0;
@@ -197,6 +218,8 @@ std::vector<uint8_t> AdversarialMix(MixerFamily family, const std::vector<uint8_
     image.resize(static_cast<std::size_t>(end + 1), 0);
     const auto at = [&](int address) -> uint8_t& { return image[static_cast<std::size_t>(address)]; };
     const auto poke = [&](const Poke& p) { at(RecordField(f, p.field).DeviceAddressOf(p.i, p.j)) = p.value; };
+    for (const Poke& p : kSetup)
+        at(SetupField(big, p.field).DeviceAddressOf(p.i, p.j)) = p.value;
     for (const Poke& p : kBoth)
         poke(p);
     for (const Poke& p : big ? std::span<const Poke>(kOnly28) : std::span<const Poke>(kOnly16))
@@ -224,21 +247,26 @@ std::vector<uint8_t> AdversarialMix(MixerFamily family, const std::vector<uint8_
                 at(field.DeviceAddressOf(1, band)) = static_cast<uint8_t>(at(field.DeviceAddressOf(0, band)) + 3);
         }
     }
-    return {image.begin() + kSetupBlockSize, image.end()};
+    return image;
 }
 
 void MakeAdversarialMixer(qzsim::Simulator& sim, MixerFamily family, bool intoMemory)
 {
     const std::vector<uint8_t> memory = sim.MemorySnapshot();
-    const std::vector<uint8_t> before(memory.begin() + kSetupBlockSize, memory.end());
-    const std::vector<uint8_t> mix = AdversarialMix(family, memory);
+    const std::vector<uint8_t> adversarial = AdversarialMemory(family, memory);
+    const std::vector<uint8_t> mix(adversarial.begin() + kSetupBlockSize, adversarial.end());
     sim.SetFactoryMix(mix);
     sim.WriteMemory(kSetupBlockSize, mix);
     constexpr uint8_t kPresetStore = 56;
     for (uint8_t n = 0; n < 5; ++n)
         sim.InjectFrame({0xF0, 0x16, kOtherClientId, kPresetStore, n, 0, 0, 0, 0, 0, 0, 0, 0xF7});
-    if (!intoMemory)
-        sim.WriteMemory(kSetupBlockSize, before);
+    if (intoMemory) {
+        const uint8_t presetNumber = sim.MemoryAt(family == MixerFamily::Family28 ? 222 : 218);
+        sim.WriteMemory(0, {adversarial.begin(), adversarial.begin() + kSetupBlockSize});
+        sim.WriteMemory(family == MixerFamily::Family28 ? 222 : 218, {presetNumber});
+    } else {
+        sim.WriteMemory(kSetupBlockSize, {memory.begin() + kSetupBlockSize, memory.end()});
+    }
 }
 
 }  // namespace qz::faults
