@@ -13,11 +13,6 @@ constexpr std::span<const FieldInfo> kBothMapsFields28 =
 constexpr std::span<const FieldInfo> kCurrentMapFields28 =
     std::span<const FieldInfo>(kStateFields28).subspan(kBothMapsFieldCount28);
 
-void CapDecay(uint8_t& decay)
-{
-    decay = std::min(decay, kMaxRevDecayIdx);
-}
-
 void ReinitialiseScreens(StateScreens& screens, MixerFamily family, bool inputParShown)
 {
     screens.InitFrmEditFeeback(family);
@@ -94,7 +89,6 @@ void UnpackState16(DeviceImage& image, int slot, StateScreens& screens)
         return;
     StateRecord16& record = image.DeviceState16[slot];
     UnpackStateRecord16(image.MemoryBuffer, record);
-    CapDecay(record.RevDecayIdx);
     image.PresetNames[slot].Current = GetPresetName16(image, slot);
     GetInputNames16(image, slot);
     GetAuxNames16(image, slot);
@@ -111,8 +105,6 @@ void UnpackState28(DeviceImage& image, int slot, StateScreens& screens)
         return;
     StateRecord28& record = image.DeviceState28[slot];
     UnpackStateRecord28(image.MemoryBuffer, image.NewMemoryMap[slot], record);
-    for (uint8_t& decay : record.RevDecayIdx)
-        CapDecay(decay);
     image.PresetNames[slot].Current = GetPresetName28(image, slot);
     GetInputNames28(image, slot);
     GetAuxNames28(image, slot);
@@ -134,8 +126,6 @@ void PackOldState28(const OldStateRecord28& oldRecord, MemoryImage& image)
 void UnpackPresetImage28(DeviceImage& image, int slot, StateRecord28& presetRecord)
 {
     UnpackStateRecord28(image.MemoryBuffer, true, presetRecord);
-    for (uint8_t& decay : presetRecord.RevDecayIdx)
-        CapDecay(decay);
     if (IsValidSlot(slot))
         image.PresetNames[slot].Current = GetPresetName28(image, slot);
 }

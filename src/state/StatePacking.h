@@ -1,14 +1,13 @@
 #pragma once
 // Conversion between a slot's state record (record order) and the memory image (device
-// order). Packing is a pure permutation onto the mix block; unpacking also caps the reverb
-// decay, rebuilds the names and re-initialises the family's screens.
+// order). Packing is a pure permutation onto the mix block; unpacking also rebuilds the names
+// and re-initialises the family's screens. The record takes every byte as the mixer holds it,
+// values beyond their laws included (the screens show those clamped).
 
 #include "state/DeviceImage.h"
 #include "state/StateScreens.h"
 
 namespace qz {
-
-inline constexpr uint8_t kMaxRevDecayIdx = 31;
 
 // Record <-> image, nothing else: every record byte is written exactly once, the rest of the
 // image (the setup block included) is left alone.

@@ -93,8 +93,6 @@ void MemorySync::UnpackTempMix(int family, const MemoryImage& image)
 {
     if (family == 1) {
         UnpackStateRecord28(image, true, Temp.TempState28);
-        for (uint8_t& decay : Temp.TempState28.RevDecayIdx)
-            decay = std::min(decay, kMaxRevDecayIdx);
     } else {
         UnpackStateRecord16(image, Temp.TempState16);
     }

@@ -87,15 +87,12 @@ TEST_F(StatePacking, RandomImageSurvivesUnpackAndPack)
                 image->MemoryBuffer = RandomImage(seed + 1000);
                 expected = image->MemoryBuffer;
                 std::copy(original.begin() + 256, original.begin() + 2048, expected.begin() + 256);
-                expected[kDecayAddress16] = std::min<uint8_t>(expected[kDecayAddress16], 31);
                 PackState16(*image, slot);
             } else {
                 UnpackState28(*image, slot, screens);
                 image->MemoryBuffer = RandomImage(seed + 1000);
                 expected = image->MemoryBuffer;
                 std::copy(original.begin() + 256, original.begin() + 3360, expected.begin() + 256);
-                for (int a : kDecayAddress28)
-                    expected[a] = std::min<uint8_t>(expected[a], 31);
                 PackState28(*image, slot);
             }
             ASSERT_EQ(image->MemoryBuffer, expected);
@@ -134,12 +131,14 @@ TEST_F(StatePacking, PackingIsAPermutationOntoTheMixBlock)
     probe(r28, PackStateRecord28, 3359);
 }
 
-TEST_F(StatePacking, ReverbDecayIsCappedAt31)
+// The record keeps the reverb decay the mixer holds, also beyond the decay table (the effects
+// editor shows such an index clamped).
+TEST_F(StatePacking, ReverbDecayIsKeptAsStored)
 {
     struct Case {
         uint8_t stored, expected;
     };
-    for (Case c : {Case{0, 0}, Case{31, 31}, Case{32, 31}, Case{255, 31}}) {
+    for (Case c : {Case{0, 0}, Case{31, 31}, Case{32, 32}, Case{255, 255}}) {
         image->MemoryBuffer[kDecayAddress16] = c.stored;
         image->MemoryBuffer[kDecayAddress28[0]] = c.stored;
         image->MemoryBuffer[kDecayAddress28[1]] = c.stored;
@@ -241,7 +240,7 @@ TEST_F(StatePacking, OldRecordConversionKeepsItsBytesAndAddsTheDefaults)
     OldStateRecord28 old;
     std::mt19937 gen(11);
     for (auto& b : RecordBytes(old))
-        b = static_cast<uint8_t>(gen() % 32);  // decay bytes stay in range
+        b = static_cast<uint8_t>(gen());
     old.OldReservedTail28 = 0xEE;
     old.RevDecayIdx = {40, 31};
     image->MemoryBuffer = RandomImage(5);
@@ -257,10 +256,8 @@ TEST_F(StatePacking, OldRecordConversionKeepsItsBytesAndAddsTheDefaults)
         auto c = RecordBytes(converted);
         auto o = RecordBytes(old);
         for (int k = 0; k < 3055; ++k)
-            if (k != 2846) {
-                ASSERT_EQ(c[static_cast<std::size_t>(k)], o[static_cast<std::size_t>(k)]) << k;
-            }
-        EXPECT_EQ(converted.RevDecayIdx[0], 31);
+            ASSERT_EQ(c[static_cast<std::size_t>(k)], o[static_cast<std::size_t>(k)]) << k;
+        EXPECT_EQ(converted.RevDecayIdx[0], 40);
         EXPECT_EQ(converted.RevDecayIdx[1], 31);
         StateRecord28 defaults{};
         SetCurrentMapDefaults(defaults);

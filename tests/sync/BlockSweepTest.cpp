@@ -42,16 +42,12 @@ std::span<uint8_t> RecordOf(qz::DeviceImage& image, int family, int slot)
                        : std::span<uint8_t>(qz::RecordBytes(image.DeviceState16[static_cast<std::size_t>(slot)]));
 }
 
-// Any stored values, in range or not; the reverb decay within the cap the unpack keeps.
+// Any stored values, in range or not.
 void ScrambleRecord(qz::DeviceImage& image, int family, int slot)
 {
     std::mt19937 random(7);
-    const std::span<uint8_t> record = RecordOf(image, family, slot);
-    for (uint8_t& b : record)
+    for (uint8_t& b : RecordOf(image, family, slot))
         b = static_cast<uint8_t>(random());
-    const qz::FieldInfo& decay = qz::sync::RecordField(family, "RevDecayIdx");
-    for (int k = 0; k < decay.Size(); ++k)
-        record[static_cast<std::size_t>(decay.recordOffset + k)] &= 0x1F;
 }
 
 std::vector<uint8_t> Packed(qz::DeviceImage& image, int family, int slot)
