@@ -345,8 +345,9 @@ void NetworkPage::Apply()
     }
     StorePageInput(layout_, input, Edit());
     const std::vector<uint8_t> payload = PagePayload(layout_, Edit());
-    // The setup record describes the mixer: it takes the range only once the mixer has it.
-    if (WriteMemory(ctx_.Connect.Link, image.SelectedDevice, layout_.first, payload) != SendResult::Done)
+    // The setup record describes the mixer: it takes the range once the mixer has it, also when
+    // the mixer's answer came without its end byte.
+    if (!Confirmed(WriteMemory(ctx_.Connect.Link, image.SelectedDevice, layout_.first, payload)))
         return;
     std::copy(payload.begin(), payload.end(), SelectedSetupRecord(ctx_).begin() + layout_.first);
 }

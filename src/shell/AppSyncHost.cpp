@@ -114,7 +114,7 @@ bool& AppSyncHost::EfxSendingSuppressed() { return ctx_.Link.EfxSendingSuppresse
 bool& AppSyncHost::ControlsBeingSet() { return ctx_.Link.ControlsBeingSet; }
 bool& AppSyncHost::SyncPaused() { return ctx_.Link.SyncPaused; }
 int16_t& AppSyncHost::EqSendEnabled() { return ctx_.Shell.EqSendEnabled; }
-bool& AppSyncHost::RtaOn() { return ctx_.Shell.RtaOn; }
+int16_t& AppSyncHost::RtaOn() { return ctx_.Shell.RtaOn; }
 
 // ---------------------------------------------------------------- whole-memory re-read
 bool AppSyncHost::LinkBusy() const { return ctx_.Link.LinkBusy; }

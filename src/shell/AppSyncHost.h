@@ -42,7 +42,7 @@ public:
     bool& ControlsBeingSet() override;
     bool& SyncPaused() override;
     int16_t& EqSendEnabled() override;
-    bool& RtaOn() override;
+    int16_t& RtaOn() override;
     int& RtaSource() override { return rtaSource_; }
 
     bool LinkBusy() const override;

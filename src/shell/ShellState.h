@@ -34,9 +34,10 @@ struct ShellState {
 
     bool UsbWindowOpen = false;
     bool RtaWindowOpen = false;
-    // The analyser: switched on; the source the analyser window chose (its "Channel" item);
+    // The analyser: switched on (1; the byte another client's set-up reported, which may be
+    // another value); the source the analyser window chose (its "Channel" item);
     // which side set it up last (an EQ editor's panel, or the window), sent as a1 of command 33.
-    bool RtaOn = false;
+    int16_t RtaOn = 0;
     int16_t RtaSource = 0;
     bool RtaFromEditor = false;
 

@@ -1,16 +1,13 @@
 #pragma once
 // Conversion between a slot's state record (record order) and the memory image (device
 // order). Packing is a pure permutation onto the mix block; unpacking also rebuilds the names
-// and re-initialises the family's screens. The record keeps every byte as the mixer holds it (a
-// reverb decay beyond its table included: the screens show it clamped); only an old preset
-// file's decay is brought into range when it is converted.
+// and re-initialises the family's screens. The record takes every byte as the mixer holds it,
+// values beyond their laws included (the screens show those clamped).
 
 #include "state/DeviceImage.h"
 #include "state/StateScreens.h"
 
 namespace qz {
-
-inline constexpr uint8_t kMaxRevDecayIdx = 31;
 
 // Record <-> image, nothing else: every record byte is written exactly once, the rest of the
 // image (the setup block included) is left alone.

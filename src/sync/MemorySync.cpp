@@ -91,10 +91,11 @@ void MemorySync::UnpackTempSetup(int family, const MemoryImage& image)
 
 void MemorySync::UnpackTempMix(int family, const MemoryImage& image)
 {
-    if (family == 1)
+    if (family == 1) {
         UnpackStateRecord28(image, true, Temp.TempState28);
-    else
+    } else {
         UnpackStateRecord16(image, Temp.TempState16);
+    }
 }
 
 void MemorySync::RefreshSection(int family, int address)

@@ -67,13 +67,15 @@ void ReceivedParameters::RC_RtaSetup(Payload payload)
     const auto t = Selected();
     if (!t || payload[4] != 0)
         return;
-    host_.RtaOn() = payload[5] != 0;
+    // The state byte as the mixer reports it: a value other than 0 and 1 is kept as it came,
+    // and the open window keeps what it shows (it takes only 0 and 1).
+    host_.RtaOn() = payload[5];
     host_.RtaSource() = payload[6];
     t->setup[kSetupRtaSamples] = payload[7];
     // The index is packed back into byte 204, so it follows the byte even with the window closed.
     host_.Image().RtaSamplesIndex = payload[7];
     if (host_.RtaWindowOpen()) {
-        host_.SetChannelMode(host_.RtaSource(), host_.RtaOn() ? 1 : 0);
+        host_.SetChannelMode(host_.RtaSource(), host_.RtaOn());
         host_.SetSamplesWlen(t->setup[kSetupRtaSamples]);
     }
 }

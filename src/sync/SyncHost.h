@@ -63,7 +63,7 @@ public:
     virtual bool& ControlsBeingSet() = 0;
     virtual bool& SyncPaused() = 0;
     virtual int16_t& EqSendEnabled() = 0;
-    virtual bool& RtaOn() = 0;
+    virtual int16_t& RtaOn() = 0;
     virtual int& RtaSource() = 0;
 
     // ---------------------------------------------------------------- whole-memory re-read

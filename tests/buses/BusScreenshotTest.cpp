@@ -165,12 +165,14 @@ TEST(BusScreenshots, MonitorAndReturnStrips)
         record[family == 1 ? 2662 : 1421] = 5;    // source "Aux 5 Out" / "Main Bus"
         record[family == 1 ? 2659 : 1418] = 1;    // monitor muted
         record[family == 1 ? 2047 : 990] = 0x01;  // FX1 return muted
+        record[family == 1 ? 2917 : 1569] = static_cast<uint8_t>(family); // family 1 linked
         FrmFaderMonitor monitor(host, family);
         monitor.Form_Load();
         QImage image = Shoot(monitor, Name("FrmFaderMonitor", family));
         EXPECT_TRUE(Reddish(Body(image, monitor, monitor.MuteKey())));
         EXPECT_TRUE(monitor.SourceOption(5)->isOn());
-        EXPECT_EQ(Orange(Body(image, monitor, monitor.LinkButton())), family == 0); // "Main Bus" forced the link
+        // The link as the record holds it: a fill does not force it for "Main Bus".
+        EXPECT_EQ(Orange(Body(image, monitor, monitor.LinkButton())), family == 1);
 
         FrmBusEfx returns(host, family);
         returns.Form_Load();

@@ -70,6 +70,13 @@ TEST(MasterStrip, MainViewMutePhaseAndTypedLevels)
     m.console.ImageInMute_Click();
     EXPECT_EQ(m.host.sent, (std::vector<Sent>{Cmd(2, 19, 1, 0), Cmd(2, 19, 0, 0)}));
     EXPECT_EQ(record.MainMasterMute, 0);
+    // A byte with more bits than bit 0 becomes the byte sent.
+    m.host.Clear();
+    record.MainMasterMute = 241;
+    m.console.ImageInMute_Click();
+    EXPECT_EQ(m.host.sent, (std::vector<Sent>{Cmd(2, 19, 0, 0)}));
+    EXPECT_EQ(record.MainMasterMute, 0);
+    EXPECT_FALSE(m.console.Look().muteOn);
 
     m.host.Clear();
     m.console.FaderKeyPress(0, 13, "20");
@@ -130,7 +137,7 @@ TEST(MasterStrip, LinkedEffectPairRepeats)
     EXPECT_EQ(m.host.sent, (std::vector<Sent>{Cmd(1, 10, 90, 5)}));
 }
 
-TEST(MasterStrip, FillingALinkedPairCopiesTheFirstEffectsLevelAndSendsNothing)
+TEST(MasterStrip, FillingALinkedPairShowsTheRecordAndSendsNothing)
 {
     MasterRig m(1, 7);
     auto& record = m.host.image->DeviceState28[0];
@@ -138,7 +145,8 @@ TEST(MasterStrip, FillingALinkedPairCopiesTheFirstEffectsLevelAndSendsNothing)
     record.EfxMaster[0] = 120;
     record.EfxMaster[4] = 30;
     m.console.InitFrmFaderSelect();
-    EXPECT_EQ(record.EfxMaster[4], 120);
+    EXPECT_EQ(record.EfxMaster[4], 30);
+    EXPECT_EQ(m.console.Faders().Look(0).position, 191 - 120);
     EXPECT_TRUE(m.host.sent.empty());
     EXPECT_FALSE(m.host.sendingSuppressed);
 }

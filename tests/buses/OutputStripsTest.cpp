@@ -52,8 +52,9 @@ TEST(MainOut, LinkedMovesRepeatOnTheOtherSideUnlessTheLinkIsLost)
     record.MainOut = {10, 20};
     MainOutConsole console(host);
     console.InitFrmMainOut();
-    // Filling while linked gives the right side the left's level and sends nothing.
-    EXPECT_EQ(record.MainOut[1], 10);
+    // Filling while linked shows each side as the record holds it and sends nothing.
+    EXPECT_EQ(record.MainOut[1], 20);
+    EXPECT_EQ(console.Faders().Look(1).position, 191 - 20);
     EXPECT_TRUE(host.sent.empty());
 
     console.FaderUserMoved(1, 191 - 150);
@@ -75,11 +76,15 @@ TEST(MainOut, LinkedMovesRepeatOnTheOtherSideUnlessTheLinkIsLost)
     console.LabelLinkMain_Click();
     EXPECT_EQ(record.MainOutLink, 1);
 
-    // MUTE changes only bit 0.
-    record.MainOutMute = 0xA4;
-    console.ImageInMute_Click();
-    EXPECT_EQ(record.MainOutMute, 0xA5);
-    EXPECT_EQ(host.sent.back(), Cmd(2, 20, 1));
+    // MUTE flips bit 0; the record takes the byte sent, as the mixer does.
+    for (const auto& [before, after] : {std::pair<uint8_t, uint8_t>{0xA4, 1}, {0xF1, 0}, {1, 0}, {0, 1}}) {
+        host.Clear();
+        record.MainOutMute = before;
+        console.ImageInMute_Click();
+        EXPECT_EQ(record.MainOutMute, after);
+        EXPECT_EQ(host.sent, (std::vector<Sent>{Cmd(2, 20, after)}));
+        EXPECT_EQ(console.Look().muteOn, after == 1);
+    }
 }
 
 TEST(AuxOutput, TheMonitorFedPairIsMirroredOnlyWhileRoutedAndLinked)
@@ -255,27 +260,39 @@ TEST(Monitor, LinkMuteAndLinkedFaders)
     }
 }
 
-// Filling never sends; the rules still change the record. Both sliders are taken from the record
-// before the routing rule, so a forced link copies the stored left level.
-TEST(Monitor, FillingAppliesTheRulesToTheRecordOnly)
+// Filling shows the record and applies no rule: a source or routing that would force the link
+// leaves it off, the faders show their own levels and the aux pair keeps its own. Only the
+// routing "L+R" locks the LINK switch. Nothing is sent.
+TEST(Monitor, FillingShowsTheRecordAndAppliesNoRule)
 {
-    MonitorRig m(1);
-    m.Route() = 1;
-    m.Left() = 140;
-    m.Right() = 20;
-    m.AuxOut(4) = 33;
-    m.host.sendingSuppressed = true;
+    for (int family : {0, 1}) {
+        for (const uint8_t route : {uint8_t{1}, uint8_t{2}}) {
+            SCOPED_TRACE(testing::Message() << family << " route " << int(route));
+            MonitorRig m(family);
+            m.Route() = route;
+            m.Source() = static_cast<uint8_t>(family == 1 ? 7 : 5); // "Main Bus"
+            m.Link() = 0;
+            m.Left() = 140;
+            m.Right() = 20;
+            m.AuxOut(m.big ? 4 : 2) = 33;
+            m.AuxOut(m.big ? 5 : 3) = 44;
+            const std::vector<uint8_t> before(m.host.Record(family).begin(), m.host.Record(family).end());
+            m.console.InitFrmFaderMonitor();
+            EXPECT_EQ(std::vector<uint8_t>(m.host.Record(family).begin(), m.host.Record(family).end()), before);
+            EXPECT_TRUE(m.host.sent.empty());
+            EXPECT_TRUE(m.host.writes.empty());
+            EXPECT_FALSE(m.console.Look().linkLit);
+            EXPECT_EQ(m.console.Look().linkEnabled, route != 2);
+            EXPECT_EQ(m.console.Faders().Look(0).position, 191 - 140);
+            EXPECT_EQ(m.console.Faders().Look(1).position, 191 - 20);
+        }
+    }
+    // Levels beyond the faders' range show at the top.
+    MonitorRig m(0);
+    m.Left() = 230;
     m.console.InitFrmFaderMonitor();
-    EXPECT_TRUE(m.host.sendingSuppressed);
-    m.host.sendingSuppressed = false;
-    m.console.InitFrmFaderMonitor();
-    EXPECT_FALSE(m.host.sendingSuppressed);
-    EXPECT_TRUE(m.host.sent.empty());
-    EXPECT_TRUE(m.host.writes.empty());
-    EXPECT_EQ(m.Link(), 1);
-    EXPECT_EQ(m.Right(), 140);
-    EXPECT_EQ(m.AuxOut(5), 33);
-    EXPECT_EQ(m.console.Faders().Look(1).text, m.console.Faders().Look(0).text);
+    EXPECT_EQ(m.Left(), 230);
+    EXPECT_EQ(m.console.Faders().Look(0).position, 0);
 
     // Options the family does not have light nothing.
     m.Source() = 20;

@@ -85,7 +85,7 @@ TEST(ReturnStrips, LinkedPairRepeatsBothWays)
     EXPECT_EQ(bytes[2101], 100);
 }
 
-TEST(ReturnStrips, FillingALinkedPairCopiesLevelAndPanAndSendsNothing)
+TEST(ReturnStrips, FillingALinkedPairShowsEachMemberAndSendsNothing)
 {
     ReturnRig r(1, 0);
     auto& record = r.host.image->DeviceState28[0];
@@ -93,11 +93,13 @@ TEST(ReturnStrips, FillingALinkedPairCopiesLevelAndPanAndSendsNothing)
     record.EfxRtn[0] = 120;
     record.EfxRtn[4] = 40;
     record.EfxRtnPan[0] = 10;
-    record.EfxRtnPan[4] = 50;
+    record.EfxRtnPan[4] = 75; // beyond hard right
+    const std::vector<uint8_t> before(r.host.Record(1).begin(), r.host.Record(1).end());
     r.console.InitFrmBusEfx();
-    EXPECT_EQ(record.EfxRtn[4], 120);
-    EXPECT_EQ(record.EfxRtnPan[4], 10);
-    EXPECT_EQ(r.console.Look().strips[4].panPosition, 10);
+    EXPECT_EQ(std::vector<uint8_t>(r.host.Record(1).begin(), r.host.Record(1).end()), before);
+    EXPECT_EQ(r.console.Faders().Look(4).position, 131 - 40);
+    EXPECT_EQ(r.console.Look().strips[4].panPosition, 60);
+    EXPECT_EQ(r.console.Look().strips[0].panPosition, 10);
     EXPECT_TRUE(r.host.sent.empty());
 }
 

@@ -33,6 +33,12 @@ protected:
         sim->WriteMemory(qz::kSetupBlockSize, RecordInDeviceOrder());
         sim->ClearLog();
     }
+    std::span<uint8_t> SlotRecord(int family)
+    {
+        if (family == 1)
+            return qz::RecordBytes(ctx.Image.DeviceState28[kSlot]);
+        return qz::RecordBytes(ctx.Image.DeviceState16[kSlot]);
+    }
     // Every frame answered, then the mixer's memory compared with the record.
     void ExpectMixerHoldsTheRecord()
     {
@@ -122,6 +128,73 @@ TEST_F(SimBusTest, MonitorSourceAndRoutingFrames)
         ExpectMixerHoldsTheRecord();
         EXPECT_EQ(sim->MemoryAt(2917), 1);
         EXPECT_EQ(sim->MemoryAt(2545), 90);
+        StopMixer();
+    }
+}
+
+// A monitor whose source and routing would force its link while LINK is off: the fill changes
+// nothing; the user's choice of a routing then forces the link, and the mixer holds every byte
+// the rule stored.
+TEST_F(SimBusTest, MonitorRulesActOnTheUsersChoiceAndTheMixerHoldsWhatTheyStore)
+{
+    for (int family : {0, 1}) {
+        SCOPED_TRACE(family);
+        StartMixer(family);
+        const BusFamily& f = BusFamilyFor(family);
+        const std::span<uint8_t> record = SlotRecord(family);
+        const auto at = [&](int offset) -> uint8_t& { return record[static_cast<size_t>(offset)]; };
+        at(f.monLink) = 0;
+        at(f.monSrc) = static_cast<uint8_t>(f.linkForcingSources[1]);
+        at(f.monToAux) = 1;
+        at(f.monFaderL) = 152;
+        at(f.monFaderR) = 159;
+        at(f.auxOut + f.firstPairAux) = 70;
+        at(f.auxOut + f.secondPairAux) = 20;
+        ShareRecordWithMixer();
+        MonitorConsole monitor(ctx.Buses, family);
+        monitor.InitFrmFaderMonitor();
+        EXPECT_EQ(FrameCount(), 0);
+        EXPECT_EQ(RecordInDeviceOrder(), MixerMixBlock());
+
+        monitor.ImageCheckMontoAux_Click(1);
+        EXPECT_EQ(FramesOf(1), (std::vector<Bytes>{Frame(1, 26, 152, 0), Frame(1, 26, 152, 1),
+                                                   Frame(1, 19, 70, static_cast<uint8_t>(f.secondPairAux))}));
+        EXPECT_EQ(at(f.monLink), 1);
+        EXPECT_EQ(at(f.monFaderR), 152);
+        ExpectMixerHoldsTheRecord();
+        StopMixer();
+    }
+}
+
+// The main bus and main output mutes: the mixer keeps the byte sent, and so does the record.
+TEST_F(SimBusTest, MainMutesStoreTheByteTheySend)
+{
+    for (int family : {0, 1}) {
+        SCOPED_TRACE(family);
+        StartMixer(family);
+        const BusFamily& f = BusFamilyFor(family);
+        const std::span<uint8_t> record = SlotRecord(family);
+        record[static_cast<size_t>(f.mainOutMute)] = 241;
+        record[static_cast<size_t>(f.mainMasterMute)] = 241;
+        ShareRecordWithMixer();
+        MainOutConsole mainOut(ctx.Buses);
+        mainOut.InitFrmMainOut();
+        SetView(0);
+        MasterConsole master(ctx.Buses, family);
+        master.InitFrmFaderSelect();
+        EXPECT_TRUE(mainOut.Look().muteOn);
+        EXPECT_TRUE(master.Look().muteOn);
+        mainOut.ImageInMute_Click();
+        master.ImageInMute_Click();
+        EXPECT_EQ(FramesOf(2), (std::vector<Bytes>{Frame(2, 20, 0), Frame(2, 19, 0)}));
+        EXPECT_EQ(record[static_cast<size_t>(f.mainOutMute)], 0);
+        EXPECT_EQ(record[static_cast<size_t>(f.mainMasterMute)], 0);
+        ExpectMixerHoldsTheRecord();
+        mainOut.ImageInMute_Click();
+        master.ImageInMute_Click();
+        EXPECT_EQ(record[static_cast<size_t>(f.mainOutMute)], 1);
+        EXPECT_EQ(record[static_cast<size_t>(f.mainMasterMute)], 1);
+        ExpectMixerHoldsTheRecord();
         StopMixer();
     }
 }

@@ -1,9 +1,10 @@
 // Filling the effects editor: what it shows, that it sends nothing, and that it leaves the
-// record as the mixer holds it (but for the repair of the FX1 low-pass filter and the copies to
-// the second member of a linked pair).
+// record as the mixer holds it (the FX1 low-pass brought into range and the second member of a
+// linked pair included: the copy is the link's own, when the user links the pair).
 #include "EfxEditorRig.h"
 
 #include "link/ScopedFlag.h"
+#include "screens/effects/EfxCommands.h"
 #include "screens/effects/EfxEditorTables.h"
 
 using namespace qz::effects;
@@ -50,47 +51,64 @@ TEST_F(EfxEditorRig, FillsMemberSwitchesAndReceivedRefillsSendNothing)
     }
 }
 
-TEST_F(EfxEditorRig, AFillRepairsOnlyTheReverbLowPassAndShowsOtherBytesClamped)
+TEST_F(EfxEditorRig, AFillLeavesTheRecordAndShowsTheReverbLowPassInRange)
 {
-    SelectFamily(0);
-    struct Repair {
+    struct Shown {
         uint8_t type, hi, lo;
-        uint8_t typeAfter, hiAfter, loAfter;
-    } repairs[] = {
-        {1, 90, 0, 1, 78, 0},   // 23040 Hz: the high byte is cut to 78 (19968 Hz)
-        {2, 78, 100, 2, 78, 32}, // 20068 Hz becomes 20000 Hz
-        {0, 0, 5, 0, 23, 112},   // 5 Hz becomes 6000 Hz
-        {3, 10, 0, 0, 10, 0},    // a type beyond the list becomes Bypass
+        const char* freqText;
+        int typeShown;
+    } cases[] = {
+        {1, 90, 0, "19968", 1},  // 23040 Hz: the high byte taken as 78
+        {2, 78, 100, "20000", 2}, // 20068 Hz
+        {0, 0, 0, "6000", 0},     // 0 Hz
+        {0, 0, 5, "6000", 0},     // 5 Hz
+        {3, 10, 0, "2560", 0},    // a type beyond the list shows Bypass
     };
-    for (const Repair& r : repairs) {
-        auto& record = Record16();
-        record.Efx1LPType = r.type;
-        record.Efx1LPFreqHi = r.hi;
-        record.Efx1LPFreqLo = r.lo;
-        // Bytes beyond their controls' ranges.
-        record.RevDensity = 150;
-        record.RevDecayIdx = 40;
-        record.DlyMsHi = 3;
-        record.Efx2HPFreqHi = 0;
-        record.Efx2HPFreqLo = 5;
-        record.Efx3LPFreqHi = 200;
-        record.Efx2HPType = 7;
-        record.Efx1EqGain[1] = 60;
-        record.Efx3EqQ = 220;
-        record.ModType = 9;
-        record.RoomType = 5;
-        record.RoomDecayIdx = 30;
-        Bytes expected = RecordBytes();
-        const auto lp = offsetof(qz::StateRecord16, Efx1LPType);
-        expected[lp] = r.typeAfter;
-        expected[lp + 1] = r.hiAfter;
-        expected[lp + 2] = r.loAfter;
-
-        editor.reset();
-        Editor();
-        EXPECT_EQ(RecordBytes(), expected) << int(r.hi) << "/" << int(r.lo);
+    for (int family : {0, 1}) {
+        SelectFamily(family);
+        for (const Shown& c : cases) {
+            SCOPED_TRACE(std::to_string(family) + ": " + c.freqText);
+            if (family == 1) {
+                auto& record = Record28();
+                record.EfxLinkMask = 0;
+                record.Efx1LPType = {c.type, c.type};
+                record.Efx1LPFreqHi = {c.hi, c.hi};
+                record.Efx1LPFreqLo = {c.lo, c.lo};
+            } else {
+                auto& record = Record16();
+                record.Efx1LPType = c.type;
+                record.Efx1LPFreqHi = c.hi;
+                record.Efx1LPFreqLo = c.lo;
+                // Bytes beyond their controls' ranges.
+                record.RevDensity = 150;
+                record.RevDecayIdx = 40;
+                record.DlyMsHi = 3;
+                record.Efx2HPFreqHi = 0;
+                record.Efx2HPFreqLo = 5;
+                record.Efx3LPFreqHi = 200;
+                record.Efx2HPType = 7;
+                record.Efx1EqGain[1] = 60;
+                record.Efx3EqQ = 220;
+                record.ModType = 9;
+                record.RoomType = 5;
+                record.RoomDecayIdx = 30;
+            }
+            const Bytes before = RecordBytes();
+            editor.reset();
+            Editor();
+            EXPECT_EQ(Look().filter[5].freqText, c.freqText);
+            EXPECT_EQ(Look().filter[5].type, c.typeShown);
+            if (family == 1) {
+                Console().LabelEfxEfx28_Click(0); // FX5
+                EXPECT_EQ(Look().filter[5].freqText, c.freqText);
+            }
+            EXPECT_EQ(RecordBytes(), before);
+        }
     }
     // Shown clamped; a lookup beyond its table lights nothing.
+    SelectFamily(0);
+    editor.reset();
+    Editor();
     EXPECT_EQ(Look().par[kParDensity].step, 100);
     EXPECT_EQ(Look().par[kParDensity].text, "100");
     EXPECT_EQ(Look().par[kParRevDecay].step, 31);
@@ -104,11 +122,37 @@ TEST_F(EfxEditorRig, AFillRepairsOnlyTheReverbLowPassAndShowsOtherBytesClamped)
     EXPECT_TRUE(efxHost.labels.empty());
 }
 
-TEST_F(EfxEditorRig, LinkedPairFillCopiesTheFirstMemberAndItsReturnRouting)
+// The FX1 low-pass shown in range is what an apply of that filter stores and sends.
+TEST_F(EfxEditorRig, AnApplyOfTheReverbLowPassSendsWhatItShows)
 {
-    SelectFamily(1);
+    StartMixer(0);
+    Record16().Efx1LPType = 1;
+    Record16().Efx1LPFreqHi = 0;
+    Record16().Efx1LPFreqLo = 0;
+    PushRecordToMixer();
+    Editor();
+    EXPECT_EQ(FrameCount(), 0);
+    Console().TxtHpF_Applied(5);
+    EXPECT_EQ(FramesOf(kCmdHpLp), (std::vector<Bytes>{Frame13(kCmdHpLp, {0, 0, 1, 1, 23, 112, 0, 0})}));
+    WaitForAcks(FrameCount());
+    EXPECT_EQ(sim->MemoryAt(1963), 1);
+    EXPECT_EQ(sim->MemoryAt(1964), 23);
+    EXPECT_EQ(sim->MemoryAt(1965), 112);
+    EXPECT_EQ(RecordInDeviceOrder(), MixerMixBlock());
+}
+
+// Linked pairs with unequal members: the fill shows each member's own bytes and copies nothing.
+// The user's link click copies the first member and its return routing, as the mixer does.
+TEST_F(EfxEditorRig, ALinkClickCopiesThePairAndAFillDoesNot)
+{
+    StartMixer(1);
     auto& record = Record28();
-    record.EfxLinkMask = 0x08; // FX4/FX8
+    record.EfxLinkMask = 0x01; // FX1/FX5 linked with unequal members
+    record.RevDensity = {20, 70};
+    record.EfxMaster[0] = 150;
+    record.EfxMaster[4] = 90;
+    record.Efx1EqGain(0, 1) = 20;
+    record.Efx1EqGain(1, 1) = 30;
     record.RoomType = {2, 0};
     record.RoomDecayIdx = {12, 3};
     record.RoomPar3 = {7, 1};
@@ -120,10 +164,17 @@ TEST_F(EfxEditorRig, LinkedPairFillCopiesTheFirstMemberAndItsReturnRouting)
     record.EfxName(3, 0) = 'A';
     record.EfxName(7, 0) = 'B';
     record.EfxSend(7, 2) = 9;
-    record.Efx1EqGain(0, 1) = 20;
-    record.Efx1EqGain(1, 1) = 30;
+    record.EfxEqBypMask = 0x41; // FX1 off, FX5 on, FX7 off
+    PushRecordToMixer();
+    const Bytes before = RecordBytes();
     Editor();
+    Console().InitFrmEditEFX();
+    EXPECT_EQ(RecordBytes(), before);
+    EXPECT_EQ(Look().par[kParDensity].step, 20);
+    EXPECT_EQ(FrameCount(), 0);
 
+    qz::ui::ScopedPromptAnswers yes([](const qz::ui::PromptRecord&) { return qz::ui::PromptAnswer::Yes; });
+    Console().ImageEfxLink_Click(3); // FX4/FX8
     EXPECT_EQ(record.RoomType[1], 2);
     EXPECT_EQ(record.RoomDecayIdx[1], 12);
     EXPECT_EQ(record.RoomPar3[1], 7);
@@ -135,20 +186,24 @@ TEST_F(EfxEditorRig, LinkedPairFillCopiesTheFirstMemberAndItsReturnRouting)
     // The name and the input sends are the second effect's own.
     EXPECT_EQ(record.EfxName(7, 0), 'B');
     EXPECT_EQ(record.EfxSend(7, 2), 9);
-    // Unlinked pairs copy nothing.
-    EXPECT_EQ(record.Efx1EqGain(1, 1), 30);
     // The thirteenth large-room time.
     EXPECT_EQ(Look().par[kParRoomDecay].text, "3.5");
     EXPECT_EQ(Look().par[kParRoomDecay].step, 11);
-}
+    // The pair linked before keeps its unequal members.
+    EXPECT_EQ(record.RevDensity[1], 70);
+    EXPECT_EQ(record.EfxMaster[4], 90);
+    EXPECT_EQ(record.Efx1EqGain(1, 1), 30);
+    WaitForAcks(FrameCount());
+    EXPECT_EQ(RecordInDeviceOrder(), MixerMixBlock());
 
-TEST_F(EfxEditorRig, ReverbCopyTakesTheEqSwitchBitAlone)
-{
-    SelectFamily(1);
-    Record28().EfxEqBypMask = 0x41; // FX1 off, FX5 on, FX7 off
-    Record28().EfxLinkMask = 0x01;
-    Editor();
-    EXPECT_EQ(Record28().EfxEqBypMask, 0x51);
+    // Linking FX1/FX5 anew copies the reverb's EQ switch bit alone.
+    Console().ImageEfxLink_Click(0);
+    Console().ImageEfxLink_Click(0);
+    EXPECT_EQ(record.EfxEqBypMask, 0x51);
+    EXPECT_EQ(record.RevDensity[1], 20);
+    EXPECT_EQ(record.EfxMaster[4], 150);
+    WaitForAcks(FrameCount());
+    EXPECT_EQ(RecordInDeviceOrder(), MixerMixBlock());
 }
 
 TEST_F(EfxEditorRig, MemberLabelsSwitchTheShownMemberUnlessThePairIsLinked)

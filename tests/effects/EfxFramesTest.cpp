@@ -178,6 +178,39 @@ TEST_F(EfxEditorRig, BandBypassTogglesBitSevenAndKeepsTheGain)
     EXPECT_EQ(sim->MemoryAt(1773), 20);
 }
 
+// The EQ Enable switch sends only itself: a band frequency typed and not applied is neither
+// stored nor sent, and stays in its box to be applied or replaced.
+TEST_F(EfxEditorRig, EqSwitchStoresNothingOfABandTypedAndNotApplied)
+{
+    for (int family : {0, 1}) {
+        SCOPED_TRACE(family);
+        StartMixer(family);
+        editor.reset();
+        if (family == 1) {
+            Record28().Efx1EqFreqHi(0, 0) = 3;
+            Record28().Efx1EqFreqLo(0, 0) = 232;
+            Record28().EfxEqBypMask = 0;
+        } else {
+            Record16().Efx1EqFreqHi[0] = 3;
+            Record16().Efx1EqFreqLo[0] = 232;
+            Record16().EfxEqBypMask = 0;
+        }
+        PushRecordToMixer();
+        Editor();
+        sim->ClearLog();
+        Console().SetTxtEqFreq(0, QStringLiteral("5000"));
+        Console().LabelCheckEqByp_Click();
+        EXPECT_EQ(FramesOf(kEqOnOff), (std::vector<Bytes>{Frame13(0x08, {0x03, 0x00, 0x01, 0, 0, 0, 0, 0})}));
+        EXPECT_EQ(FrameCount(), 1);
+        EXPECT_FALSE(Look().eqEnableOn);
+        EXPECT_EQ(Look().eq[0].freqText, "5000");
+        WaitForAcks(FrameCount());
+        EXPECT_EQ(RecordInDeviceOrder(), MixerMixBlock());
+        EXPECT_EQ(Console().StoredBandFrequency(0), "1000");
+        StopMixer();
+    }
+}
+
 TEST_F(EfxEditorRig, EqSwitchOfTheShownMemberAndOfALinkedPair)
 {
     StartMixer(1);

@@ -255,16 +255,19 @@ TEST_P(NetworkPageApplyTest, ChoiceBytesWithoutAButtonStayDarkAndGoBackAsLoaded)
     EXPECT_EQ(Slice(writes[2], 8 + 47, 33), apKey);
 }
 
-TEST_P(NetworkPageApplyTest, GarbledAnswerLeavesTheSetupRecordAsItWas)
+// An answer without its end byte still confirms the write: the mixer took the range, so the
+// setup record takes it too and holds what the mixer holds.
+TEST_P(NetworkPageApplyTest, GarbledAnswerCountsAsDoneAndTheRecordTakesTheRange)
 {
     OpenOnLine();
-    const auto before = RecordRange(28, 13);
     NetworkPage& lan = Page(NetworkPageKind::Lan);
     sim->SetFault(17, {qzsim::FaultKind::NoEndByte, 1});
     Type(lan.Address(NetworkPage::RowIp, 3), QStringLiteral("77"));
     Apply(lan);
     ASSERT_EQ(MemoryWrites().size(), 1u);
-    EXPECT_EQ(RecordRange(28, 13), before);
+    EXPECT_TRUE(link.GarbledReply);
+    EXPECT_EQ(sim->ReadMemory(28 + 4, 1), std::vector<uint8_t>{77});
+    EXPECT_EQ(RecordRange(28, 13), sim->ReadMemory(28, 13));
     EXPECT_EQ(lan.Address(NetworkPage::RowIp, 3)->text(), QStringLiteral("77"));
 }
 

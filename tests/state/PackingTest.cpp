@@ -131,18 +131,22 @@ TEST_F(StatePacking, PackingIsAPermutationOntoTheMixBlock)
     probe(r28, PackStateRecord28, 3359);
 }
 
-// A decay index beyond the decay table stays in the record as the mixer holds it.
-TEST_F(StatePacking, ReverbDecayKeepsTheMixersByte)
+// The record keeps the reverb decay the mixer holds, also beyond the decay table (the effects
+// editor shows such an index clamped).
+TEST_F(StatePacking, ReverbDecayIsKeptAsStored)
 {
-    for (uint8_t stored : {0, 31, 32, 255}) {
-        image->MemoryBuffer[kDecayAddress16] = stored;
-        image->MemoryBuffer[kDecayAddress28[0]] = stored;
-        image->MemoryBuffer[kDecayAddress28[1]] = stored;
+    struct Case {
+        uint8_t stored, expected;
+    };
+    for (Case c : {Case{0, 0}, Case{31, 31}, Case{32, 32}, Case{255, 255}}) {
+        image->MemoryBuffer[kDecayAddress16] = c.stored;
+        image->MemoryBuffer[kDecayAddress28[0]] = c.stored;
+        image->MemoryBuffer[kDecayAddress28[1]] = c.stored;
         UnpackState16(*image, 0, screens);
         UnpackState28(*image, 0, screens);
-        EXPECT_EQ(image->DeviceState16[0].RevDecayIdx, stored);
-        EXPECT_EQ(image->DeviceState28[0].RevDecayIdx[0], stored);
-        EXPECT_EQ(image->DeviceState28[0].RevDecayIdx[1], stored);
+        EXPECT_EQ(image->DeviceState16[0].RevDecayIdx, c.expected);
+        EXPECT_EQ(image->DeviceState28[0].RevDecayIdx[0], c.expected);
+        EXPECT_EQ(image->DeviceState28[0].RevDecayIdx[1], c.expected);
     }
 }
 
@@ -236,7 +240,7 @@ TEST_F(StatePacking, OldRecordConversionKeepsItsBytesAndAddsTheDefaults)
     OldStateRecord28 old;
     std::mt19937 gen(11);
     for (auto& b : RecordBytes(old))
-        b = static_cast<uint8_t>(gen() % 32);  // decay bytes stay in range
+        b = static_cast<uint8_t>(gen());
     old.OldReservedTail28 = 0xEE;
     old.RevDecayIdx = {40, 31};
     image->MemoryBuffer = RandomImage(5);
@@ -252,10 +256,8 @@ TEST_F(StatePacking, OldRecordConversionKeepsItsBytesAndAddsTheDefaults)
         auto c = RecordBytes(converted);
         auto o = RecordBytes(old);
         for (int k = 0; k < 3055; ++k)
-            if (k != 2846) {
-                ASSERT_EQ(c[static_cast<std::size_t>(k)], o[static_cast<std::size_t>(k)]) << k;
-            }
-        EXPECT_EQ(converted.RevDecayIdx[0], 31);
+            ASSERT_EQ(c[static_cast<std::size_t>(k)], o[static_cast<std::size_t>(k)]) << k;
+        EXPECT_EQ(converted.RevDecayIdx[0], 40);
         EXPECT_EQ(converted.RevDecayIdx[1], 31);
         StateRecord28 defaults{};
         SetCurrentMapDefaults(defaults);

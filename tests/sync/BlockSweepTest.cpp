@@ -46,8 +46,7 @@ std::span<uint8_t> RecordOf(qz::DeviceImage& image, int family, int slot)
 void ScrambleRecord(qz::DeviceImage& image, int family, int slot)
 {
     std::mt19937 random(7);
-    const std::span<uint8_t> record = RecordOf(image, family, slot);
-    for (uint8_t& b : record)
+    for (uint8_t& b : RecordOf(image, family, slot))
         b = static_cast<uint8_t>(random());
 }
 

@@ -56,7 +56,7 @@ public:
     bool Controls = false;
     bool Paused = false;
     int16_t EqSend = 1;
-    bool Rta = false;
+    int16_t Rta = 0;
     int RtaSrc = 0;
 
     bool Busy = false;
@@ -99,7 +99,7 @@ public:
     bool& ControlsBeingSet() override { return Controls; }
     bool& SyncPaused() override { return Paused; }
     int16_t& EqSendEnabled() override { return EqSend; }
-    bool& RtaOn() override { return Rta; }
+    int16_t& RtaOn() override { return Rta; }
     int& RtaSource() override { return RtaSrc; }
 
     bool LinkBusy() const override { return Busy; }

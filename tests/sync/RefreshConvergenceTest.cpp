@@ -64,17 +64,10 @@ protected:
         screens.RefillAll();
     }
 
-    // After the pass every shown screen looks as its fill from the record draws it. Left out: the
-    // output page while the monitor is routed to the aux pair with its faders linked, where the
-    // page's fill mirrors the pair's levels (and the copy of the second one) as its fader rule
-    // says; the mixer's memory may hold two levels there.
+    // After the pass every shown screen looks as its fill from the record draws it.
     void ExpectScreensAsTheirFill(const char* pass, bool heard)
     {
-        const auto routing = [](const auto& record) { return (record.MonToAux & 0x7F) == 1 && record.MonLink == 1; };
-        const bool mirrored = family_ == 1 ? routing(ctx.Image.DeviceState28[kSlot]) : routing(ctx.Image.DeviceState16[kSlot]);
         std::set<std::string> leftOut;
-        if (mirrored)
-            leftOut.insert("FrmOutput28");
         // A heard aux rename does not repaint the master strip's caption in that aux's view (the
         // aux names' repaint does not cover it), so the strip is compared without its caption.
         const int view = ctx.Connect.SelectedBus[kSlot];

@@ -57,7 +57,7 @@ void ShownScreens::Build(int family)
     (big ? ctx.Screens.FrmFaderMonitor28 : ctx.Screens.FrmFaderMonitor) = monitor.get();
     monitor->Form_Load();
     auto* mon = monitor.get();
-    Add("FrmFaderMonitor", std::move(monitor), [mon] { mon->InitFrmFaderMonitor(); }, false);
+    Add("FrmFaderMonitor", std::move(monitor), [mon] { mon->InitFrmFaderMonitor(); });
     auto mainOut = std::make_unique<qz::buses::FrmMainOut>(ctx.Buses);
     ctx.Screens.FrmMainOut = mainOut.get();
     mainOut->Form_Load();

@@ -42,8 +42,7 @@ private:
         std::function<void()> refill;
     };
     // `compared` false: the screen takes the edits, but its fill applies rules of its own (the
-    // monitor's routing and source links, the output pages' equaliser and filter repaints
-    // still to come) and is not expected to match.
+    // output pages' equaliser and filter repaints still to come) and is not expected to match.
     void Add(const char* name, std::unique_ptr<QWidget> widget, std::function<void()> refill, bool compared = true);
 
     qz::AppContext& ctx_;

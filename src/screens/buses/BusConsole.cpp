@@ -60,11 +60,7 @@ strips::LevelKeyOutcome FaderConsole::FaderKeyPress(int index, int keyCode, cons
 
 void FaderConsole::FillFader(int index, int recordOffset)
 {
-    const uint8_t stored = Byte(recordOffset);
-    faders_.SetPosition(index, faders_.Steps() - std::min<int>(stored, faders_.Steps()));
-    LoadInGainsFader(index);
-    if (stored > faders_.Steps())
-        Byte(recordOffset) = stored;
+    faders_.ShowCode(index, Byte(recordOffset));
 }
 
 void FaderConsole::ShowFaderCode(int index, int code)

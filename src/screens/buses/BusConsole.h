@@ -52,6 +52,15 @@ protected:
     void Write(const MaskRef& ref, uint32_t mask) const { WriteMask(Record(), ref, mask); }
     // 1 when the bit is set, else 0: the state byte a switch command carries.
     static int BitValue(uint32_t mask, int bit) { return MaskBit(mask, bit) ? 1 : 0; }
+    // A switch the mixer keeps as a whole byte (the main bus and main output mutes): bit 0 flips
+    // and the record takes the byte the command carries, 0 or 1, as the mixer does; other bits
+    // the byte held do not stay behind. Returns that byte.
+    uint8_t ToggleSwitchByte(int offset) const
+    {
+        uint8_t& byte = Byte(offset);
+        byte = static_cast<uint8_t>(1 - BitValue(byte, 0));
+        return byte;
+    }
     // Family 1: effect pair p (0..3) is linked.
     bool PairLinked(int pair) const;
     void Repaint() const
@@ -84,8 +93,8 @@ public:
     void ShowFaderCode(int index, int code);
 
 protected:
-    // Fills a fader from its record byte through the commit; a byte beyond the fader's range is
-    // shown clamped while the record keeps what the mixer holds.
+    // Shows a fader's record byte without a commit: a fill stores, copies and sends nothing, and
+    // a byte beyond the fader's range is shown clamped while the record keeps what the mixer holds.
     void FillFader(int index, int recordOffset);
 
     FaderBank faders_;

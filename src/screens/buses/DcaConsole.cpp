@@ -1,7 +1,5 @@
 #include "screens/buses/DcaConsole.h"
 
-#include "link/ScopedFlag.h"
-
 namespace qz::buses {
 
 namespace {
@@ -16,7 +14,6 @@ DcaConsole::DcaConsole(BusHost& host) : FaderConsole(host, -1, FaderBank(kDcaCou
 
 void DcaConsole::InitFrmBusGroup()
 {
-    ScopedFlag suppressed(host_.SendingSuppressed());
     const BusFamily& f = Fam();
     for (int d = 0; d < kDcaCount; ++d) {
         FillFader(d, f.dcaFader + d);

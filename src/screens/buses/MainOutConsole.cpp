@@ -1,7 +1,5 @@
 #include "screens/buses/MainOutConsole.h"
 
-#include "link/ScopedFlag.h"
-
 namespace qz::buses {
 
 namespace {
@@ -15,7 +13,6 @@ bool MainOutConsole::Linked() const { return Byte(Fam().mainOutLink) == 1; }
 
 void MainOutConsole::InitFrmMainOut()
 {
-    ScopedFlag suppressed(host_.SendingSuppressed());
     const BusFamily& f = Fam();
     for (int side = 0; side < 2; ++side) {
         FillFader(side, f.mainOut + side);
@@ -52,11 +49,9 @@ void MainOutConsole::LoadCopyMainGain()
 
 void MainOutConsole::ImageInMute_Click()
 {
-    const MaskRef ref = ByteMaskRef(Fam().mainOutMute);
-    const uint32_t x = ToggleMaskBit(Read(ref), 0);
-    Write(ref, x);
-    LoadInMuteVal(x, 0);
-    host_.SendCommand(kCmdSwitch, Args(kSwitchMainOutMute, BitValue(x, 0)));
+    const uint8_t muted = ToggleSwitchByte(Fam().mainOutMute);
+    LoadInMuteVal(muted, 0);
+    host_.SendCommand(kCmdSwitch, Args(kSwitchMainOutMute, muted));
 }
 
 void MainOutConsole::LabelLinkMain_Click()

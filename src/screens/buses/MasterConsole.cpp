@@ -1,6 +1,5 @@
 #include "screens/buses/MasterConsole.h"
 
-#include "link/ScopedFlag.h"
 #include "state/DeviceImage.h"
 #include "state/NameTables.h"
 
@@ -59,7 +58,6 @@ int MasterConsole::RepeatPartner(int view) const
 
 void MasterConsole::InitFrmFaderSelect()
 {
-    ScopedFlag suppressed(host_.SendingSuppressed());
     const BusFamily& f = Fam();
     const DeviceImage& image = host_.Image();
     const int view = View();
@@ -155,7 +153,12 @@ void MasterConsole::ImageInMute_Click()
     int offset = 0;
     int sub = 0;
     switch (BusOfView(view)) {
-    case Bus::Main: offset = f.mainMasterMute; sub = kSwitchMainMasterMute; break;
+    case Bus::Main: {
+        const uint8_t muted = ToggleSwitchByte(f.mainMasterMute);
+        LoadInMuteVal(muted, 0);
+        host_.SendCommand(kCmdSwitch, Args(kSwitchMainMasterMute, muted));
+        return;
+    }
     case Bus::Aux: offset = f.auxMasterMuteMask; sub = kSwitchAuxMasterMute; break;
     case Bus::Fx: offset = f.efxMasterMuteMask; sub = kSwitchEfxMasterMute; break;
     case Bus::None: return;

@@ -1,7 +1,5 @@
 #include "screens/buses/MonitorConsole.h"
 
-#include "link/ScopedFlag.h"
-
 namespace qz::buses {
 
 namespace {
@@ -21,18 +19,13 @@ MonitorConsole::MonitorConsole(BusHost& host, int family)
 
 void MonitorConsole::InitFrmFaderMonitor()
 {
-    ScopedFlag suppressed(host_.SendingSuppressed());
     const BusFamily& f = Fam();
-    // Both faders show the record before the routing rule may copy the left level over.
-    faders_.SetPosition(0, kFaderSteps - Byte(f.monFaderL));
-    faders_.SetPosition(1, kFaderSteps - Byte(f.monFaderR));
     PaintMonToAux();
-    ApplyMonToAuxRule();
+    look_.linkEnabled = Byte(f.monToAux) != kRouteSum;
     FillFader(0, f.monFaderL);
     FillFader(1, f.monFaderR);
     PrintMonMute();
     PaintMonSource();
-    ApplyMonSourceLink();
     PrintLink();
 }
 

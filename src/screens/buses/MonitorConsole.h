@@ -1,8 +1,10 @@
 #pragma once
 // The monitor strip (FrmFaderMonitor / FrmFaderMonitor28): two level faders with LINK, MUTE, the
-// monitor source and the routing of the monitor onto aux buses. The link is forced on by the
-// main-output and main-bus sources and by routing onto the aux buses; routing "L/R" onto the
-// family's last aux pair copies the first aux's output level and mute onto the second.
+// monitor source and the routing of the monitor onto aux buses. Choosing the main-output or
+// main-bus source, or routing onto the aux buses, forces the link on; routing "L/R" onto the
+// family's last aux pair copies the first aux's output level and mute onto the second. These
+// rules act when the user makes the choice, and send what they change; the fill shows the
+// record as the mixer holds it, with LINK locked while the routing is "L+R".
 
 #include "screens/buses/BusConsole.h"
 
@@ -23,6 +25,7 @@ public:
     const MonitorLook& Look() const { return look_; }
     int SourceOptions() const { return static_cast<int>(Fam().monitorSources.size()); }
 
+    // Shows the record; applies none of the coupling rules.
     void InitFrmFaderMonitor();
     void LoadInGainsFader(int index) override;
     void PrintLink();

@@ -1,7 +1,5 @@
 #include "screens/buses/OutputConsole.h"
 
-#include "link/ScopedFlag.h"
-
 namespace qz::buses {
 
 namespace {
@@ -39,7 +37,6 @@ int OutputConsole::MirrorOf(int k) const
 void OutputConsole::InitFrmOutput()
 {
     PlaceStrips();
-    ScopedFlag suppressed(host_.SendingSuppressed());
     const BusFamily& f = Fam();
     for (int k = 1; k <= Strips(); ++k) {
         FillFader(k, f.auxOut + k - 1);

@@ -1,6 +1,5 @@
 #include "screens/buses/ReturnConsole.h"
 
-#include "link/ScopedFlag.h"
 #include "screens/strips/PanToolTip.h"
 
 #include <algorithm>
@@ -46,7 +45,6 @@ int ReturnConsole::LinkedPartner(int index) const
 
 void ReturnConsole::InitFrmBusEfx()
 {
-    ScopedFlag suppressed(host_.SendingSuppressed());
     const BusFamily& f = Fam();
     const int view = View();
     const bool main = view == 0;
@@ -63,12 +61,7 @@ void ReturnConsole::InitFrmBusEfx()
         for (int k = 0; k < Strips(); ++k) {
             FillFader(k, f.efxRtn + k);
             LoadInMuteVal(Byte(f.efxRtnMuteMask), k);
-            const uint8_t pan = Byte(f.efxRtnPan + k);
-            At(k).panPosition = std::min<int>(pan, kPanFullRight);
-            LoadInPan(k);
-            // A pan beyond the law is shown clamped; the record keeps what the mixer holds.
-            if (pan > kPanFullRight)
-                Byte(f.efxRtnPan + k) = pan;
+            ShowPan(k, Byte(f.efxRtnPan + k));
             for (int g = 0; g < 4; ++g)
                 LoadInMuteGroupVal(Byte(f.efxRtnMuteGroupMask + g), k, g);
             for (int g = 0; g < 4; ++g)

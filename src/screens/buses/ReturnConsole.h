@@ -50,6 +50,8 @@ public:
     int Strips() const { return Fam().effects; }
     int EfxStripScroll28() const { return scroll_; }
 
+    // Shows every strip of the view as the record holds it; the members of a linked pair keep
+    // their own values until the user edits one of them.
     void InitFrmBusEfx();
     void LoadInGainsFader(int index) override;
     void LoadInPan(int index);

@@ -129,14 +129,14 @@ void EfxEditorConsole::LabelCheckEqByp_Click()
     const MaskRef eqOff{Map().efxEqBypMask, 1, 1};
     WriteMask(Record(), eqOff, ToggleMaskBit(ReadMask(Record(), eqOff), 4 * m));
     const auto off = static_cast<uint8_t>(ReverbEqOff(m));
-    host_.Shell().EqSendEnabled = false;
-    LoadEfxEqFilter(0);
+    // Only the switch and the bands' looks are repainted: a band value typed but not applied is
+    // neither stored nor sent by this click.
+    PaintReverbEq(m);
     const int sent = Send(kCmdEqOnOff, {kEqOnOffTargetEffects, static_cast<uint8_t>(4 * m), off, 0, 0, 0, 0, 0});
     if (Family() != 1 || sent == -1 || !PairLinked(kReverbPair))
         return;
     WriteMask(Record(), eqOff, CopyMaskBit(ReadMask(Record(), eqOff), 0, 4));
-    host_.Shell().EqSendEnabled = false;
-    LoadEfxEqFilter(0);
+    PaintReverbEq(m);
     Send(kCmdEqOnOff, {kEqOnOffTargetEffects, 4, off, 0, 0, 0, 0, 0});
 }
 

@@ -12,6 +12,29 @@
 
 namespace qz::effects {
 
+namespace {
+
+constexpr int kFx1LowPass = 5;
+
+struct FilterShown {
+    int hz;
+    int type;
+};
+
+// The FX1 low-pass as its panel shows it: a high byte above 78 counts as 78, then a frequency
+// above 20000 Hz shows as 20000 and one below 20 Hz as 6000; a type beyond the list as "Bypass".
+FilterShown Fx1LowPassShown(int hi, int lo, int type)
+{
+    int hz = std::min(hi, 78) * 256 + lo;
+    if (hz > 20000)
+        hz = 20000;
+    if (hz < 20)
+        hz = 6000;
+    return {hz, type < static_cast<int>(kFilterTypeItems.size()) ? type : 0};
+}
+
+} // namespace
+
 void EfxEditorConsole::SetParStep(int Index, int step)
 {
     look_.par[static_cast<size_t>(Index)].step = std::clamp(step, 0, kEfxParMax[static_cast<size_t>(Index)]);
@@ -21,8 +44,12 @@ void EfxEditorConsole::FillFilter(int Index, int member)
 {
     const EfxFilterFields& f = Map().filters[static_cast<size_t>(Index)];
     EfxFilterLook& look = look_.filter[static_cast<size_t>(Index)];
-    look.freqText = QString::number(Byte(f.freqHi, member) * 256 + Byte(f.freqLo, member));
-    look.type = ListIndexOf(Byte(f.type, member), static_cast<int>(kFilterTypeItems.size()));
+    const int hi = Byte(f.freqHi, member);
+    const int lo = Byte(f.freqLo, member);
+    const int type = Byte(f.type, member);
+    const FilterShown shown = Index == kFx1LowPass ? Fx1LowPassShown(hi, lo, type) : FilterShown{hi * 256 + lo, type};
+    look.freqText = QString::number(shown.hz);
+    look.type = ListIndexOf(shown.type, static_cast<int>(kFilterTypeItems.size()));
 }
 
 void EfxEditorConsole::FillEqBand(int Index, int member)
@@ -61,7 +88,6 @@ void EfxEditorConsole::InitEfx15()
         for (int i : {kParDensity, kParRevDecay, kParPreDelay})
             ShowParText(i, m, look_.par[static_cast<size_t>(i)].step);
         FillFilter(0, m);
-        RepairFx1LowPass(m);
         FillFilter(5, m);
     }
     for (int b = 0; b < kReverbBands; ++b)

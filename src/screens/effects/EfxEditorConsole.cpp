@@ -66,7 +66,10 @@ bool EfxEditorConsole::PairLinked(int pair)
     return MaskBit(ReadMask(Record(), {map.efxLinkMask, 1, 1}), pair);
 }
 
-bool EfxEditorConsole::CopiesToPartner(int pair) { return Family() == 1 && !showingReceived_ && PairLinked(pair); }
+bool EfxEditorConsole::CopiesToPartner(int pair)
+{
+    return Family() == 1 && !filling_ && PairLinked(pair);
+}
 
 int EfxEditorConsole::EditedMember(int pair) const
 {
@@ -110,9 +113,6 @@ void EfxEditorConsole::Form_Load()
 
 void EfxEditorConsole::InitFrmEditEFX()
 {
-    // Sending already suppressed: the caller mirrors the mixer (a received recall or a memory
-    // refresh), so the fill paints only and leaves the record as the mixer holds it.
-    const ScopedFlag received(showingReceived_, showingReceived_ || host_.SendingSuppressed());
     const ScopedFlag suppressed(host_.SendingSuppressed());
     const ScopedFlag efxSuppressed(host_.EfxSendingSuppressed());
     const ScopedFlag filling(filling_);
@@ -129,7 +129,6 @@ void EfxEditorConsole::InitFrmEditEFX()
 
     const EfxRecordMap& map = Map();
     ShowSelectors(false);
-    RepairFx1LowPass(0);
     for (int i = 0; i < kEfxFilterCount; ++i) {
         const ScopedFlag setting(host_.ControlsBeingSet());
         InitLoadHPLP(i);
@@ -176,29 +175,6 @@ void EfxEditorConsole::ShowSelectors(bool family1)
         Paint(shown, family1);
 }
 
-void EfxEditorConsole::RepairFx1LowPass(int member)
-{
-    // The record keeps what another client set.
-    if (showingReceived_)
-        return;
-    const EfxFilterFields& f = Map().filters[5];
-    uint8_t& hi = Byte(f.freqHi, member);
-    uint8_t& lo = Byte(f.freqLo, member);
-    if (hi > 78)
-        hi = 78;
-    if (hi * 256 + lo > 20000) {
-        hi = 78;
-        lo = 32;
-    }
-    if (hi * 256 + lo < 20) {
-        hi = 23;
-        lo = 112;
-    }
-    uint8_t& type = Byte(f.type, member);
-    if (type > 2)
-        type = 0;
-}
-
 // ---------------------------------------------------------------- pairs
 
 void EfxEditorConsole::SetEfxLink(int Index)
@@ -216,7 +192,10 @@ void EfxEditorConsole::SetEfxLink(int Index)
     look_.linkToolTip[i] = linked ? QStringLiteral("FX Linked") : QStringLiteral("FX Unlinked");
     const int slot = Slot();
     if (linked) {
-        CopyPair(Index);
+        // A fill shows each member as the record holds it; the copy is the link's, when the user
+        // or another client links the pair (the mixer copies then too).
+        if (!filling_)
+            CopyPair(Index);
         if (host_.StripView(slot) == kSecondMemberView + Index) {
             host_.SetStripView(slot, kFirstMemberView + Index);
             host_.InitFrmFaderSelect28();

@@ -4,10 +4,10 @@
 // and every edit of a parameter, type, filter or EQ band (record, look, command, linked
 // partner). The screen FrmEditEfx shows its look and passes its control events to it.
 //
-// Fills never send: each runs inside a scoped EfxSendingSuppressed guard, and writes no record
-// byte of its own except the repair of the FX1 low-pass filter; the copies to the second
-// member of a linked pair still happen. A value outside its control's range is shown clamped
-// and stays in the record as the mixer holds it.
+// Fills never send: each runs inside a scoped EfxSendingSuppressed guard and writes no record
+// byte, copies to the second member of a linked pair included. A value outside its control's
+// range is shown clamped (the FX1 low-pass frequency and type brought into range) and stays in
+// the record as the mixer holds it.
 
 #include "link/AddressBytes.h"
 #include "screens/effects/EfxEditorHost.h"
@@ -120,7 +120,7 @@ private:
     int Slot() const;
     bool PairLinked(int pair);
     // A commit repeats on the pair's second member: the pair is linked and the change is the
-    // user's, not one shown for another client.
+    // user's, not a fill's (another client's change is shown as a fill).
     bool CopiesToPartner(int pair);
     // The member the panel of a pair edits: 0 in the 16-channel family.
     int EditedMember(int pair) const;
@@ -129,7 +129,6 @@ private:
     void Paint(T& property, const T& value);
 
     void ShowSelectors(bool family1);
-    void RepairFx1LowPass(int member);
     void RefillPair(int pair);
     void CopyPair(int pair);
 

@@ -18,7 +18,7 @@ constexpr size_t kFirstLevelByte = 4;
 
 AppRtaHost::AppRtaHost(AppContext& ctx) : ctx_(ctx) {}
 
-bool& AppRtaHost::RtaOn() { return ctx_.Shell.RtaOn; }
+int16_t& AppRtaHost::RtaOn() { return ctx_.Shell.RtaOn; }
 int16_t& AppRtaHost::RtaSource() { return ctx_.Shell.RtaSource; }
 bool& AppRtaHost::RtaFromEditor() { return ctx_.Shell.RtaFromEditor; }
 bool& AppRtaHost::RtaWindowOpen() { return ctx_.Shell.RtaWindowOpen; }

@@ -13,7 +13,7 @@ class AppRtaHost : public RtaHost {
 public:
     explicit AppRtaHost(AppContext& ctx);
 
-    bool& RtaOn() override;
+    int16_t& RtaOn() override;
     int16_t& RtaSource() override;
     bool& RtaFromEditor() override;
     bool& RtaWindowOpen() override;

@@ -23,7 +23,7 @@ public:
 
     // RtaOn, RtaSource, RtaFromEditor, RtaWindowOpen and RtaSamplesIndex: one set for the
     // program.
-    virtual bool& RtaOn() = 0;
+    virtual int16_t& RtaOn() = 0;
     virtual int16_t& RtaSource() = 0;
     virtual bool& RtaFromEditor() = 0;
     virtual bool& RtaWindowOpen() = 0;

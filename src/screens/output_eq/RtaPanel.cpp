@@ -46,7 +46,7 @@ void RtaPanel::ImageRTAEn_Click()
                                            QStringLiteral("Warning"), ui::PromptIcon::Warning);
         return;
     }
-    bool& on = host_.RtaOn();
+    int16_t& on = host_.RtaOn();
     if (on) {
         look_.timerRunning = false;
         on = false;
@@ -110,7 +110,7 @@ void RtaPanel::LoadSamples()
 
 bool RtaPanel::SwitchOffAtClose()
 {
-    bool& on = host_.RtaOn();
+    int16_t& on = host_.RtaOn();
     if (!on || !host_.RtaFromEditor() || host_.RtaWindowOpen())
         return true;
     look_.timerRunning = false;
