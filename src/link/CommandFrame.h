@@ -36,8 +36,11 @@ enum CommandCode : int {
     CmdPresetStore = 56,
 };
 
-// The arguments of the identify sent when a connect takes a mixer over.
+// The arguments of the identify sent when a connect takes a mixer over, or a link is reopened.
 inline constexpr CommandArgs kIdentifyArgs{0, 0, 0, 0, 0, 0, 0, 1};
+// Byte 4 of an identify answer; without it the answer's client id is not taken.
+inline constexpr std::size_t kIdentifyMarkerIndex = 4;
+inline constexpr uint8_t kIdentifyMarker = 0x16;
 
 // Builds the frame of `code` for client `id` (the caller passes 0 for identify). The long forms
 // (17, 40, 51 in family 1) take their payload from `sendBuffer`. Empty when a memory write names

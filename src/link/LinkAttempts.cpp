@@ -9,6 +9,9 @@
 
 #include <QString>
 
+#include <optional>
+#include <vector>
+
 namespace qz {
 
 namespace {
@@ -26,9 +29,31 @@ void CloseRetryWindow(LinkContext& link)
     link.RetryFailed = false;
 }
 
+// Identifies on a link just reopened and takes the client id the mixer gives it. The answer must
+// arrive whole and carry the identify marker. Empty when done, else the step that failed.
+std::optional<FailedStep> IdentifyReopenedLink(LinkContext& link, int slot)
+{
+    const int family = SelectedFamilyOf(*link.Image);
+    const auto frame = BuildCommandFrame(0, CmdIdentify, kIdentifyArgs, link.SendBuffer, family);
+    if (link.TraceOn && link.TraceSink)
+        link.TraceSink(TraceLine(*frame));
+    if (link.Link->SendBytes(slot, *frame) != 0)
+        return FailedStep::Send;
+    std::vector<uint8_t> answer(ExpectedAnswerLength(CmdIdentify, kIdentifyArgs, family), 0);
+    if (link.Link->ReceiveBytes(slot, answer, link.ReceiveTimeout) != 0)
+        return FailedStep::Answer;
+    if (answer.back() != kFrameEnd || answer[kIdentifyMarkerIndex] != kIdentifyMarker)
+        return FailedStep::Answer;
+    if (link.Link->SendBytes(slot, {0x00}) != 0)
+        return FailedStep::Send;
+    link.ClientId = answer[2];
+    return std::nullopt;
+}
+
 }  // namespace
 
-LinkAttempts::LinkAttempts(LinkContext& link, int slot) : link_(link), slot_(slot)
+LinkAttempts::LinkAttempts(LinkContext& link, int slot, ReopenedLink reopened)
+    : link_(link), slot_(slot), reopened_(reopened)
 {
     CloseRetryWindow(link_);
 }
@@ -59,7 +84,16 @@ bool LinkAttempts::Reconnect(FailedStep step)
         if (opened) {
             if (step == FailedStep::Answer)
                 ++link_.RetryCount;
-            return true;
+            if (reopened_ == ReopenedLink::IdentifiedByExchange)
+                return true;
+            const std::optional<FailedStep> failed = IdentifyReopenedLink(link_, slot_);
+            if (!failed) {
+                // Whatever changed while the link was down was not forwarded to this program.
+                link_.ResyncRequested = true;
+                return true;
+            }
+            step = *failed;
+            continue;
         }
         ReconnectDisplay& window = link_.RetryWindow();
         if (link_.RetryFailed) {

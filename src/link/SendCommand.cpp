@@ -12,8 +12,6 @@ namespace qz {
 
 namespace {
 
-constexpr uint8_t kIdentifyMarker = 0x16;
-
 bool AllZero(const std::vector<uint8_t>& bytes)
 {
     return std::all_of(bytes.begin(), bytes.end(), [](uint8_t b) { return b == 0; });
@@ -30,7 +28,7 @@ SendResult TakeValidAnswer(LinkContext& link, int code)
     if (code == CmdDisconnect)
         link.ResyncRequested = false;
     if (code == CmdIdentify) {
-        if (link.ReplyBuffer[4] != kIdentifyMarker)
+        if (link.ReplyBuffer[kIdentifyMarkerIndex] != kIdentifyMarker)
             return SendResult::Garbled;
         link.ClientId = answerId;
     }
@@ -49,7 +47,8 @@ SendResult ExchangeCommand(LinkContext& link, int device, int code, const Comman
     if (answerLength > link.ReplyBuffer.size())
         return SendResult::NotSent;
 
-    LinkAttempts attempts(link, device);
+    LinkAttempts attempts(link, device,
+                          code == CmdIdentify ? ReopenedLink::IdentifiedByExchange : ReopenedLink::Identify);
     for (;;) {
         if (link.SetupSendingSuppressed)
             return SendResult::NotSent;

@@ -1,6 +1,6 @@
 // The fault matrix: every exchange the program makes (rows) against every fault the mixer or
-// the network can bring (columns), run through the program's own operations against the
-// simulated mixer. Each cell checks the operation's result, the messages and their titles, the
+// the network can bring (columns), run through the program's own operations against a simulated
+// mixer of each family. Each cell checks the operation's result, the messages and their titles, the
 // reconnection attempts, what reached the records, that no image is applied after a failed
 // write, that every flag and guard is back as it was, and that the next exchange, once the fault
 // has ended, succeeds.
@@ -20,13 +20,14 @@
 //   is given up ("Connection lost.", or the USB wording, titled "Communication Error").
 // - reconnection accepted after 3 failed attempts: the fourth opens the link, the exchange is
 //   made again and succeeds; "Reconnection retry 1 of 10" and "2 of 10" were shown.
-// After every reconnection the mixer gives the new link a new client id, which the program does
-// not learn (it identifies only when it connects): the answers on it request the memory re-read,
-// as another client's id does.
+// After every reconnection the program identifies on the new link (once) and takes the new client
+// id the mixer gives it, so the answers on it are its own again; the reconnection itself requests
+// the memory re-read, since changes made while the link was down were not forwarded.
 // The firmware loader has its own transport without reconnection: every fault that loses or
 // spoils an answer ends the load with its message (see LoaderMessage below).
 
 #include "FaultRig.h"
+#include "RigScreens.h"
 
 #include "faultkit/FaultColumns.h"
 
@@ -35,11 +36,12 @@
 #include "link/connect/ConnectDevice.h"
 #include "platform/ui/FileDialogService.h"
 #include "qzsim/FirmwareImage.h"
+#include "qzsim/MeterScene.h"
+#include "qzsim/UsbStick.h"
 #include "screens/channel/FrmInputPar.h"
 #include "screens/effects/EfxEditorTables.h"
 #include "screens/effects/FrmEditEfx.h"
 #include "screens/output_eq/RtaHost.h"
-#include "screens/strips/FrmInputMix28.h"
 #include "setup/DevicePresets.h"
 #include "setup/FwUpdateDemo.h"
 #include "setup/NetworkPage.h"
@@ -70,8 +72,8 @@ struct RoutineOutcome {
     Ends ends;
     int failedOpens;  // reconnection attempts that found the mixer refusing
     int reopened;     // reconnection attempts that opened the link again
-    // An answer taken carries an id other than the program's: another client's, the new link's
-    // after a reconnection, or the zero of an all-zero answer the USB exchange takes.
+    // An answer taken carries an id other than the program's: another client's, or the zero of
+    // an all-zero answer the USB exchange takes.
     bool foreignIdTaken = false;
 };
 
@@ -136,14 +138,19 @@ std::vector<std::string> RetryTexts(int failedOpens)
 // What a row needs beside the rig: screens it keeps open, the meter poll, a listing view.
 class RecordingBrowser : public usb::UsbBrowserView {
 public:
-    void ResetUsbGrid() override { shown = 0; }
+    void ResetUsbGrid() override { shown.clear(); }
     void ShowUsbPath(const std::string&) override {}
-    void ShowUsbListing(std::span<const usb::UsbEntry> entries) override { shown = static_cast<int>(entries.size()); }
-    int shown = 0;
+    void ShowUsbListing(std::span<const usb::UsbEntry> entries) override
+    {
+        shown.clear();
+        for (const usb::UsbEntry& entry : entries)
+            shown.push_back(entry.Name);
+    }
+    std::vector<std::string> shown;
 };
 
 struct RowState {
-    std::vector<std::unique_ptr<QObject>> screens;
+    OwnedScreens screens;
     std::unique_ptr<MeterPoll> meters;
     RecordingBrowser browser;
     std::array<uint8_t, output_eq::kRtaBands> levels{};
@@ -155,16 +162,13 @@ struct RowState {
     int lanEdits = 0;
 };
 
-// The row's screens go before the context, which must not point at them then.
-struct ScreensForgotten {
-    AppContext& ctx;
-    ~ScreensForgotten() { ctx.Screens = {}; }
-};
 
 struct Row {
     const char* name = "";
     int code = 0;   // the command whose answer meets the fault
     int after = 0;  // answers of that code before the one that meets it
+    // `after` counts from the end of a read of the whole memory (8 or 14 blocks by family).
+    bool afterWholeMemory = false;
     Answer answer = Answer::Confirm;
     // Sets the scene; may make exchanges of its own before the fault is armed.
     std::function<void(FaultRig&, RowState&)> arrange = {};
@@ -184,19 +188,26 @@ struct Row {
     std::optional<Prompt> asks = {};
     // The operation's own message after the send routine gave the link up.
     std::optional<Prompt> afterLoss = {};
+    // Frames of that code in the run without the fault, 16- and 28-channel family: the family's
+    // own reads and writes.
+    std::optional<std::array<int, 2>> framesOfCode = {};
 };
 
 // ---- Scenes ----------------------------------------------------------------------------------
 
-constexpr int kMarkerAddress = 3098;  // a byte of the effects' block the mixer's memory changes
+// A byte of the effects' block (reverb density) the mixer's memory changes: 16-channel in block
+// 6 (1536..1791), 28-channel in block 12 (3072..3327).
+int MarkerAddress(const FaultRig& rig) { return rig.Big() ? 3098 : 1787; }
 constexpr uint8_t kMarker = 41;
+
+void MarkMixer(FaultRig& rig, uint8_t marker = kMarker) { rig.sim->WriteMemory(MarkerAddress(rig), {marker}); }
 
 void OffLineForConnect(FaultRig& rig, RowState&)
 {
     rig.ctx.TcpLink->CloseLink(FaultRig::kSlot);
     rig.ctx.Image.DeviceTable[FaultRig::kSlot].Connected = 0;
-    rig.ctx.Image.DeviceSetup28[FaultRig::kSlot].FwVersion = {0, 0, 0};
-    rig.sim->WriteMemory(kMarkerAddress, {kMarker});
+    rig.FwVersion() = {0, 0, 0};
+    MarkMixer(rig);
 }
 
 bool Connect(FaultRig& rig, RowState&)
@@ -218,7 +229,7 @@ void CheckConnectRecord(FaultRig& rig, RowState& state, bool ok, const std::vect
 {
     CheckReadRecord(rig, state, ok, before);
     const std::array<uint8_t, 3> version = ok ? rig.sim->Config().firmware : std::array<uint8_t, 3>{0, 0, 0};
-    EXPECT_EQ(rig.ctx.Image.DeviceSetup28[FaultRig::kSlot].FwVersion, version) << "the version only from a whole read";
+    EXPECT_EQ(rig.FwVersion(), version) << "the version only from a whole read";
 }
 
 std::array<uint8_t, 16> PresetNameBytes(int n)
@@ -230,15 +241,15 @@ std::array<uint8_t, 16> PresetNameBytes(int n)
     return bytes;
 }
 
-constexpr int PresetNameAddress(int n) { return 4096 * (n + 1) + 2987; }
+int PresetNameAddress(const FaultRig& rig, int n) { return rig.Big() ? 4096 * (n + 1) + 2987 : 2048 * (n + 1) + 1623; }
 
 void NamedPresetsAndMarker(FaultRig& rig, RowState&)
 {
     for (int n = 0; n < 5; ++n) {
         const auto bytes = PresetNameBytes(n);
-        rig.sim->WriteMemory(PresetNameAddress(n), {bytes.begin(), bytes.end()});
+        rig.sim->WriteMemory(PresetNameAddress(rig, n), {bytes.begin(), bytes.end()});
     }
-    rig.sim->WriteMemory(kMarkerAddress, {kMarker});
+    MarkMixer(rig);
 }
 
 bool ReadAgain(FaultRig& rig, RowState&)
@@ -273,9 +284,9 @@ void CheckPresetNames(FaultRig& rig, RowState&, bool ok, const std::vector<uint8
 
 void PresetFileAndChangedMixer(FaultRig& rig, RowState& state)
 {
-    state.presetFile = std::filesystem::path(rig.folder.path().toStdString()) / "matrix.q28";
+    state.presetFile = std::filesystem::path(rig.folder.path().toStdString()) / (rig.Big() ? "matrix.q28" : "matrix.q16");
     ASSERT_TRUE(SavePresetToFile(rig.ctx.Setup, state.presetFile));
-    rig.sim->WriteMemory(kMarkerAddress, {kMarker});
+    MarkMixer(rig);
 }
 
 bool LoadPresetFile(FaultRig& rig, RowState& state) { return LoadPresetFromFile(rig.ctx.Setup, state.presetFile); }
@@ -291,9 +302,9 @@ void CheckLoadedPreset(FaultRig& rig, RowState&, bool ok, const std::vector<uint
 
 void StoredPresetAndChangedMixer(FaultRig& rig, RowState&)
 {
-    rig.sim->WriteMemory(kMarkerAddress, {kMarker});
+    MarkMixer(rig);
     ASSERT_TRUE(StorePresetSlot(rig.ctx.Connect, 1, "Recall me"));
-    rig.sim->WriteMemory(kMarkerAddress, {kMarker + 1});
+    MarkMixer(rig, kMarker + 1);
 }
 
 bool Recall(FaultRig& rig, RowState&) { return RecallPresetSlot(rig.ctx.Connect, 1) == RecallResult::Recalled; }
@@ -304,9 +315,8 @@ bool Store(FaultRig& rig, RowState&) { return StorePresetSlot(rig.ctx.Connect, 2
 
 void CheckStore(FaultRig& rig, RowState&, bool ok, const std::vector<uint8_t>&)
 {
-    const DeviceImage& image = rig.ctx.Image;
-    EXPECT_EQ(image.PresetNames[FaultRig::kSlot].Stored[2], ok ? kStoredName : "");
-    EXPECT_EQ(image.DeviceSetup28[FaultRig::kSlot].PresetNumber == 2, ok);
+    EXPECT_EQ(rig.ctx.Image.PresetNames[FaultRig::kSlot].Stored[2], ok ? kStoredName : "");
+    EXPECT_EQ(rig.PresetNumber() == 2, ok);
 }
 
 // Edits of a linked pair's first channel: the clicked channel's byte is the record's (and,
@@ -319,48 +329,61 @@ void CheckPairEdit(FaultRig& rig, RowState&, bool, const std::vector<uint8_t>& b
 
 void StripsWithLinkedPair(FaultRig& rig, RowState& state)
 {
-    rig.ctx.Strips.PairLinked28[FaultRig::kSlot][0] = 1;
+    if (rig.Big())
+        rig.ctx.Strips.PairLinked28[FaultRig::kSlot][0] = 1;
+    else
+        rig.ctx.Strips.PairLinked16[FaultRig::kSlot][0] = 1;
     rig.ctx.Connect.SelectedBus[FaultRig::kSlot] = 0;
-    if (rig.ctx.Screens.FrmInputMix28)
-        return;
-    auto screen = std::make_unique<strips::FrmInputMix28>(rig.ctx.Strips);
-    screen->Form_Load();
-    rig.ctx.Screens.FrmInputMix28 = screen.get();
-    state.screens.push_back(std::move(screen));
+    ShownStrips(rig, state.screens);
 }
 
-bool MuteClick(FaultRig& rig, RowState&)
+bool MuteClick(FaultRig& rig, RowState& state)
 {
-    rig.ctx.Screens.FrmInputMix28->Console().ImageInMute_Click(0);
+    ShownStrips(rig, state.screens).Console().ImageInMute_Click(0);
     return rig.DistinctFramesOf(2) == 2;
+}
+
+channel::FrmInputPar*& ChannelEditor(FaultRig& rig)
+{
+    return rig.Big() ? rig.ctx.Screens.FrmInputPar28 : rig.ctx.Screens.FrmInputPar;
 }
 
 void EditorWithLinkedPair(FaultRig& rig, RowState& state)
 {
-    rig.ctx.Image.DeviceState28[FaultRig::kSlot].InLinkMask = {0x00, 0x01};  // pair 0, high byte first
+    if (rig.Big())
+        rig.ctx.Image.DeviceState28[FaultRig::kSlot].InLinkMask = {0x00, 0x01};  // pair 0, high byte first
+    else
+        rig.ctx.Image.DeviceState16[FaultRig::kSlot].InLinkMask = 0x01;
     rig.ctx.Connect.SelectedInput[FaultRig::kSlot] = 0;
     rig.ctx.Image.InputParShown[FaultRig::kSlot] = true;
-    if (!rig.ctx.Screens.FrmInputPar28) {
-        auto editor = std::make_unique<channel::FrmInputPar>(rig.ctx.Channel, 1);
+    channel::FrmInputPar*& shown = ChannelEditor(rig);
+    if (!shown) {
+        auto editor = std::make_unique<channel::FrmInputPar>(rig.ctx.Channel, rig.Big() ? 1 : 0);
         editor->Form_Load();
-        rig.ctx.Screens.FrmInputPar28 = editor.get();
+        shown = editor.get();
         state.screens.push_back(std::move(editor));
     }
-    rig.ctx.Screens.FrmInputPar28->InitFrmInputPar();
+    shown->InitFrmInputPar();
     rig.sim->WriteMemory(kSetupBlockSize, rig.RecordMixBlock());
 }
 
 bool PhaseClick(FaultRig& rig, RowState&)
 {
-    rig.ctx.Screens.FrmInputPar28->Console().LabelCheckInPhase_Click();
+    ChannelEditor(rig)->Console().LabelCheckInPhase_Click();
     return rig.DistinctFramesOf(4) == 2;
 }
 
+// The 28-channel family links FX3 with FX7; the 16-channel family has one modulation effect and
+// no effect pairs, so its edit sends one frame, and is done when the link stays.
 void EffectsWithLinkedModulation(FaultRig& rig, RowState& state)
 {
-    StateRecord28& record = rig.ctx.Image.DeviceState28[FaultRig::kSlot];
-    record.EfxLinkMask = 0x04;
-    record.ModType = {1, 4};
+    if (rig.Big()) {
+        StateRecord28& record = rig.ctx.Image.DeviceState28[FaultRig::kSlot];
+        record.EfxLinkMask = 0x04;
+        record.ModType = {1, 4};
+    } else {
+        rig.ctx.Image.DeviceState16[FaultRig::kSlot].ModType = 1;
+    }
     if (rig.ctx.Screens.FrmEditEfx) {
         rig.ctx.Screens.FrmEditEfx->Console().InitFrmEditEFX();
     } else {
@@ -376,7 +399,7 @@ void EffectsWithLinkedModulation(FaultRig& rig, RowState& state)
 bool ModulationEdit(FaultRig& rig, RowState&)
 {
     rig.ctx.Screens.FrmEditEfx->Console().UpDownEfxPar_Change(effects::kParModFeedback, 77);
-    return rig.DistinctFramesOf(40) == 2;
+    return rig.DistinctFramesOf(40) == (rig.Big() ? 2 : 1) && rig.OnLine();
 }
 
 constexpr uint8_t kEarlierMeterByte = 20;
@@ -385,10 +408,11 @@ constexpr uint8_t kMeterByte = 80;
 void MetersShowingAnEarlierScene(FaultRig& rig, RowState& state)
 {
     state.meters = std::make_unique<MeterPoll>(rig.ctx);
-    rig.sim->SetMeterScene({std::vector<uint8_t>(600, kEarlierMeterByte)});
+    const std::size_t dataLength = static_cast<std::size_t>(qzsim::MeterScene::DataLength(rig.family));
+    rig.sim->SetMeterScene({std::vector<uint8_t>(dataLength, kEarlierMeterByte)});
     state.meters->Tick();
     ASSERT_EQ(state.meters->Values().MeterDb[0], MeterByteToDb(kEarlierMeterByte));
-    rig.sim->SetMeterScene({std::vector<uint8_t>(600, kMeterByte)});
+    rig.sim->SetMeterScene({std::vector<uint8_t>(dataLength, kMeterByte)});
 }
 
 bool MeterTick(FaultRig&, RowState& state)
@@ -407,8 +431,8 @@ void CheckMeters(FaultRig& rig, RowState& state, bool ok, const std::vector<uint
 
 void ChangedEffectsBlockNext(FaultRig& rig, RowState&)
 {
-    rig.sim->WriteMemory(kMarkerAddress, {kMarker});
-    rig.ctx.Link.Poll.SyncIndex = 11;  // the next tick reads block 12, 3072..3327
+    MarkMixer(rig);
+    rig.ctx.Link.Poll.SyncIndex = MarkerAddress(rig) / 256 - 1;  // the next tick reads the marker's block
 }
 
 bool SyncTick(FaultRig& rig, RowState&)
@@ -437,14 +461,18 @@ bool ReadRootFolder(FaultRig& rig, RowState& state)
 {
     usb::UsbListing listing;
     usb::ReadUsbFolder(rig.ctx.Usb, rig.ctx.Usb.Ops, listing, usb::FolderRequest::Current, "", state.browser);
-    return state.browser.shown > 0;
+    return !state.browser.shown.empty();
 }
 
-void CheckListing(FaultRig&, RowState& state, bool ok, const std::vector<uint8_t>&)
+void CheckListing(FaultRig& rig, RowState& state, bool ok, const std::vector<uint8_t>&)
 {
-    if (!ok) {
-        EXPECT_EQ(state.browser.shown, 0) << "nothing listed";
-    }
+    std::vector<std::string> onStick;
+    if (ok)
+        rig.sim->WithUsbStick([&](qzsim::UsbStick& stick) {
+            for (const qzsim::UsbStick::Entry& entry : stick.Find("0:\\")->children)
+                onStick.push_back(entry.name);
+        });
+    EXPECT_EQ(state.browser.shown, onStick) << "the stick's root folder, each entry once, or nothing";
 }
 
 bool StatusPoll(FaultRig& rig, RowState&) { return rig.ctx.Usb.Ops.UsbReadStatus(0) == -1; }
@@ -454,9 +482,9 @@ void NoRecordCheck(FaultRig&, RowState&, bool, const std::vector<uint8_t>&) {}
 constexpr int kLanFirst = 28;
 constexpr int kLanCount = 13;
 
-std::vector<uint8_t> LanRange(const FaultRig& rig)
+std::vector<uint8_t> LanRange(FaultRig& rig)
 {
-    const auto record = RecordBytes(rig.ctx.Image.DeviceSetup28[FaultRig::kSlot]);
+    const auto record = rig.SetupRecord();
     return {record.begin() + kLanFirst, record.begin() + kLanFirst + kLanCount};
 }
 
@@ -489,7 +517,7 @@ void CheckLan(FaultRig& rig, RowState& state, bool ok, const std::vector<uint8_t
 
 std::vector<Row> Rows()
 {
-    const auto markMixer = [](FaultRig& rig, RowState&) { rig.sim->WriteMemory(kMarkerAddress, {kMarker}); };
+    const auto markMixer = [](FaultRig& rig, RowState&) { MarkMixer(rig); };
     std::vector<Row> rows;
     // The connect procedure: the firmware gate's identify, then its version read (command 16 of
     // 8 bytes from address 0), a disconnect, the identify, the whole memory and the preset names.
@@ -498,19 +526,20 @@ std::vector<Row> Rows()
                     .keepsResyncRequest = false});
     rows.push_back({.name = "version read", .code = CmdMemRead, .answer = Answer::MemoryRead,
                     .arrange = OffLineForConnect, .run = Connect, .check = CheckConnectRecord, .connects = true,
-                    .keepsResyncRequest = false});
-    // "DEV --> GUI": 14 blocks, then the five preset names; block 5 (1280..1535) meets the fault.
+                    .keepsResyncRequest = false, .framesOfCode = std::array{1 + 8 + 5, 1 + 14 + 5}});
+    // "DEV --> GUI": 8 or 14 blocks, then the five preset names; block 5 (1280..1535) meets the fault.
     rows.push_back({.name = "image read block 5", .code = CmdMemRead, .after = 5, .answer = Answer::MemoryRead,
-                    .arrange = markMixer, .run = ReadAgain, .check = CheckReadRecord});
-    // Loading a preset file: 13 blocks from 256, then command 22; block 5 (1536..1791).
+                    .arrange = markMixer, .run = ReadAgain, .check = CheckReadRecord,
+                    .framesOfCode = std::array{8 + 5, 14 + 5}});
+    // Loading a preset file: 7 or 13 blocks from 256, then command 22; block 5 (1536..1791).
     rows.push_back({.name = "image write block 5", .code = CmdMemWrite, .after = 5, .answer = Answer::Confirm,
                     .arrange = PresetFileAndChangedMixer, .run = LoadPresetFile, .check = CheckLoadedPreset,
-                    .appliesImage = true});
+                    .appliesImage = true, .framesOfCode = std::array{7, 13}});
     rows.push_back({.name = "command 22", .code = CmdApplyImage, .answer = Answer::Confirm,
                     .arrange = PresetFileAndChangedMixer, .run = LoadPresetFile, .check = CheckLoadedPreset});
-    rows.push_back({.name = "preset-name read", .code = CmdMemRead, .after = 14 + kFailingPresetName,
-                    .answer = Answer::MemoryRead, .arrange = NamedPresetsAndMarker, .run = AllPresetNamesRead,
-                    .check = CheckPresetNames});
+    rows.push_back({.name = "preset-name read", .code = CmdMemRead, .after = kFailingPresetName,
+                    .afterWholeMemory = true, .answer = Answer::MemoryRead, .arrange = NamedPresetsAndMarker, .run = AllPresetNamesRead,
+                    .check = CheckPresetNames, .framesOfCode = std::array{8 + 5, 14 + 5}});
     rows.push_back({.name = "preset recall", .code = CmdPresetRecall, .answer = Answer::Confirm,
                     .arrange = StoredPresetAndChangedMixer, .run = Recall, .check = CheckReadRecord});
     rows.push_back({.name = "preset store", .code = CmdPresetStore, .answer = Answer::Confirm, .run = Store,
@@ -551,10 +580,10 @@ std::vector<Row> Rows()
 namespace qz::test {
 namespace {
 
-void RunCell(const Row& row, Column column)
+void RunCell(const Row& row, int family, Column column)
 {
-    SCOPED_TRACE(std::string(row.name) + " / " + ColumnName(column));
-    FaultRig rig;
+    SCOPED_TRACE(std::string(row.name) + " / " + std::to_string(family) + "-channel / " + ColumnName(column));
+    FaultRig rig(family);
     ASSERT_NO_FATAL_FAILURE(rig.StartMixer());
     RowState state;
     const ScreensForgotten forgetScreens{rig.ctx};
@@ -569,7 +598,8 @@ void RunCell(const Row& row, Column column)
     const int retryCount = rig.ctx.Link.RetryCount;
     const int retryTxCount = rig.ctx.Link.RetryTxCount;
     const std::vector<uint8_t> before = rig.RecordMixBlock();
-    rig.sim->SetFault(row.code, FaultOf(column, row.after, FaultRig::kReceiveTimeoutMs));
+    const int after = row.after + (row.afterWholeMemory ? rig.MemoryBlocks() : 0);
+    rig.sim->SetFault(row.code, FaultOf(column, after, FaultRig::kReceiveTimeoutMs));
     if (column == Column::AcceptedAfterAttempts)
         rig.retryWindow.afterFailedOpen = [&rig](int failedOpens) {
             if (failedOpens == kFailedOpensBeforeAccept)
@@ -598,10 +628,16 @@ void RunCell(const Row& row, Column column)
     EXPECT_EQ(rig.retryWindow.texts, RetryTexts(expected.failedOpens));
     const bool offLine = expected.ends == Ends::Lost || (row.connects && !expectOk);
     EXPECT_EQ(rig.OnLine(), !offLine);
-    // The mixer gives a new link a new client id, which the answers on it carry: a reconnection
-    // requests the memory re-read as another client's id does.
-    const bool foreignId = expected.foreignIdTaken || expected.reopened > 0;
-    EXPECT_EQ(rig.ctx.Link.ResyncRequested, foreignId && row.keepsResyncRequest) << "the memory re-read is requested";
+    // Another client's id requests the memory re-read, and so does a reconnection: what changed
+    // while the link was down was not forwarded.
+    const bool missedChanges = expected.foreignIdTaken || expected.reopened > 0;
+    EXPECT_EQ(rig.ctx.Link.ResyncRequested, missedChanges && row.keepsResyncRequest) << "the memory re-read is requested";
+    if (!row.connects) {
+        EXPECT_EQ(rig.FramesOf(CmdIdentify), expected.reopened) << "each reopened link identified once";
+    }
+    if (rig.OnLine()) {
+        EXPECT_EQ(rig.ctx.Link.ClientId, rig.sim->ClientIds().back()) << "the program holds its link's id";
+    }
     row.check(rig, state, ok, before);
     if (row.appliesImage) {
         EXPECT_EQ(rig.FramesOf(CmdApplyImage), ok ? 1 : 0) << "the image is applied only after a whole write";
@@ -623,6 +659,10 @@ void RunCell(const Row& row, Column column)
     rig.retryWindow.Reset();
     const int retriesSoFar = rig.ctx.Link.RetryCount;
     EXPECT_TRUE(row.run(rig, state)) << "the next exchange after the fault";
+    EXPECT_FALSE(rig.ctx.Link.ResyncRequested) << "the answers on the link carry the program's own id";
+    if (row.framesOfCode) {
+        EXPECT_EQ(rig.FramesOf(row.code), (*row.framesOfCode)[rig.Big() ? 1 : 0]) << "the family's own exchanges";
+    }
     EXPECT_EQ(Prompts(), row.asks ? std::vector<Prompt>{*row.asks} : std::vector<Prompt>{});
     EXPECT_EQ(rig.retryWindow.failedOpens, 0);
     EXPECT_EQ(rig.ctx.Link.RetryCount, retriesSoFar);
@@ -630,21 +670,24 @@ void RunCell(const Row& row, Column column)
     EXPECT_EQ(rig.Flags(), flags);
 }
 
-class FaultMatrix : public testing::TestWithParam<Row> {};
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+
+class FaultMatrix : public testing::TestWithParam<std::tuple<Row, int>> {};
 
 TEST_P(FaultMatrix, EveryFaultOfTheExchange)
 {
     for (Column column : kColumns)
-        RunCell(GetParam(), column);
+        RunCell(std::get<0>(GetParam()), std::get<1>(GetParam()), column);
 }
 
-INSTANTIATE_TEST_SUITE_P(Exchanges, FaultMatrix, testing::ValuesIn(Rows()), [](const auto& info) {
-    std::string name;
-    for (const char c : std::string(info.param.name))
-        if (std::isalnum(static_cast<unsigned char>(c)))
-            name += c;
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Exchanges, FaultMatrix, testing::Combine(testing::ValuesIn(Rows()), testing::Values(16, 28)),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char c : std::string(std::get<0>(info.param).name))
+                                 if (std::isalnum(static_cast<unsigned char>(c)))
+                                     name += c;
+                             return name + "_" + std::to_string(std::get<1>(info.param));
+                         });
 
 // ---- The firmware loader's messages ---------------------------------------------------------------
 
@@ -674,12 +717,12 @@ struct LoaderScene {
     explicit LoaderScene(FaultRig& rig) : rig(rig)
     {
         image = rig.folder.filePath(QStringLiteral("update.sfu"));
-        EXPECT_TRUE(qzsim::WriteFirmwareImage(image, FaultRig::kFamily, {3, 1, 4}, 3000));
+        EXPECT_TRUE(qzsim::WriteFirmwareImage(image, rig.family, {3, 1, 4}, 3000));
     }
 
     void StartBootLoader()
     {
-        qzsim::SimConfig config = testsupport::SimAt(kLoaderHost, FaultRig::kFamily);
+        qzsim::SimConfig config = testsupport::SimAt(kLoaderHost, rig.family);
         config.bootloader = true;
         config.port = rig.sim->Port();
         sim.reset();
@@ -704,11 +747,13 @@ struct LoaderScene {
     std::unique_ptr<qzsim::Simulator> sim;
 };
 
-TEST(FaultMatrix, LoaderMessage)
+class LoaderMatrix : public testing::TestWithParam<int> {};
+
+TEST_P(LoaderMatrix, LoaderMessage)
 {
     for (Column column : kColumns) {
         SCOPED_TRACE(std::string("loader message / ") + ColumnName(column));
-        FaultRig rig;
+        FaultRig rig(GetParam());
         ASSERT_NO_FATAL_FAILURE(rig.StartMixer());
         LoaderScene scene(rig);
         ASSERT_NO_FATAL_FAILURE(scene.StartBootLoader());
@@ -743,6 +788,8 @@ TEST(FaultMatrix, LoaderMessage)
         EXPECT_EQ(rig.Flags(), flags);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Families, LoaderMatrix, testing::Values(16, 28));
 
 }  // namespace
 }  // namespace qz::test

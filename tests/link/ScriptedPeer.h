@@ -1,7 +1,7 @@
 #pragma once
 // A bare peer on loopback that answers each frame with scripted bytes, for answers the
-// simulator does not produce (the two-part answers of the USB commands). It runs on a thread of
-// its own with blocking socket calls.
+// simulator does not produce (the two-part answers of the USB commands, an identify without its
+// marker). It runs on a thread of its own with blocking socket calls.
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -16,8 +16,12 @@ namespace qz::test {
 
 class ScriptedPeer {
 public:
+    using Script = std::vector<std::vector<uint8_t>>;
+
     // One answer per expected frame, written in one piece after the frame has arrived.
-    explicit ScriptedPeer(std::vector<std::vector<uint8_t>> answers) : answers_(std::move(answers))
+    explicit ScriptedPeer(Script answers) : ScriptedPeer(std::vector<Script>{std::move(answers)}) {}
+    // One script for each link the client opens, in turn; an empty answer closes the link instead.
+    explicit ScriptedPeer(std::vector<Script> links) : links_(std::move(links))
     {
         thread_ = std::thread([this] { Serve(); });
         std::unique_lock lock(mutex_);
@@ -33,8 +37,8 @@ public:
     }
 
     quint16 Port() const { return port_; }
-    // Bytes received after each answer was written, before the next frame: the acknowledgements.
-    // Complete once Finish has returned.
+    // Bytes received after each answer was written, before the next frame: the acknowledgements
+    // (empty where the client closed the link instead). Complete once Finish has returned.
     std::vector<std::vector<uint8_t>> AfterAnswers()
     {
         std::lock_guard lock(mutex_);
@@ -52,23 +56,33 @@ private:
             failed_ = !listening;
         }
         ready_.notify_all();
-        if (!listening || !server.waitForNewConnection(10000))
+        if (!listening)
             return;
-        QTcpSocket* socket = server.nextPendingConnection();
-        for (const std::vector<uint8_t>& answer : answers_) {
-            if (!ReadFrame(*socket))
+        QTcpSocket* socket = nullptr;
+        for (const Script& script : links_) {
+            if (!server.waitForNewConnection(10000))
                 return;
-            socket->write(reinterpret_cast<const char*>(answer.data()), static_cast<qint64>(answer.size()));
-            socket->waitForBytesWritten(5000);
-            std::vector<uint8_t> ack;
-            if (socket->waitForReadyRead(5000)) {
-                const QByteArray bytes = socket->read(1);
-                ack.assign(bytes.begin(), bytes.end());
+            socket = server.nextPendingConnection();
+            for (const std::vector<uint8_t>& answer : script) {
+                if (!ReadFrame(*socket))
+                    return;
+                if (answer.empty()) {
+                    socket->disconnectFromHost();
+                    break;
+                }
+                socket->write(reinterpret_cast<const char*>(answer.data()), static_cast<qint64>(answer.size()));
+                socket->waitForBytesWritten(5000);
+                std::vector<uint8_t> ack;
+                if (socket->waitForReadyRead(5000)) {
+                    const QByteArray bytes = socket->read(1);
+                    ack.assign(bytes.begin(), bytes.end());
+                }
+                std::lock_guard lock(mutex_);
+                after_.push_back(ack);
             }
-            std::lock_guard lock(mutex_);
-            after_.push_back(ack);
         }
-        socket->waitForDisconnected(2000);
+        if (socket)
+            socket->waitForDisconnected(2000);
     }
 
     // Reads up to the frame's end byte.
@@ -84,7 +98,7 @@ private:
         }
     }
 
-    std::vector<std::vector<uint8_t>> answers_;
+    std::vector<Script> links_;
     std::vector<std::vector<uint8_t>> after_;
     std::thread thread_;
     std::mutex mutex_;

@@ -13,6 +13,19 @@ using Kind = qzsim::LogEntry::Kind;
 
 namespace {
 
+// A whole identify answer giving `id`, with `marker` at byte 4 (the mixer's is 0x16).
+Bytes IdentifyAnswer(uint8_t id, uint8_t marker)
+{
+    Bytes answer(30, 0x41);
+    answer[0] = 0xF0;
+    answer[1] = 0x16;
+    answer[2] = id;
+    answer[3] = 0;
+    answer[4] = marker;
+    answer[29] = 0xF7;
+    return answer;
+}
+
 std::vector<std::string> RetryTexts(int count)
 {
     std::vector<std::string> texts;
@@ -100,13 +113,7 @@ TEST_F(SendCommandTest, IdentifyAdoptsTheClientIdOnlyFromAWholeAnswer)
 
 TEST_F(SendCommandTest, IdentifyAnswerWithoutItsMarkerIsNotTakenAsIdentity)
 {
-    Bytes answer(30, 0x41);
-    answer[0] = 0xF0;
-    answer[1] = 0x16;
-    answer[2] = 0x33;
-    answer[3] = 0;
-    answer[29] = 0xF7;
-    ScriptedPeer peer({answer});
+    ScriptedPeer peer({IdentifyAnswer(0x33, 0x41)});
     ASSERT_NE(peer.Port(), 0);
     ASSERT_NO_FATAL_FAILURE(OpenSlot("127.0.0.3", peer.Port()));
 
@@ -345,4 +352,118 @@ TEST_F(SendCommandTest, SendFailingBeforeAnyAnswerCountsAsAFailedSend)
         EXPECT_EQ(blockedAtAltQuery, std::vector<bool>{false});
         EXPECT_EQ(FramesOf(c.code).size(), 1u);
     }
+}
+
+// Both routines identify on a link they reopened and take its client id before they make the
+// exchange again under it; the reconnection requests the memory re-read, since changes made
+// while the link was down were not forwarded. The identify is listed in the trace as it is sent.
+TEST_F(SendCommandTest, AReopenedLinkIsIdentifiedBeforeTheExchangeIsMadeAgain)
+{
+    using Exchange = SendResult (*)(LinkContext&, int, int, const CommandArgs&);
+    struct Case {
+        const char* what;
+        Exchange exchange;
+        int code;
+        CommandArgs args;
+    };
+    const Case cases[] = {
+        {"send routine", ExchangeCommand, 1, {0, 10, 2}},
+        {"USB send routine", ExchangeUsbCommand, 49, {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartMixer(16);
+        Identify();
+        FrmTestCmd trace(link);
+        const uint8_t oldId = link.ClientId;
+        link.ResyncRequested = false;
+        link.RetryCount = 0;
+        sim->SetFault(c.code, {FaultKind::NoAnswer, 1});
+
+        EXPECT_EQ(c.exchange(link, kSlot, c.code, c.args), SendResult::Done);
+
+        EXPECT_NE(link.ClientId, oldId);
+        EXPECT_EQ(link.ClientId, sim->ClientIds().back());
+        std::vector<Bytes> frames;
+        for (const qzsim::LogEntry& entry : sim->Log())
+            if (entry.kind == Kind::Frame)
+                frames.push_back(entry.bytes);
+        ASSERT_EQ(frames.size(), 3u);
+        EXPECT_EQ(frames[0][2], oldId);
+        EXPECT_EQ(frames[1], (Bytes{0xF0, 0x16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0xF7}));
+        EXPECT_EQ(frames[2][2], link.ClientId);
+        QStringList traced;
+        for (const Bytes& frame : frames)
+            traced << QString::fromStdString(TraceLine(frame));
+        EXPECT_EQ(trace.Lines(), traced);
+        EXPECT_TRUE(link.ResyncRequested);
+        EXPECT_EQ(link.RetryCount, 1);
+        EXPECT_TRUE(sim->WaitFor([&] { return sim->CountOf(Kind::Ack) == 2; }));
+        client.CloseLink(kSlot);
+    }
+}
+
+// An identify on the reopened link that brings no whole answer is a failed attempt: the link is
+// reopened and identified again, within the call's 11 attempts.
+TEST_F(SendCommandTest, AFailedIdentifyOnTheReopenedLinkIsAFailedAttempt)
+{
+    struct Case {
+        const char* what;
+        FaultKind identifyFault;
+    };
+    const Case cases[] = {{"no answer", FaultKind::NoAnswer},
+                          {"no end byte", FaultKind::NoEndByte},
+                          {"all zero", FaultKind::AllZeroAnswer}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartMixer(16);
+        link.ReceiveTimeout = 300;
+        Identify();
+        link.RetryCount = 0;
+        sim->SetFault(1, {FaultKind::NoAnswer, 1});
+        sim->SetFault(0, {c.identifyFault, 1});
+
+        EXPECT_EQ(ExchangeCommand(link, kSlot, 1, {0, 10, 2}), SendResult::Done);
+        EXPECT_EQ(sim->CountOf(Kind::Connected), 2);
+        EXPECT_EQ(FramesOf(0).size(), 2u);
+        EXPECT_EQ(link.RetryCount, 2);
+        EXPECT_EQ(link.ClientId, sim->ClientIds().back());
+        ASSERT_EQ(FramesOf(1).size(), 2u);
+        EXPECT_EQ(FramesOf(1).back()[2], link.ClientId);
+        EXPECT_TRUE(PromptTexts().empty());
+        EXPECT_TRUE(retryWindow.texts.empty());
+        client.CloseLink(kSlot);
+    }
+
+    // No reopened link ever identifies: the attempts run out and the link is given up.
+    StartMixer(16);
+    Identify();
+    sim->SetFault(1, {FaultKind::NoAnswer, 1});
+    sim->SetFault(0, {FaultKind::NoEndByte});
+    EXPECT_EQ(ExchangeCommand(link, kSlot, 1, {}), SendResult::Lost);
+    EXPECT_EQ(FramesOf(0).size(), 11u);
+    EXPECT_EQ(FramesOf(1).size(), 1u);
+    EXPECT_EQ(PromptTexts(), std::vector<QString>{"Connection lost."});
+    EXPECT_FALSE(SlotConnected(image, kSlot));
+}
+
+// The identify on a reopened link must carry its marker: an answer without it is a failed
+// attempt whose id is not taken, and the link is reopened and identified again.
+TEST_F(SendCommandTest, AReopenedLinksIdentifyWithoutItsMarkerIsAFailedAttempt)
+{
+    const Bytes answer{0xF0, 0x16, 0x44, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0xF7};
+    ScriptedPeer peer(std::vector<ScriptedPeer::Script>{
+        {Bytes{}}, {IdentifyAnswer(0x33, 0x41)}, {IdentifyAnswer(0x44, 0x16), answer}});
+    ASSERT_NE(peer.Port(), 0);
+    ASSERT_NO_FATAL_FAILURE(OpenSlot("127.0.0.3", peer.Port()));
+    link.ClientId = 0x22;
+    link.ReceiveTimeout = 1000;
+
+    EXPECT_EQ(ExchangeCommand(link, kSlot, 1, {0, 10, 2}), SendResult::Done);
+    EXPECT_EQ(link.ClientId, 0x44);
+    EXPECT_EQ(link.RetryCount, 2);
+    EXPECT_TRUE(PromptTexts().empty());
+    client.CloseLink(kSlot);
+    peer.Finish();
+    EXPECT_EQ(peer.AfterAnswers(), (std::vector<Bytes>{{}, {0}, {0}}));
 }

@@ -100,6 +100,18 @@ uint8_t SimServer::takeClientId()
     return id;
 }
 
+uint8_t SimServer::clientIdFor(const QTcpSocket& socket)
+{
+    if (!shared_.config.keepsClientIds) {
+        return takeClientId();
+    }
+    const auto [it, fresh] = keptIds_.try_emplace(socket.peerAddress().toString(), uint8_t{0});
+    if (fresh) {
+        it->second = takeClientId();
+    }
+    return it->second;
+}
+
 void SimServer::record(LogEntry::Kind kind, int client, std::vector<uint8_t> bytes)
 {
     const std::lock_guard lock(shared_.mutex);
@@ -111,7 +123,7 @@ void SimServer::onNewConnection()
     while (QTcpSocket* socket = server_->nextPendingConnection()) {
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         const int family = shared_.memory.Family();
-        Connection conn{takeClientId(), FrameReader(family), false, false, LoaderStream(family)};
+        Connection conn{clientIdFor(*socket), FrameReader(family), false, false, LoaderStream(family)};
         const int id = conn.id;
         connections_.emplace(socket, std::move(conn));
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
@@ -152,8 +164,12 @@ void SimServer::onDisconnected(QTcpSocket* socket)
     connections_.erase(it);
     socket->deleteLater();
     const std::lock_guard lock(shared_.mutex);
+    // One entry: with kept ids a client's new link can hold the id before its old link is closed.
     auto& clients = shared_.clients;
-    clients.erase(std::remove(clients.begin(), clients.end(), id), clients.end());
+    const auto entry = std::find(clients.begin(), clients.end(), id);
+    if (entry != clients.end()) {
+        clients.erase(entry);
+    }
     shared_.Record(LogEntry{LogEntry::Kind::Closed, id, {}});
 }
 

@@ -57,6 +57,9 @@ private:
     bool ForwardingDropped(int clientId) const;
     void record(LogEntry::Kind kind, int client, std::vector<uint8_t> bytes = {});
     uint8_t takeClientId();
+    // The id of a new connection: the next one, or with SimConfig::keepsClientIds the id this
+    // peer address had before.
+    uint8_t clientIdFor(const QTcpSocket& socket);
 
     SimShared& shared_;
     QTcpServer* server_ = nullptr;
@@ -65,6 +68,7 @@ private:
     quint16 port_ = 0;
     std::map<QTcpSocket*, Connection> connections_;
     uint8_t nextId_ = 1;
+    std::map<QString, uint8_t> keptIds_;
 };
 
 }  // namespace qzsim

@@ -27,6 +27,8 @@ struct SimConfig {
     int announceIntervalMs = 1000;    // 0 = only on AnnounceNow()
     int forwardPort = 0;              // UDP port of the clients' listeners; 0 = no forwarding
     bool bootloader = false;          // starts in firmware-update mode (see BootLoader.h)
+    bool keepsClientIds = false;      // a client connecting again from the same address gets the id
+                                      // it had before, instead of the next one
 };
 
 enum class FaultKind {

@@ -14,7 +14,8 @@
 //     ... link.OpenLink(0, "127.0.0.2", sim.Port(), 2000) ...
 //     sim.WaitFor([&] { return sim.CountOf(qzsim::LogEntry::Kind::Ack) == 1; });
 //
-// Behaviour: every connection gets its own client id (1, 2, ... in order of connection), which
+// Behaviour: every connection gets its own client id (1, 2, ... in order of connection; with
+// SimConfig::keepsClientIds a link opened again from the same address keeps its earlier id), which
 // the identify answer (command 0) reports and every other answer carries in byte 2. Every frame
 // is answered with exactly the length the client waits for; the simulator then expects the
 // one-byte acknowledgement 0x00. Commands 0, 1, 2, 3, 15, 16, 17, 22, 23, 26, 33, 34, 55 and 56
