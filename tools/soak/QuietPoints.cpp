@@ -1,0 +1,78 @@
+#include "soak/QuietPoints.h"
+
+#include "faultkit/RecordCompare.h"
+#include "faultkit/WholeReRead.h"
+#include "link/MemoryPoll.h"
+#include "platform/net/AnnounceListener.h"
+#include "shell/AppContext.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+namespace qz::soak {
+
+namespace {
+
+constexpr int kForwardedWaitMs = 3000;
+constexpr int kShownDifferences = 3;
+
+}  // namespace
+
+void QuietPoints::Attach(AppContext& ctx)
+{
+    // Connected after the program's own handler, so a message counts once it has been handled.
+    QObject::connect(ctx.UDP.get(), &net::AnnounceListener::MsgReceived, [this] { ++handled_; });
+    // The poll hands each block it read to the family's block-apply entry; the first block of a
+    // pass is block 0 at index 0 (a forwarded memory block of another client never starts there).
+    LinkContext& link = ctx.Link;
+    for (BlockApply& apply : link.Handlers.ApplyBlock) {
+        apply = [this, &link, original = apply](int start, int count, Payload message) {
+            if (start == MemoryPoll::SyncStart16[0] && link.Poll.SyncIndex == 0)
+                ++reReads_;
+            if (original)
+                original(start, count, message);
+        };
+    }
+}
+
+void QuietPoints::BeforeClearLog(const qzsim::Simulator& sim)
+{
+    forwardedBefore_ += sim.CountOf(qzsim::LogEntry::Kind::Forwarded);
+}
+
+int QuietPoints::Forwarded(const SoakMixers& mixers) const
+{
+    int forwarded = forwardedBefore_;
+    for (int i = 0; i < SoakMixers::kCount; ++i)
+        forwarded += mixers[i].sim->CountOf(qzsim::LogEntry::Kind::Forwarded);
+    return forwarded;
+}
+
+bool QuietPoints::HandleForwarded(const SoakMixers& mixers, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (handled_ < Forwarded(mixers) && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return handled_ >= Forwarded(mixers);
+}
+
+QuietPoints::Outcome QuietPoints::Check(AppContext& ctx, const SoakMixers& mixers, const SoakMixer& mixer)
+{
+    Outcome outcome;
+    if (!HandleForwarded(mixers, kForwardedWaitMs)) {
+        outcome.problem = std::to_string(Forwarded(mixers) - handled_) + " forwarded messages not handled";
+        return outcome;
+    }
+    if (!faults::FinishReRead(ctx.Link, mixer.family)) {
+        outcome.problem = "the re-read the program asked for did not finish (block " +
+                          std::to_string(ctx.Link.Poll.SyncIndex) + ", re-read requested " +
+                          std::to_string(ctx.Link.ResyncRequested) + ")";
+        return outcome;
+    }
+    outcome.reached = true;
+    outcome.problem = faults::RecordMismatch(ctx.Image, mixer.row - 1, static_cast<MixerFamily>(mixer.family),
+                                             mixer.sim->MemorySnapshot(), kShownDifferences);
+    return outcome;
+}
+
+}  // namespace qz::soak
