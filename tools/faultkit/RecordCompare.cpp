@@ -50,10 +50,10 @@ std::vector<int> RecordDifferences(DeviceImage& image, int slot, MixerFamily fam
     return Differences(family, RecordImage(image, slot, family), memory);
 }
 
-std::string RecordMismatch(DeviceImage& image, int slot, MixerFamily family, const std::vector<uint8_t>& memory,
-                           int shown)
+namespace {
+
+std::string MismatchText(MixerFamily family, const MemoryImage& record, const std::vector<uint8_t>& memory, int shown)
 {
-    const MemoryImage record = RecordImage(image, slot, family);
     const std::vector<int> addresses = Differences(family, record, memory);
     if (addresses.empty())
         return {};
@@ -65,6 +65,25 @@ std::string RecordMismatch(DeviceImage& image, int slot, MixerFamily family, con
                 std::to_string(record[a]) + ", mixer " + std::to_string(memory[a]);
     }
     return text;
+}
+
+}  // namespace
+
+std::string RecordMismatch(DeviceImage& image, int slot, MixerFamily family, const std::vector<uint8_t>& memory,
+                           int shown)
+{
+    return MismatchText(family, RecordImage(image, slot, family), memory, shown);
+}
+
+std::string BlockMismatch(DeviceImage& image, int slot, MixerFamily family, int start,
+                          std::span<const uint8_t> bytes, int shown)
+{
+    const MemoryImage record = RecordImage(image, slot, family);
+    std::vector<uint8_t> memory(record.begin(), record.end());
+    const auto first = static_cast<std::size_t>(std::max(start, 0));
+    for (std::size_t k = 0; k < bytes.size() && first + k < memory.size(); ++k)
+        memory[first + k] = bytes[k];
+    return MismatchText(family, record, memory, shown);
 }
 
 }  // namespace qz::faults

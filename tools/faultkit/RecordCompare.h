@@ -6,6 +6,7 @@
 #include "state/DeviceImage.h"
 #include "state/MemoryImage.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,5 +21,10 @@ std::vector<int> RecordDifferences(DeviceImage& image, int slot, MixerFamily fam
 // first `shown` of them: "2 bytes differ: address 1825 (MonLink): record 1, mixer 0; ...".
 std::string RecordMismatch(DeviceImage& image, int slot, MixerFamily family, const std::vector<uint8_t>& memory,
                            int shown = 1);
+
+// As RecordMismatch, for the bytes of the mixer's memory from address `start` only (a block the
+// re-read poll has just read, before it is applied).
+std::string BlockMismatch(DeviceImage& image, int slot, MixerFamily family, int start,
+                          std::span<const uint8_t> bytes, int shown = 1);
 
 }  // namespace qz::faults

@@ -24,6 +24,10 @@ public:
     // again: the whole-memory re-reads are rare on a real console (1 in 20 by default).
     void SetRecallOneIn(int n) { recallOneIn_ = n; }
 
+    // This share (percent) of the edits are level moves (command 1), as faders dominate a real
+    // console's traffic; the rest are drawn from every code. 0 by default.
+    void SetLevelShare(int percent) { levelShare_ = percent; }
+
     // Memory writes (command 17) among the edits, as clients write names, group tables and
     // switches, the monitor link and the network pages, and raw blocks over the bytes no
     // parameter command reaches (reserved, automix). Off by default.
@@ -52,6 +56,7 @@ private:
     uint32_t linked_ = 0;
     uint8_t efxLinked_ = 0;  // effect pairs, 28-channel family
     int recallOneIn_ = 20;
+    int levelShare_ = 0;
     bool memoryWrites_ = false;
     uint8_t muteGroupsOn_ = 0;
     uint8_t soloGroupsOn_ = 0;

@@ -74,8 +74,8 @@ void SoakReport::Print(std::ostream& out, const SoakOptions& options) const
     for (std::size_t i = 0; i < cpuPerMinute.size(); ++i)
         out << "minute " << i + 1 << ": CPU " << cpuPerMinute[i] << " % of one core, RSS " << Mb(rssPerMinuteKb[i])
             << " MB, re-reads " << reReadsPerMinute[i] << "\n";
-    out << "edits " << edits << " (" << editFrames << " frames), connects " << connects << ", links lost "
-        << linksLost << "\n";
+    out << "edits " << edits << " (" << editFrames << " frames, " << missedFrames
+        << " not forwarded to the program), connects " << connects << ", links lost " << linksLost << "\n";
     out << "faults armed " << faultTotal.armed << ", hit " << faultTotal.hit << ", survived " << faultTotal.survived
         << "\n";
     for (const auto& [name, tally] : faults)

@@ -23,6 +23,8 @@ struct SoakReport {
     std::vector<int> reReadsPerMinute;  // whole passes of the re-read poll begun in each minute
     int edits = 0;
     int editFrames = 0;
+    // Edit frames the mixer forwarded to no link of the program (it was off line).
+    int missedFrames = 0;
     int connects = 0;
     int linksLost = 0;
     std::map<std::string, FaultTally> faults;

@@ -52,6 +52,8 @@ qzsim::RandomClient EditorFor(int family, uint32_t seed)
 {
     qzsim::RandomClient editor(family == 1 ? 28 : 16, seed, kOtherClientId);
     editor.SetMemoryWrites(true);
+    // Fader and level moves, the most frequent edits of a console, come every other edit.
+    editor.SetLevelShare(50);
     // Factory and preset recalls make the program read the whole mixer inside the handler; they
     // belong to the preset tests, not to a stream of edits every quarter second.
     editor.Skip({23, 55});
@@ -109,7 +111,7 @@ bool SoakRun::StartProgram()
     net::SetCommandPort(mixers_.Port());
     for (int i = 0; i < SoakMixers::kCount; ++i)
         AddMixerRow(mixers_[i]);
-    quietPoints_.Attach(*ctx_);
+    quietPoints_.Attach(*ctx_, mixers_);
     return true;
 }
 
@@ -163,7 +165,12 @@ void SoakRun::OnEdit()
         return;
     SoakMixer& mixer = mixers_[current_];
     for (const std::vector<uint8_t>& frame : editors_[static_cast<std::size_t>(current_)].NextEdit()) {
+        const int forwarded = mixer.sim->CountOf(qzsim::LogEntry::Kind::Forwarded);
         mixer.sim->InjectFrame(frame);
+        if (mixer.sim->CountOf(qzsim::LogEntry::Kind::Forwarded) == forwarded) {
+            ++report_.missedFrames;
+            quietPoints_.EditMissed();
+        }
         ++report_.editFrames;
     }
     ++report_.edits;
