@@ -2,12 +2,15 @@
 // Conversion between a slot's state record (record order) and the memory image (device
 // order). Packing is a pure permutation onto the mix block; unpacking also rebuilds the names
 // and re-initialises the family's screens. The record takes every byte as the mixer holds it,
-// values beyond their laws included (the screens show those clamped).
+// values beyond their laws included (the screens show those clamped); only the conversion of
+// an old-map preset file caps the reverb decay.
 
 #include "state/DeviceImage.h"
 #include "state/StateScreens.h"
 
 namespace qz {
+
+inline constexpr uint8_t kMaxRevDecayIdx = 31;
 
 // Record <-> image, nothing else: every record byte is written exactly once, the rest of the
 // image (the setup block included) is left alone.
@@ -26,8 +29,8 @@ void SetCurrentMapDefaults(StateRecord28& record);
 void PackState16(DeviceImage& image, int slot);
 void PackState28(DeviceImage& image, int slot);
 
-// MemoryBuffer -> the slot's record; then the slot's current preset name, the name tables and
-// the family's screens in their fixed order, last the names on the screens.
+// MemoryBuffer -> the slot's record; then the decay cap, the slot's current preset name, the
+// name tables and the family's screens in their fixed order, last the names on the screens.
 // UnpackState28 reads the slot's NewMemoryMap.
 void UnpackState16(DeviceImage& image, int slot, StateScreens& screens);
 void UnpackState28(DeviceImage& image, int slot, StateScreens& screens);

@@ -564,9 +564,8 @@ std::vector<Row> Rows()
                     .afterLoss = Prompt{QStringLiteral("USB busy, please retry"), QStringLiteral("USB")}});
     rows.push_back({.name = "USB status poll", .code = CmdUsbStatus, .answer = Answer::Usb, .run = StatusPoll,
                     .check = NoRecordCheck});
-    // Chosen by the page: the setup record takes the range only from a whole answer, so a
-    // garbled one leaves it as it was, like a data answer.
-    rows.push_back({.name = "network-page Apply", .code = CmdMemWrite, .answer = Answer::Data,
+    // A memory write: a garbled answer confirms it, and the setup record takes the range.
+    rows.push_back({.name = "network-page Apply", .code = CmdMemWrite, .answer = Answer::Confirm,
                     .arrange = LanPageWithNewAddress, .run = ApplyLan, .check = CheckLan,
                     .asks = Prompt{QStringLiteral("The settings will be applied after reboot the device,\r\n"
                                                   "do you want to continue?"),

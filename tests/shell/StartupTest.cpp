@@ -292,21 +292,11 @@ TEST_F(StartupTest, FullFactoryFilesFillEverySlotButTheNameStaysDefault)
         r28.CurPresetName = {};
         std::vector<uint8_t> expect16 = file16;
         std::fill_n(expect16.begin() + 1623, 16, 0);
-        if (s == 0) {
-            // The effects editor's load brings the selected slot's FX1 low-pass filter into
-            // range: type 176 becomes 0, frequency bytes 183, 190 become 78, 32 (20000 Hz).
-            expect16[1707] = 0;
-            expect16[1708] = 78;
-            expect16[1709] = 32;
-        }
         std::vector<uint8_t> expect28 = file28;
         std::fill_n(expect28.begin() + 2987, 16, 0);
+        // Also in slot 0, which the screens' fills show: they write nothing into the record.
         EXPECT_TRUE(std::equal(expect16.begin(), expect16.end(), reinterpret_cast<const uint8_t*>(&r16)));
-        // Slot 0 is the one the console shows: filling the effect returns copies each linked
-        // pair's levels and pans onto its partner (the bus screens' tests cover that).
-        if (s != 0) {
-            EXPECT_TRUE(std::equal(expect28.begin(), expect28.end(), reinterpret_cast<const uint8_t*>(&r28)));
-        }
+        EXPECT_TRUE(std::equal(expect28.begin(), expect28.end(), reinterpret_cast<const uint8_t*>(&r28)));
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "faultkit/MixerToGuiContext.h"
 #include "faultkit/RecordCompare.h"
+#include "faultkit/WholeReRead.h"
 #include "link/connect/ConnectDevice.h"
 #include "link/connect/DeviceGrid.h"
 #include "platform/net/AnnounceListener.h"
@@ -273,9 +274,11 @@ TEST_P(FillLeavesRecordTest, EveryFillLeavesAnAdversarialRecordAsItIs)
     }
 }
 
-// The mixer holds such a memory: after the connect (MIXER --> GUI) and after another client's
-// recall of a preset that holds another one, the records equal the mixer byte for byte.
-TEST_P(FillLeavesRecordTest, ConnectAndRecallLeaveTheRecordsEqualToTheMixer)
+// The mixer holds such a memory: after the connect (MIXER --> GUI), after another client's
+// recall of a preset that holds another one, after the re-read poll brought a third that
+// another client wrote unheard, and after another client's factory recall, the records equal
+// the mixer byte for byte.
+TEST_P(FillLeavesRecordTest, ConnectRecallsAndReReadLeaveTheRecordsEqualToTheMixer)
 {
     ASSERT_TRUE(Start<faults::MixerToGuiContext>());
     StartMixer();
@@ -289,6 +292,13 @@ TEST_P(FillLeavesRecordTest, ConnectAndRecallLeaveTheRecordsEqualToTheMixer)
     PlantInMixer(kVariants[3]);
     FromAnotherClient(55, 0);
     EXPECT_EQ(SettledDifferences(), std::vector<int>{}) << "after the recall";
+
+    PlantInMixer(kVariants[1]);
+    ASSERT_TRUE(faults::RunWholeReRead(Ctx().Link, FamilyIndex()));
+    EXPECT_EQ(RecordAgainstMixer(), std::vector<int>{}) << "after the re-read poll";
+
+    FromAnotherClient(23, 0);
+    EXPECT_EQ(SettledDifferences(), std::vector<int>{}) << "after the factory recall";
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, FillLeavesRecordTest, testing::Values(16, 28),
