@@ -26,6 +26,18 @@ Bytes IdentifyAnswer(uint8_t id, uint8_t marker)
     return answer;
 }
 
+// One exchange of an ordinary command through either send routine.
+struct Routine {
+    const char* what;
+    SendResult (*exchange)(LinkContext&, int, int, const CommandArgs&);
+    int code;
+    CommandArgs args;
+};
+const Routine kBothRoutines[] = {
+    {"send routine", ExchangeCommand, 1, {0, 10, 2}},
+    {"USB send routine", ExchangeUsbCommand, 49, {1}},
+};
+
 std::vector<std::string> RetryTexts(int count)
 {
     std::vector<std::string> texts;
@@ -313,18 +325,7 @@ TEST_F(SendCommandTest, NothingStartsAnotherExchangeWhileTheLostLinkMessageIsUp)
 // announcements allowed while they reconnect.
 TEST_F(SendCommandTest, SendFailingBeforeAnyAnswerCountsAsAFailedSend)
 {
-    using Exchange = SendResult (*)(LinkContext&, int, int, const CommandArgs&);
-    struct Case {
-        const char* what;
-        Exchange exchange;
-        int code;
-        CommandArgs args;
-    };
-    const Case cases[] = {
-        {"send routine", ExchangeCommand, 1, {0, 10, 2}},
-        {"USB send routine", ExchangeUsbCommand, 49, {1}},
-    };
-    for (const Case& c : cases) {
+    for (const Routine& c : kBothRoutines) {
         SCOPED_TRACE(c.what);
         StartMixer(16);
         Identify();
@@ -359,18 +360,7 @@ TEST_F(SendCommandTest, SendFailingBeforeAnyAnswerCountsAsAFailedSend)
 // while the link was down were not forwarded. The identify is listed in the trace as it is sent.
 TEST_F(SendCommandTest, AReopenedLinkIsIdentifiedBeforeTheExchangeIsMadeAgain)
 {
-    using Exchange = SendResult (*)(LinkContext&, int, int, const CommandArgs&);
-    struct Case {
-        const char* what;
-        Exchange exchange;
-        int code;
-        CommandArgs args;
-    };
-    const Case cases[] = {
-        {"send routine", ExchangeCommand, 1, {0, 10, 2}},
-        {"USB send routine", ExchangeUsbCommand, 49, {1}},
-    };
-    for (const Case& c : cases) {
+    for (const Routine& c : kBothRoutines) {
         SCOPED_TRACE(c.what);
         StartMixer(16);
         Identify();
