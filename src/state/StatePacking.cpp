@@ -13,6 +13,11 @@ constexpr std::span<const FieldInfo> kBothMapsFields28 =
 constexpr std::span<const FieldInfo> kCurrentMapFields28 =
     std::span<const FieldInfo>(kStateFields28).subspan(kBothMapsFieldCount28);
 
+void CapDecay(uint8_t& decay)
+{
+    decay = std::min(decay, kMaxRevDecayIdx);
+}
+
 void ReinitialiseScreens(StateScreens& screens, MixerFamily family, bool inputParShown)
 {
     screens.InitFrmEditFeeback(family);
@@ -126,6 +131,8 @@ void PackOldState28(const OldStateRecord28& oldRecord, MemoryImage& image)
 void UnpackPresetImage28(DeviceImage& image, int slot, StateRecord28& presetRecord)
 {
     UnpackStateRecord28(image.MemoryBuffer, true, presetRecord);
+    for (uint8_t& decay : presetRecord.RevDecayIdx)
+        CapDecay(decay);
     if (IsValidSlot(slot))
         image.PresetNames[slot].Current = GetPresetName28(image, slot);
 }

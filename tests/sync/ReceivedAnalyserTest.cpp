@@ -62,33 +62,4 @@ TEST(ReceivedAnalyserTest, TheStateByteIsKeptAsReported)
     EXPECT_EQ(open.ctx.Shell.RtaOn, 0);
 }
 
-// The state byte is kept as the mixer reports it; a value other than 0 and 1 names no state the
-// window shows, so the window keeps its channel.
-TEST(ReceivedAnalyserTest, TheStateByteIsKeptAsReported)
-{
-    qz::AppContext ctx;
-    ctx.Image.SelectedFamily = qz::MixerFamily::Family28;
-    ctx.Image.SelectedDevice = 0;
-    qz::output_eq::FrmMonitorRTA window(ctx.Rta);
-    ctx.Screens.RtaWindow = &window;
-    ctx.Shell.RtaWindowOpen = true;
-    const auto receive = [&ctx](uint8_t on, uint8_t source) {
-        const std::vector<uint8_t> frame{0xF0, 0x16, 0x02, 33, 0, on, source, 2, 0, 0, 0, 0, 0xF7};
-        qz::RC_CommandHandler(ctx.Link, 0, frame);
-    };
-
-    receive(1, 4);
-    EXPECT_EQ(ctx.Shell.RtaOn, 1);
-    EXPECT_TRUE(window.ChannelItem(1, 4)->isChecked());
-    const QString title = window.windowTitle();
-
-    receive(2, 6);
-    EXPECT_EQ(ctx.Shell.RtaOn, 2);
-    EXPECT_TRUE(window.ChannelItem(1, 4)->isChecked());
-    EXPECT_EQ(window.windowTitle(), title);
-
-    receive(0, 0);
-    EXPECT_EQ(ctx.Shell.RtaOn, 0);
-}
-
 } // namespace
