@@ -125,6 +125,7 @@ constexpr Poke kBoth[] = {
     {"Efx1HPType", 0, 0, 9},
     {"Efx1HPFreqHi", 0, 0, 0},
     {"Efx1HPFreqLo", 0, 0, 0},
+    {"Efx1EqGain", 0, 0, 0x7F},
     {"RevDensity", 0, 0, 200},
     {"RevPreDlyMs", 0, 0, 250},
     {"RevDecayIdx", 0, 0, 60},
@@ -154,7 +155,6 @@ constexpr Poke kOnly16[] = {
     {"AuxOut", 2, 0, 100},
     {"AuxOut", 3, 0, 140},
     {"AuxOutMuteMask", 0, 0, 0x04},
-    {"Efx1EqGain", 0, 0, 0x7F},
     {"EfxRtn", 1, 0, 250},
     {"EfxMaster", 0, 0, 250},
 };
@@ -166,7 +166,6 @@ constexpr Poke kOnly28[] = {
     {"AuxOut", 4, 0, 100},
     {"AuxOut", 5, 0, 140},
     {"AuxOutMuteMask", 0, 0, 0x10},
-    {"Efx1EqGain", 0, 0, 0x7F},
     {"EfxLinkMask", 0, 0, 0x0F},
     {"EfxRtnMuteMask", 0, 0, 0x01},
     {"EfxMasterMuteMask", 0, 0, 0x20},
