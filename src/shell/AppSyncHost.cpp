@@ -257,10 +257,10 @@ void AppSyncHost::InitFrmDucker(int family) { ctx_.InitFrmDucker(FamilyOf(family
 void AppSyncHost::InitFrmDuckerExternal(int family, int kind) { if (auto* s = ctx_.DuckerOf(FamilyOf(family))) s->InitFrmDuckerExternal(kind); }
 void AppSyncHost::InitFrmEditFeeback(int family) { ctx_.InitFrmEditFeeback(FamilyOf(family)); }
 void AppSyncHost::PrintFbkBypass(int family, int unit) { if (auto* s = ctx_.FeedbackEditorOf(FamilyOf(family))) s->PrintFbkBypass(unit); }
-void AppSyncHost::FeedbackDisplacement(int family, int unit, int, const std::string&)
+void AppSyncHost::FeedbackDisplacement(int family, int unit, int code, const std::string&)
 {
     if (auto* s = ctx_.FeedbackEditorOf(FamilyOf(family)))
-        s->LoadFeedbackElimExternal(unit);
+        s->ShowFreqFeedback(unit, code);
 }
 void AppSyncHost::PrintSrcChnFbk(int family, int unit, int source) { if (auto* s = ctx_.FeedbackEditorOf(FamilyOf(family))) s->PrintSrcChnFbk(unit, source); }
 

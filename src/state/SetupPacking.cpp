@@ -65,18 +65,14 @@ void PackSetup16(DeviceImage& image, int slot)
 {
     if (!IsValidSlot(slot))
         return;
-    SetupRecord16& record = image.DeviceSetup16[slot];
-    record.RtaSamples = static_cast<uint8_t>(image.RtaSamplesIndex);
-    PackSetupRecord16(record, image.MemoryBuffer);
+    PackSetupRecord16(image.DeviceSetup16[slot], image.MemoryBuffer);
 }
 
 void PackSetup28(DeviceImage& image, int slot)
 {
     if (!IsValidSlot(slot))
         return;
-    SetupRecord28& record = image.DeviceSetup28[slot];
-    record.RtaSamples = static_cast<uint8_t>(image.RtaSamplesIndex);
-    PackSetupRecord28(record, image.MemoryBuffer);
+    PackSetupRecord28(image.DeviceSetup28[slot], image.MemoryBuffer);
 }
 
 }  // namespace qz

@@ -23,7 +23,9 @@ void UnpackSetupRecord28(const MemoryImage& image, SetupRecord28& record);
 void UnpackSetup16(DeviceImage& image, int slot, StateScreens& screens);
 void UnpackSetup28(DeviceImage& image, int slot, StateScreens& screens);
 
-// RtaSamplesIndex -> the record's RtaSamples, then the record -> MemoryBuffer 0..255.
+// The record -> MemoryBuffer 0..255. RtaSamples is packed as the record holds it: whatever
+// chooses an analyser window length stores it there, and a stored byte beyond the list stays as
+// the mixer holds it while RtaSamplesIndex shows it clamped.
 void PackSetup16(DeviceImage& image, int slot);
 void PackSetup28(DeviceImage& image, int slot);
 

@@ -59,7 +59,7 @@ void ApplySetup(SyncHost& host, RefreshHost& refresh, int family, const TempReco
     CopyRange(record, received, kNameLast + 1, kSamples - 1);
     CopyRange(record, received, kSamples + 1, kModelCode - 1);
     // The analyser's window length: the index follows the received byte whether or not the
-    // analyser is open, else the next pack would write the old index back over it.
+    // analyser is open.
     if (record[kSamples] != received[kSamples]) {
         record[kSamples] = received[kSamples];
         image.RtaSamplesIndex = received[kSamples];

@@ -3,6 +3,8 @@
 // overview's feedback row repainted after each edit it shows.
 #include "DuckerRig.h"
 
+#include "link/ReceiveDispatch.h"
+
 using namespace qz::effects;
 
 class FeedbackEditTest : public DuckerRig {
@@ -167,5 +169,30 @@ TEST_F(FeedbackEditTest, DragsStopAtEightAndTwoHertzWithoutAFrame)
         EXPECT_EQ(At(Feedback().freqDisp), c.end);
         EXPECT_EQ(FramesOf(42).size(), c.frames);
         EXPECT_EQ(feedback->TextFreqFeedback(0)->text(), c.shown);
+    }
+}
+
+// Another client's displacement, forwarded: the record takes the received byte (beyond the list
+// too), the editor shows it clamped, and nothing goes back to the mixer.
+TEST_F(FeedbackEditTest, AReceivedDisplacementIsShownAndKeptAsReceived)
+{
+    struct Case {
+        uint8_t step;
+        QString shown;
+    };
+    for (int family : {0, 1}) {
+        StartMixer(family);
+        for (const Case& c : {Case{9, "6.5"}, Case{99, "8"}}) {
+            SCOPED_TRACE(::testing::Message() << "family " << family << " step " << int(c.step));
+            LoadWith(0x00, {5, 6}, {1, 4});
+            (family == 1 ? ctx.Screens.FrmEditfeeback28 : ctx.Screens.FrmEditFeeback) = feedback.get();
+            qz::RC_CommandHandler(ctx.Link, 0, Bytes{0xF0, 0x16, 9, 42, 0, 1, 4, 0, c.step, 0, 0, 0, 0xF7});
+            EXPECT_EQ(At(Feedback().freqDisp + 1), c.step);
+            EXPECT_EQ(At(Feedback().freqDisp), 5);
+            EXPECT_EQ(feedback->TextFreqFeedback(1)->text(), c.shown);
+            EXPECT_EQ(sim->CountOf(qzsim::LogEntry::Kind::Frame), 0);
+            ctx.Screens = {};
+        }
+        EndPass();
     }
 }

@@ -77,6 +77,8 @@ TEST(SimulatorMemory, CommandChangesExactlyTheByteOfTheMemoryMap)
         {"DCA 3 takes channel 10", 16, 2, {37, 1, 9, 2}, {1719}, 0x02},
         {"AUX6 pick-off of channel 26", 28, 3, {2, 1, 25, 5}, {2025}, 0x02},
         {"main master mute", 16, 2, {19, 1, 0, 0}, {1284}, 1},
+        {"room's third byte", 16, 41, {0, 0, 7, 0}, {1830}, 7},
+        {"room's third byte of FX8", 28, 41, {0, 0, 7, 1}, {3183}, 7},
         {"channel 17 does not exist", 16, 1, {1, 191, 16, 0}, {}, 0},
         {"sub-code without a field", 28, 1, {3, 191, 0, 0}, {}, 0},
     };
@@ -165,6 +167,23 @@ TEST(SimulatorMemory, FactoryRecallRestoresTheMixBlockOnly)
     EXPECT_EQ(sim.MemorySnapshot(), factory);
     EXPECT_EQ(sim.ReadMemory(4, 16), std::vector<uint8_t>({'F', 'r', 'o', 'n', 't', ' ', ' ', ' ', ' ', ' ',
                                                            ' ', ' ', ' ', ' ', ' ', ' '}));
+}
+
+// A test's factory state replaces the simulator's own for every later factory recall.
+TEST(SimulatorMemory, FactoryRecallLoadsTheFactoryStateGivenToIt)
+{
+    qzsim::Simulator sim(simtest::Config(28));
+    ASSERT_TRUE(sim.Start());
+    const auto before = sim.MemorySnapshot();
+    std::vector<uint8_t> mix(before.begin() + 256, before.end());
+    mix[3183 - 256] = 42;
+    sim.SetFactoryMix(mix);
+    EXPECT_EQ(sim.MemorySnapshot(), before);
+    SimLink link(sim);
+    link.Command(23, {});
+    const auto after = sim.MemorySnapshot();
+    EXPECT_EQ(std::vector<uint8_t>(after.begin() + 256, after.end()), mix);
+    EXPECT_TRUE(std::equal(before.begin(), before.begin() + 256, after.begin()));
 }
 
 }  // namespace

@@ -310,7 +310,8 @@ TEST_F(SetupPacking, UsbInMaskIsStoredFirstIndexFastest)
     EXPECT_EQ(r.UsbInMask(1, 0) << 8 | r.UsbInMask(1, 1), 0x5678);  // REC R
 }
 
-TEST_F(SetupPacking, RandomSetupBlockSurvivesUnpackAndPackExceptTheAnalyserIndex)
+// Whatever the analyser index shows, the packed block is the unpacked one.
+TEST_F(SetupPacking, RandomSetupBlockSurvivesUnpackAndPack)
 {
     for (unsigned seed = 1; seed <= 10; ++seed) {
         const MemoryImage original = RandomImage(seed);
@@ -322,7 +323,6 @@ TEST_F(SetupPacking, RandomSetupBlockSurvivesUnpackAndPackExceptTheAnalyserIndex
             MemoryImage expected = original;
             std::copy(image->MemoryBuffer.begin() + 256, image->MemoryBuffer.end(), expected.begin() + 256);
             image->RtaSamplesIndex = 3;
-            expected[204] = 3;
             pack(*image, pack == PackSetup16 ? 1 : 2);
             ASSERT_EQ(image->MemoryBuffer, expected) << seed;
         }
@@ -338,6 +338,8 @@ TEST_F(SetupPacking, AnalyserIndexIsTakenFromTheRecordWithinItsRange)
     UnpackSetup28(*image, 0, screens);
     EXPECT_EQ(image->RtaSamplesIndex, 4);
     EXPECT_EQ(image->DeviceSetup28[0].RtaSamples, 200);  // the record keeps what the mixer holds
+    PackSetup28(*image, 0);
+    EXPECT_EQ(image->MemoryBuffer[204], 200);
     EXPECT_EQ(PresetNumberOf(0x82), 2);
 }
 

@@ -30,8 +30,8 @@ TEST_F(UsbStatusPollTest, ReportedSourcesAndSpanGoIntoTheRecordOnly)
     for (int side : {0, 32})
         for (int c = 0; c < 16; ++c)
             EXPECT_EQ(window->ImageCheckCh(side + c)->isOn(), side + c == 7 || side + c == 8 || side + c == 33) << c;
-    // A span of 13 is held as 12, and stored again at every poll.
-    EXPECT_EQ(bytes[217], 12);
+    // A span of 13 is kept as the mixer reports it and shown as 12.
+    EXPECT_EQ(bytes[217], 13);
     EXPECT_EQ(window->ComboFileSpan()->currentIndex(), 11);
     EXPECT_EQ(FramesOf(50).size(), 1u);
     EXPECT_EQ(sim->CountOf(qzsim::LogEntry::Kind::Frame), 1);  // nothing is sent back
@@ -148,6 +148,25 @@ TEST_F(UsbStatusPollTest, OffLinePollsAreIdleAndTheWindowsFillSendsNothing)
     EXPECT_EQ(std::memcmp(&before, &ctx.Image.DeviceSetup28[kSlot], sizeof before), 0);
     EXPECT_FALSE(window->ImagePlay()->isOn());
     EXPECT_FALSE(window->ImageRec()->isOn());
+}
+
+// The window's fill shows a stored span beyond the list at its nearest entry and leaves the
+// record's byte as the mixer holds it.
+TEST_F(UsbStatusPollTest, ASpanBeyondTheListIsShownClampedAndKeptInTheRecord)
+{
+    struct Case {
+        uint8_t stored;
+        int shown;
+    };
+    StartMixer(28);
+    for (const Case c : {Case{0, 0}, Case{13, 11}, Case{200, 11}, Case{5, 4}}) {
+        ctx.Image.DeviceSetup28[kSlot].UsbFileSpan = c.stored;
+        OpenWindow();
+        EXPECT_EQ(ctx.Image.DeviceSetup28[kSlot].UsbFileSpan, c.stored);
+        EXPECT_EQ(window->ComboFileSpan()->currentIndex(), c.shown) << int(c.stored);
+        CloseWindow();
+    }
+    EXPECT_EQ(sim->CountOf(qzsim::LogEntry::Kind::Frame), 0);
 }
 
 TEST_F(UsbStatusPollTest, NoPollInsideAnOpenSequence)

@@ -5,40 +5,26 @@
 
 #include "state/DeviceImage.h"
 #include "state/MemoryImage.h"
-#include "state/SetupPacking.h"
-#include "state/StatePacking.h"
 
+#include <span>
+#include <string>
 #include <vector>
 
 namespace qz::faults {
 
-// Device addresses at which they differ. Packs the slot's setup record into image.MemoryBuffer.
-inline std::vector<int> RecordDifferences(DeviceImage& image, int slot, MixerFamily family,
-                                          const std::vector<uint8_t>& memory)
-{
-    const bool big = family == MixerFamily::Family28;
-    const auto index = static_cast<std::size_t>(slot);
-    MemoryImage mix{};
-    if (big)
-        PackStateRecord28(image.DeviceState28[index], mix);
-    else
-        PackStateRecord16(image.DeviceState16[index], mix);
-    if (big)
-        PackSetup28(image, slot);
-    else
-        PackSetup16(image, slot);
-    const int setupLast = big ? 222 : 218;
-    const int mixEnd = big ? kMixBlockEnd28 : kMixBlockEnd16;
+// Device addresses at which the slot's records and the mixer's memory differ. Packs the slot's
+// setup record into image.MemoryBuffer, as the program does before it writes or compares.
+std::vector<int> RecordDifferences(DeviceImage& image, int slot, MixerFamily family,
+                                   const std::vector<uint8_t>& memory);
 
-    std::vector<int> addresses;
-    const auto compare = [&](int first, int last, const MemoryImage& record) {
-        for (int a = first; a <= last && a < static_cast<int>(memory.size()); ++a)
-            if (record[static_cast<std::size_t>(a)] != memory[static_cast<std::size_t>(a)])
-                addresses.push_back(a);
-    };
-    compare(4, setupLast, image.MemoryBuffer);
-    compare(kSetupBlockSize, mixEnd, mix);
-    return addresses;
-}
+// Empty while the slot's records equal the mixer's memory; else how many bytes differ and the
+// first `shown` of them: "2 bytes differ: address 1825 (MonLink): record 1, mixer 0; ...".
+std::string RecordMismatch(DeviceImage& image, int slot, MixerFamily family, const std::vector<uint8_t>& memory,
+                           int shown = 1);
+
+// As RecordMismatch, for the bytes of the mixer's memory from address `start` only (a block the
+// re-read poll has just read, before it is applied).
+std::string BlockMismatch(DeviceImage& image, int slot, MixerFamily family, int start,
+                          std::span<const uint8_t> bytes, int shown = 1);
 
 }  // namespace qz::faults

@@ -76,6 +76,11 @@ DeviceMemory::DeviceMemory(const SimConfig& config)
 void DeviceMemory::LoadFactoryMix()
 {
     std::fill(bytes_.begin() + kMixStart, bytes_.begin() + ImageSize(), uint8_t{0});
+    if (!factoryMix_.empty()) {
+        std::copy_n(factoryMix_.begin(), std::min<size_t>(factoryMix_.size(), static_cast<size_t>(mixSize())),
+                    bytes_.begin() + kMixStart);
+        return;
+    }
     const FactoryLayout& l = family_ == 28 ? kLayout28 : kLayout16;
     const auto fill = [&](int address, int count, uint8_t value) {
         std::fill_n(bytes_.begin() + address, count, value);

@@ -45,8 +45,10 @@ public:
     void ApplySwitch(int sub, int value, int index, int second);
     void ApplyListen(int sub, int value, int index, int second);
 
-    // Fills the mix block with the factory state.
+    // Fills the mix block with the factory state: the one given to SetFactoryMix, else the
+    // simulator's own.
     void LoadFactoryMix();
+    void SetFactoryMix(std::vector<uint8_t> mix) { factoryMix_ = std::move(mix); }
     // Copies the mix block into preset area n; false for n outside 0..4.
     bool StorePreset(int n);
     // Copies preset area n into the mix block; false when n is outside 0..4 or never stored.
@@ -58,6 +60,7 @@ private:
     int family_;
     std::vector<uint8_t> bytes_;
     std::array<bool, kPresetCount> presetStored_{};
+    std::vector<uint8_t> factoryMix_;
 };
 
 }  // namespace qzsim

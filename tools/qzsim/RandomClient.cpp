@@ -72,12 +72,14 @@ std::vector<std::vector<uint8_t>> RandomClient::NextEdit()
 {
     if (memoryWrites_ && Pick(0, 3) == 0)
         return MemoryEdit();
+    constexpr int kLevel = 1;
+    if (levelShare_ > 0 && skip_.count(kLevel) == 0 && Pick(0, 99) < levelShare_)
+        return Edit(kLevel);
     for (;;) {
         const int code = kCodes[static_cast<std::size_t>(Pick(0, static_cast<int>(kCodes.size()) - 1))];
         if (skip_.count(code) != 0)
             continue;
-        // The whole-memory re-reads are rare on a real console.
-        if ((code == 23 || code == 55) && Pick(0, 19) != 0)
+        if ((code == 23 || code == 55) && Pick(0, recallOneIn_ - 1) != 0)
             continue;
         std::vector<Frame> frames = Edit(code);
         if (!frames.empty())

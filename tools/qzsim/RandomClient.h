@@ -20,6 +20,14 @@ public:
     // Input pairs linked at the start (bit p = pair p); the client follows its own link edits.
     void SetLinkedPairs(uint32_t mask) { linked_ = mask; }
 
+    // One pick in `n` of a preset recall (55) or factory recall (23) is kept, the others drawn
+    // again: the whole-memory re-reads are rare on a real console (1 in 20 by default).
+    void SetRecallOneIn(int n) { recallOneIn_ = n; }
+
+    // This share (percent) of the edits are level moves (command 1), as faders dominate a real
+    // console's traffic; the rest are drawn from every code. 0 by default.
+    void SetLevelShare(int percent) { levelShare_ = percent; }
+
     // Memory writes (command 17) among the edits, as clients write names, group tables and
     // switches, the monitor link and the network pages, and raw blocks over the bytes no
     // parameter command reaches (reserved, automix). Off by default.
@@ -47,6 +55,8 @@ private:
     std::set<int> skip_;
     uint32_t linked_ = 0;
     uint8_t efxLinked_ = 0;  // effect pairs, 28-channel family
+    int recallOneIn_ = 20;
+    int levelShare_ = 0;
     bool memoryWrites_ = false;
     uint8_t muteGroupsOn_ = 0;
     uint8_t soloGroupsOn_ = 0;

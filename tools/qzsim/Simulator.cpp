@@ -73,6 +73,12 @@ void Simulator::WriteMemory(int address, const std::vector<uint8_t>& bytes)
     shared_->memory.Write(address, bytes.data(), bytes.size());
 }
 
+void Simulator::SetFactoryMix(std::vector<uint8_t> mix)
+{
+    const std::lock_guard lock(shared_->mutex);
+    shared_->memory.SetFactoryMix(std::move(mix));
+}
+
 std::vector<LogEntry> Simulator::Log() const
 {
     const std::lock_guard lock(shared_->mutex);

@@ -67,6 +67,9 @@ public:
     std::vector<uint8_t> ReadMemory(int address, int count) const;
     uint8_t MemoryAt(int address) const;
     void WriteMemory(int address, const std::vector<uint8_t>& bytes);
+    // What a factory recall (command 23) loads from now on: the mix block from address 256 in
+    // device order (a shorter one leaves the rest of the block at 0). The memory itself stays.
+    void SetFactoryMix(std::vector<uint8_t> mix);
 
     // --- Frame log ---------------------------------------------------------------------------
     std::vector<LogEntry> Log() const;

@@ -18,6 +18,7 @@ const IntOption kIntOptions[] = {
     {"--fault-every-ms", &SoakOptions::faultEveryMs, 100},
     {"--edit-every-ms", &SoakOptions::editEveryMs, 10},
     {"--phase-seconds", &SoakOptions::phaseSeconds, 5},
+    {"--quiet-every-ms", &SoakOptions::quietEveryMs, 1000},
     {"--receive-timeout-ms", &SoakOptions::receiveTimeoutMs, 100},
 };
 

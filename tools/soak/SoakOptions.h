@@ -14,8 +14,11 @@ struct SoakOptions {
     int faultEveryMs = 3000;
     // The second client makes one edit this often.
     int editEveryMs = 250;
-    // The program connects the other mixer this often, so both families' screens take turns.
+    // The program connects the other mixer this often, so both families' screens take turns;
+    // a quiet point comes before each switch.
     int phaseSeconds = 15;
+    // A quiet point (edits and faults paused, the record compared with the mixer) this often.
+    int quietEveryMs = 5000;
     // Short enough that a lost answer costs the show a second, not four.
     int receiveTimeoutMs = 1000;
     uint32_t seed = 1;
@@ -29,6 +32,6 @@ std::optional<SoakOptions> ParseSoakOptions(const QStringList& arguments, QStrin
 
 inline constexpr const char* kSoakUsage =
     "usage: soak [--seconds N] [--fault-every-ms N] [--edit-every-ms N] [--phase-seconds N]\n"
-    "            [--receive-timeout-ms N] [--seed N] [--max-rss-growth PERCENT]\n";
+    "            [--quiet-every-ms N] [--receive-timeout-ms N] [--seed N] [--max-rss-growth PERCENT]\n";
 
 }  // namespace qz::soak

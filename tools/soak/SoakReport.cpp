@@ -36,6 +36,12 @@ std::vector<std::string> SoakReport::Failures(const SoakOptions& options) const
         failures.push_back(std::to_string(faultTotal.hit - faultTotal.survived) + " faults not survived");
     if (linksLost > 0)
         failures.push_back(std::to_string(linksLost) + " links lost");
+    if (!quietDifference.empty())
+        failures.push_back("records differ from the mixer at a quiet point");
+    if (!quietNotReached.empty())
+        failures.push_back(std::to_string(quietNotReached.size()) + " quiet points not reached");
+    if (quietPoints == 0)
+        failures.push_back("no quiet point was reached");
     if (!stuckFlags.empty())
         failures.push_back(std::to_string(stuckFlags.size()) + " samples with a stuck flag");
     for (const auto& [family, differences] : recordDifferences)
@@ -67,9 +73,9 @@ void SoakReport::Print(std::ostream& out, const SoakOptions& options) const
         << (RssBaselineKb() != rssStartKb ? "the first minute" : "the start") << "\n";
     for (std::size_t i = 0; i < cpuPerMinute.size(); ++i)
         out << "minute " << i + 1 << ": CPU " << cpuPerMinute[i] << " % of one core, RSS " << Mb(rssPerMinuteKb[i])
-            << " MB\n";
-    out << "edits " << edits << " (" << editFrames << " frames), connects " << connects << ", links lost "
-        << linksLost << "\n";
+            << " MB, re-reads " << reReadsPerMinute[i] << "\n";
+    out << "edits " << edits << " (" << editFrames << " frames, " << missedFrames
+        << " not forwarded to the program), connects " << connects << ", links lost " << linksLost << "\n";
     out << "faults armed " << faultTotal.armed << ", hit " << faultTotal.hit << ", survived " << faultTotal.survived
         << "\n";
     for (const auto& [name, tally] : faults)
@@ -77,6 +83,11 @@ void SoakReport::Print(std::ostream& out, const SoakOptions& options) const
             << "\n";
     for (const auto& [text, count] : prompts)
         out << "message " << count << " x: " << text << "\n";
+    out << "quiet points: " << quietPoints << " compared, " << quietNotReached.size() << " not reached\n";
+    for (std::size_t i = 0; i < quietNotReached.size() && i < 10; ++i)
+        out << "  not reached, " << quietNotReached[i] << "\n";
+    if (!quietDifference.empty())
+        out << "records differ at a quiet point, " << quietDifference << "\n";
     out << "stuck flags: " << (stuckFlags.empty() ? "none" : std::to_string(stuckFlags.size()) + " samples") << "\n";
     for (std::size_t i = 0; i < stuckFlags.size() && i < 10; ++i)
         out << "  " << stuckFlags[i] << "\n";
@@ -87,7 +98,7 @@ void SoakReport::Print(std::ostream& out, const SoakOptions& options) const
         else if (differences.empty())
             out << "equal to the mixer's memory\n";
         else
-            out << differences.size() << " bytes differ, first at address " << differences.front() << "\n";
+            out << differences << "\n";
     }
     out << "leaks: "
         << (leaks == LeakCheck::NotRun ? "not checked (no AddressSanitizer)"

@@ -20,17 +20,26 @@ struct SoakReport {
     long rssEndKb = 0;
     std::vector<double> cpuPerMinute;  // percent of one core; the last entry may be a part minute
     std::vector<long> rssPerMinuteKb;  // at the end of each of those minutes
+    std::vector<int> reReadsPerMinute;  // whole passes of the re-read poll begun in each minute
     int edits = 0;
     int editFrames = 0;
+    // Edit frames the mixer forwarded to no link of the program (it was off line).
+    int missedFrames = 0;
     int connects = 0;
     int linksLost = 0;
     std::map<std::string, FaultTally> faults;
     FaultTally faultTotal;
+    // Quiet points reached (the record compared), the ones not reached (why), and the first
+    // difference found at one, which ended the run.
+    int quietPoints = 0;
+    std::vector<std::string> quietNotReached;
+    std::string quietDifference;
     // Every sample taken between two exchanges that found a flag or guard raised.
     std::vector<std::string> stuckFlags;
     std::map<std::string, int> prompts;
-    // Family (0, 1) -> device addresses where the records and the mixer's memory differ.
-    std::map<int, std::vector<int>> recordDifferences;
+    // Family (0, 1) -> where the records and the mixer's memory differ after the final re-read
+    // (empty when they are equal).
+    std::map<int, std::string> recordDifferences;
     std::map<int, bool> reReadDone;
     // Family -> the poll's state where a final re-read stopped short.
     std::map<int, std::string> reReadStop;

@@ -52,6 +52,8 @@ qzsim::RandomClient EditorFor(int family, uint32_t seed)
 {
     qzsim::RandomClient editor(family == 1 ? 28 : 16, seed, kOtherClientId);
     editor.SetMemoryWrites(true);
+    // Fader and level moves, the most frequent edits of a console, come every other edit.
+    editor.SetLevelShare(50);
     // Factory and preset recalls make the program read the whole mixer inside the handler; they
     // belong to the preset tests, not to a stream of edits every quarter second.
     editor.Skip({23, 55});
@@ -109,6 +111,7 @@ bool SoakRun::StartProgram()
     net::SetCommandPort(mixers_.Port());
     for (int i = 0; i < SoakMixers::kCount; ++i)
         AddMixerRow(mixers_[i]);
+    quietPoints_.Attach(*ctx_, mixers_);
     return true;
 }
 
@@ -158,9 +161,16 @@ bool SoakRun::OnLine() const { return SlotConnected(ctx_->Image, Slot(mixers_[cu
 
 void SoakRun::OnEdit()
 {
+    if (quiet_)
+        return;
     SoakMixer& mixer = mixers_[current_];
     for (const std::vector<uint8_t>& frame : editors_[static_cast<std::size_t>(current_)].NextEdit()) {
+        const int forwarded = mixer.sim->CountOf(qzsim::LogEntry::Kind::Forwarded);
         mixer.sim->InjectFrame(frame);
+        if (mixer.sim->CountOf(qzsim::LogEntry::Kind::Forwarded) == forwarded) {
+            ++report_.missedFrames;
+            quietPoints_.EditMissed();
+        }
         ++report_.editFrames;
     }
     ++report_.edits;
@@ -186,6 +196,8 @@ void SoakRun::EndFaultRound()
 
 void SoakRun::OnFaultTick()
 {
+    if (quiet_)
+        return;
     EndFaultRound();
     SampleFlags("between exchanges");
     CountPrompts();
@@ -195,13 +207,44 @@ void SoakRun::OnFaultTick()
         ++report_.linksLost;
         ConnectMixer(current_);
     }
+    quietPoints_.BeforeClearLog(*mixers_[current_].sim);
     faultRounds_.StartRound(*mixers_[current_].sim, *retryWindow_);
+}
+
+// The second client and the faults pause (the round under way ends, its fault cleared), then the
+// quiet point is reached and the record compared. The run ends at the first difference.
+void SoakRun::OnQuietPoint()
+{
+    if (quiet_ || !report_.quietDifference.empty())
+        return;
+    const ScopedFlag quiet(quiet_);
+    EndFaultRound();
+    if (!OnLine()) {
+        ++report_.linksLost;
+        ConnectMixer(current_);
+    }
+    const SoakMixer& mixer = mixers_[current_];
+    const QuietPoints::Outcome outcome = quietPoints_.Check(*ctx_, mixers_, mixer);
+    const std::string when = std::string(mixer.family == 1 ? "28-channel" : "16-channel") + " at " +
+                             std::to_string(clock_.elapsed() / 1000) + " s: ";
+    if (!outcome.reached) {
+        report_.quietNotReached.push_back(when + outcome.problem);
+        return;
+    }
+    ++report_.quietPoints;
+    if (outcome.problem.empty())
+        return;
+    report_.quietDifference = when + outcome.problem;
+    if (loop_)
+        loop_->quit();
 }
 
 void SoakRun::SampleMinute()
 {
     report_.cpuPerMinute.push_back(cpu_.PercentSinceLast());
     report_.rssPerMinuteKb.push_back(ResidentKb());
+    report_.reReadsPerMinute.push_back(quietPoints_.ReReads() - reReadsSampled_);
+    reReadsSampled_ = quietPoints_.ReReads();
 }
 
 void SoakRun::CountPrompts()
@@ -213,6 +256,11 @@ void SoakRun::CountPrompts()
 
 void SoakRun::OnPhase()
 {
+    if (quiet_)
+        return;
+    OnQuietPoint();
+    if (!report_.quietDifference.empty())
+        return;
     EndFaultRound();
     ConnectMixer(1 - current_);
 }
@@ -238,8 +286,8 @@ void SoakRun::FinalReRead(int index)
     if (!report_.reReadDone[mixer.family])
         report_.reReadStop[mixer.family] = PollState();
     report_.recordDifferences[mixer.family] =
-        faults::RecordDifferences(ctx_->Image, Slot(mixer), static_cast<MixerFamily>(mixer.family),
-                                  mixer.sim->MemorySnapshot());
+        faults::RecordMismatch(ctx_->Image, Slot(mixer), static_cast<MixerFamily>(mixer.family),
+                               mixer.sim->MemorySnapshot(), 3);
 }
 
 SoakReport SoakRun::Run()
@@ -257,23 +305,30 @@ SoakReport SoakRun::Run()
     Pump(2000);
     report_.rssStartKb = ResidentKb();
     cpu_.PercentSinceLast();
+    reReadsSampled_ = quietPoints_.ReReads();
+    clock_.start();
 
-    QTimer editTimer, faultTimer, phaseTimer, minuteTimer;
+    QTimer editTimer, faultTimer, phaseTimer, minuteTimer, quietTimer;
     QObject::connect(&editTimer, &QTimer::timeout, [this] { OnEdit(); });
     QObject::connect(&faultTimer, &QTimer::timeout, [this] { OnFaultTick(); });
     QObject::connect(&phaseTimer, &QTimer::timeout, [this] { OnPhase(); });
     QObject::connect(&minuteTimer, &QTimer::timeout, [this] { SampleMinute(); });
+    QObject::connect(&quietTimer, &QTimer::timeout, [this] { OnQuietPoint(); });
     editTimer.start(options_.editEveryMs);
     faultTimer.start(options_.faultEveryMs);
     phaseTimer.start(options_.phaseSeconds * 1000);
     minuteTimer.start(60 * 1000);
+    quietTimer.start(options_.quietEveryMs);
     QEventLoop loop;
+    loop_ = &loop;
     QTimer::singleShot(options_.seconds * 1000, &loop, &QEventLoop::quit);
     loop.exec();
+    loop_ = nullptr;
     editTimer.stop();
     faultTimer.stop();
     phaseTimer.stop();
     minuteTimer.stop();
+    quietTimer.stop();
 
     if (cpu_.SecondsSinceLast() >= 10)
         SampleMinute();

@@ -53,6 +53,14 @@ void FeedbackConsole::PrintFbkBypass(int Index)
 
 void FeedbackConsole::LoadFeedbackElimExternal(int Index) { LoadFreqFeedback(Index, Apply::Show); }
 
+void FeedbackConsole::ShowFreqFeedback(int Index, int code)
+{
+    if (Index < 0 || Index >= kFeedbackUnits)
+        return;
+    look_.units[static_cast<size_t>(Index)].displacement.code = std::clamp(code, 0, kFreqDispMax);
+    LoadFreqFeedback(Index, Apply::Fill);
+}
+
 // A stored source beyond the unit's choices lights none of them.
 void FeedbackConsole::PrintSrcChnFbk(int ntype, int Index)
 {

@@ -38,6 +38,9 @@ public:
     void PrintFbkBypass(int Index);
     // Takes the unit's displacement control into the record and shows it; sends nothing.
     void LoadFeedbackElimExternal(int Index);
+    // A received displacement, already in the record: the unit's control and text show it
+    // (clamped to the list); nothing is stored or sent.
+    void ShowFreqFeedback(int Index, int code);
     void PrintSrcChnFbk(int ntype, int Index);
 
     // Control events. Choices are numbered unit by unit: choice j of unit u is u x choices + j.

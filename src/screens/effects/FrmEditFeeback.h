@@ -31,6 +31,7 @@ public:
     void InitFrmEditFeeback();
     void PrintFbkBypass(int Index);
     void LoadFeedbackElimExternal(int Index);
+    void ShowFreqFeedback(int Index, int code);
     void PrintSrcChnFbk(int ntype, int Index);
 
     // The window's controls; choice j of unit u is LabelFeedback(u x choices + j).

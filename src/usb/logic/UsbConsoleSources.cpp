@@ -79,12 +79,10 @@ void UsbConsole::PaintSources()
     ShowFileSpan();
 }
 
-// A stored span of 0 or above 12 becomes 1 or 12 in the record; nothing is sent.
+// A stored span of 0 or above 12 is shown as 1 or 12; the record keeps what the mixer holds.
 void UsbConsole::ShowFileSpan()
 {
-    uint8_t& span = FileSpan();
-    span = static_cast<uint8_t>(std::clamp<int>(span, 1, kFileSpanMax));
-    look_.FileSpanIndex = span - 1;
+    look_.FileSpanIndex = std::clamp<int>(FileSpan(), 1, kFileSpanMax) - 1;
 }
 
 // What the status answer reports differs from the record: the record takes it and the panel

@@ -49,8 +49,8 @@ struct EffectMemory {
     std::array<int, 5> reverb;
     // Delay ms high, low, feedback, twentieths (a1..a4).
     std::array<int, 4> delay;
-    // Type, decay index (a1, a2).
-    std::array<int, 2> room;
+    // Type, decay index, third byte (a1..a3).
+    std::array<int, 3> room;
 };
 
 constexpr EffectMemory kMemory16{
@@ -65,7 +65,7 @@ constexpr EffectMemory kMemory16{
     {1813, 1814, 1815, 1816, 1817, 1818, 1819, 1820, 1831, 1832, 1833},
     {1788, 1789, 1787, 1828, 1829},
     {1826, 1790, 1791, 1827},
-    {1822, 1823},
+    {1822, 1823, 1830},
 };
 
 constexpr EffectMemory kMemory28{
@@ -80,7 +80,7 @@ constexpr EffectMemory kMemory28{
     {3150, 3152, 3154, 3156, 3158, 3160, 3162, 3164, 3184, 3186, 3188},
     {3100, 3102, 3098, 3178, 3180},
     {3174, 3104, 3106, 3176},
-    {3168, 3170},
+    {3168, 3170, 3182},
 };
 
 // What a link copies from the first member of pair p to the second (member 1 at address + 1),
@@ -220,8 +220,8 @@ void ApplyEffectCommand(DeviceMemory& memory, const Frame& frame)
     }
     case kRoom:
         if (memberOk(big ? Arg(frame, 4) : 0)) {
-            write(m.room[0], big ? Arg(frame, 4) : 0, Arg(frame, 1));
-            write(m.room[1], big ? Arg(frame, 4) : 0, Arg(frame, 2));
+            for (int i = 0; i < 3; ++i)
+                write(m.room[static_cast<size_t>(i)], big ? Arg(frame, 4) : 0, Arg(frame, 1 + i));
         }
         break;
     default: break;
