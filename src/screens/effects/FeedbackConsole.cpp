@@ -51,8 +51,6 @@ void FeedbackConsole::PrintFbkBypass(int Index)
     look_.units[static_cast<size_t>(Index)].enable.on = !UnitOff(Index);
 }
 
-void FeedbackConsole::LoadFeedbackElimExternal(int Index) { LoadFreqFeedback(Index, Apply::Show); }
-
 void FeedbackConsole::ShowFreqFeedback(int Index, int code)
 {
     if (Index < 0 || Index >= kFeedbackUnits)
@@ -123,8 +121,7 @@ void FeedbackConsole::LoadFreqFeedback(int Index, Apply apply)
     if (apply != Apply::Fill)
         Record()[static_cast<size_t>(map_.fbkFreqDisp + Index)] = static_cast<uint8_t>(field.code);
     field.WriteText(DisplacementText(field.code));
-    if (apply != Apply::Show)
-        SendFeedback(Index);
+    SendFeedback(Index);
 }
 
 void FeedbackConsole::SendFeedback(int u)

@@ -36,8 +36,6 @@ public:
     // Public operations, in the editor's order.
     void InitFrmEditFeeback();
     void PrintFbkBypass(int Index);
-    // Takes the unit's displacement control into the record and shows it; sends nothing.
-    void LoadFeedbackElimExternal(int Index);
     // A received displacement, already in the record: the unit's control and text show it
     // (clamped to the list); nothing is stored or sent.
     void ShowFreqFeedback(int Index, int code);
@@ -50,7 +48,7 @@ public:
     void UpDownFreqFeedback_Change(int Index, int code);
 
 private:
-    enum class Apply { Edit, Fill, Show };
+    enum class Apply { Edit, Fill };
 
     std::span<uint8_t> Record();
     uint8_t RecordByte(int offset) { return Record()[static_cast<size_t>(offset)]; }

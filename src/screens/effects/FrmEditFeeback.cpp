@@ -128,7 +128,6 @@ void FrmEditFeeback::Form_Load()
 
 void FrmEditFeeback::InitFrmEditFeeback() { console_.InitFrmEditFeeback(); Sync(); }
 void FrmEditFeeback::PrintFbkBypass(int Index) { console_.PrintFbkBypass(Index); Sync(); }
-void FrmEditFeeback::LoadFeedbackElimExternal(int Index) { console_.LoadFeedbackElimExternal(Index); Sync(); }
 void FrmEditFeeback::ShowFreqFeedback(int Index, int code) { console_.ShowFreqFeedback(Index, code); Sync(); }
 void FrmEditFeeback::PrintSrcChnFbk(int ntype, int Index) { console_.PrintSrcChnFbk(ntype, Index); Sync(); }
 

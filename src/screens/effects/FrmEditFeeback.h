@@ -30,7 +30,6 @@ public:
 
     void InitFrmEditFeeback();
     void PrintFbkBypass(int Index);
-    void LoadFeedbackElimExternal(int Index);
     void ShowFreqFeedback(int Index, int code);
     void PrintSrcChnFbk(int ntype, int Index);
 
