@@ -77,6 +77,11 @@ void FaultRounds::StartRound(qzsim::Simulator& sim, faults::CountingRetryWindow&
     ++byFault_[name_].armed;
 }
 
+int FaultRounds::HitsSoFar(const qzsim::Simulator& sim) const
+{
+    return Total().hit + (armed_ && !sim.FramesWithCode(code_).empty() ? 1 : 0);
+}
+
 FaultTally FaultRounds::Total() const
 {
     FaultTally total;

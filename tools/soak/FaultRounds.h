@@ -31,6 +31,9 @@ public:
     // the program's reconnect window.
     void StartRound(qzsim::Simulator& sim, faults::CountingRetryWindow& retryWindow);
 
+    // Faults that met their exchange so far, the round under way on `sim` included.
+    int HitsSoFar(const qzsim::Simulator& sim) const;
+
     const std::map<std::string, FaultTally>& ByFault() const { return byFault_; }
     FaultTally Total() const;
 

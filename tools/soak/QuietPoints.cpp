@@ -22,9 +22,11 @@ constexpr int kShownDifferences = 3;
 
 }  // namespace
 
-void QuietPoints::Attach(AppContext& ctx, const SoakMixers& mixers)
+void QuietPoints::Attach(AppContext& ctx, const SoakMixers& mixers, std::function<int()> faultsHit)
 {
     mixers_ = &mixers;
+    faultsHit_ = std::move(faultsHit);
+    faultsHitAtLastPass_ = faultsHit_();
     // Connected after the program's own handler, so a message counts once it has been handled.
     QObject::connect(ctx.UDP.get(), &net::AnnounceListener::MsgReceived, [this] { ++handled_; });
     // The poll hands each block it read (a message of code 16; a forwarded block is code 17) to
@@ -35,7 +37,7 @@ void QuietPoints::Attach(AppContext& ctx, const SoakMixers& mixers)
         apply = [this, &link, family, original = apply](int start, int count, Payload message) {
             if (message.size() >= kBlockHeader + static_cast<std::size_t>(count) && message[3] == CmdMemRead) {
                 if (start == MemoryPoll::SyncStart16[0] && link.Poll.SyncIndex == 0)
-                    ++reReads_;
+                    CountPass();
                 // A message still on its way would bring the difference itself.
                 if (repaired_.empty() && link.Image && handled_ >= Forwarded(*mixers_))
                     repaired_ = faults::BlockMismatch(*link.Image, SelectedDeviceOf(*link.Image),
@@ -47,6 +49,15 @@ void QuietPoints::Attach(AppContext& ctx, const SoakMixers& mixers)
                 original(start, count, message);
         };
     }
+}
+
+void QuietPoints::CountPass()
+{
+    ++reReads_;
+    const int hits = faultsHit_();
+    if (hits == faultsHitAtLastPass_)
+        ++reReadsWithoutFault_;
+    faultsHitAtLastPass_ = hits;
 }
 
 void QuietPoints::BeforeClearLog(const qzsim::Simulator& sim)

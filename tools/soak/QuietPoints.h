@@ -5,11 +5,13 @@
 // byte. A re-read since the last quiet point would have repaired a difference before it could be
 // seen, so every block the re-read poll reads while every forwarded message has been handled is
 // compared with the record too: a block that differs is a difference found, unless an edit of
-// the second client was not forwarded to the program since (then the re-read is what brings it). Also counts the re-read poll's whole
-// passes, so the report can show how often the program re-reads.
+// the second client was not forwarded to the program since (then the re-read is what brings it).
+// Also counts the re-read poll's whole passes, and those that no fault came before, so the
+// report can show how often the program re-reads, and whether it re-reads without a cause.
 
 #include "soak/SoakMixers.h"
 
+#include <functional>
 #include <string>
 
 namespace qz {
@@ -21,8 +23,9 @@ namespace qz::soak {
 class QuietPoints {
 public:
     // Counts from now on the forwarded messages the program has handled and the poll's passes,
-    // and compares the blocks the poll reads from `mixers`.
-    void Attach(AppContext& ctx, const SoakMixers& mixers);
+    // and compares the blocks the poll reads from `mixers`. `faultsHit` tells how many faults have
+    // met their exchange so far.
+    void Attach(AppContext& ctx, const SoakMixers& mixers, std::function<int()> faultsHit);
     // Before `sim`'s log is emptied: the messages it forwarded so far stay counted.
     void BeforeClearLog(const qzsim::Simulator& sim);
     // An edit reached the mixer but was forwarded to no link of the program: until the next
@@ -38,8 +41,11 @@ public:
 
     // Passes of the re-read poll begun since Attach (each read of its first block).
     int ReReads() const { return reReads_; }
+    // Of those, the passes begun with no fault hit since the pass before.
+    int ReReadsWithoutFault() const { return reReadsWithoutFault_; }
 
 private:
+    void CountPass();
     int Forwarded(const SoakMixers& mixers) const;
     bool HandleForwarded(const SoakMixers& mixers, int ms);
 
@@ -47,6 +53,9 @@ private:
     int handled_ = 0;
     int forwardedBefore_ = 0;
     int reReads_ = 0;
+    int reReadsWithoutFault_ = 0;
+    std::function<int()> faultsHit_;
+    int faultsHitAtLastPass_ = 0;
     // The first difference a re-read block showed since the last quiet point.
     std::string repaired_;
     bool missed_ = false;

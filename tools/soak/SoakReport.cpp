@@ -73,7 +73,8 @@ void SoakReport::Print(std::ostream& out, const SoakOptions& options) const
         << (RssBaselineKb() != rssStartKb ? "the first minute" : "the start") << "\n";
     for (std::size_t i = 0; i < cpuPerMinute.size(); ++i)
         out << "minute " << i + 1 << ": CPU " << cpuPerMinute[i] << " % of one core, RSS " << Mb(rssPerMinuteKb[i])
-            << " MB, re-reads " << reReadsPerMinute[i] << "\n";
+            << " MB, re-reads " << reReadsPerMinute[i] << " (" << reReadsWithoutFaultPerMinute[i]
+            << " with no fault before)\n";
     out << "edits " << edits << " (" << editFrames << " frames, " << missedFrames
         << " not forwarded to the program), connects " << connects << ", links lost " << linksLost << "\n";
     out << "faults armed " << faultTotal.armed << ", hit " << faultTotal.hit << ", survived " << faultTotal.survived

@@ -21,6 +21,7 @@ struct SoakReport {
     std::vector<double> cpuPerMinute;  // percent of one core; the last entry may be a part minute
     std::vector<long> rssPerMinuteKb;  // at the end of each of those minutes
     std::vector<int> reReadsPerMinute;  // whole passes of the re-read poll begun in each minute
+    std::vector<int> reReadsWithoutFaultPerMinute;  // of those, the passes no fault came before
     int edits = 0;
     int editFrames = 0;
     // Edit frames the mixer forwarded to no link of the program (it was off line).

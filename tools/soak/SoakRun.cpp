@@ -111,7 +111,7 @@ bool SoakRun::StartProgram()
     net::SetCommandPort(mixers_.Port());
     for (int i = 0; i < SoakMixers::kCount; ++i)
         AddMixerRow(mixers_[i]);
-    quietPoints_.Attach(*ctx_, mixers_);
+    quietPoints_.Attach(*ctx_, mixers_, [this] { return faultRounds_.HitsSoFar(*mixers_[current_].sim); });
     return true;
 }
 
@@ -244,7 +244,9 @@ void SoakRun::SampleMinute()
     report_.cpuPerMinute.push_back(cpu_.PercentSinceLast());
     report_.rssPerMinuteKb.push_back(ResidentKb());
     report_.reReadsPerMinute.push_back(quietPoints_.ReReads() - reReadsSampled_);
+    report_.reReadsWithoutFaultPerMinute.push_back(quietPoints_.ReReadsWithoutFault() - reReadsWithoutFaultSampled_);
     reReadsSampled_ = quietPoints_.ReReads();
+    reReadsWithoutFaultSampled_ = quietPoints_.ReReadsWithoutFault();
 }
 
 void SoakRun::CountPrompts()
@@ -306,6 +308,7 @@ SoakReport SoakRun::Run()
     report_.rssStartKb = ResidentKb();
     cpu_.PercentSinceLast();
     reReadsSampled_ = quietPoints_.ReReads();
+    reReadsWithoutFaultSampled_ = quietPoints_.ReReadsWithoutFault();
     clock_.start();
 
     QTimer editTimer, faultTimer, phaseTimer, minuteTimer, quietTimer;

@@ -83,6 +83,7 @@ private:
     // While a quiet point is being reached: the edits, faults and switches wait.
     bool quiet_ = false;
     int reReadsSampled_ = 0;
+    int reReadsWithoutFaultSampled_ = 0;
 };
 
 }  // namespace qz::soak
