@@ -273,10 +273,11 @@ void AppSyncHost::EfxEqBandControls(int index, int gain, int q, const std::strin
         s->ShowReceivedBandControls(index, gain, q, QString::fromStdString(frequency));
 }
 void AppSyncHost::LoadEfxEqFilter(int index) { if (auto* s = ctx_.Screens.FrmEditEfx) s->ShowReceivedBand(index); }
-void AppSyncHost::EfxFilterControls(int index, const std::string& frequency, int type)
+// The editor shows the filter from the record by its own display law.
+void AppSyncHost::EfxFilterControls(int index, const std::string&, int)
 {
     if (auto* s = ctx_.Screens.FrmEditEfx)
-        s->ShowReceivedFilter(index, QString::fromStdString(frequency), type);
+        s->ShowReceivedFilter(index);
 }
 void AppSyncHost::EfxParBox(int index, int value, const std::string&) { if (auto* s = ctx_.Screens.FrmEditEfx) s->ShowReceivedPar(index, value); }
 void AppSyncHost::EfxParValue(int index, int value) { if (auto* s = ctx_.Screens.FrmEditEfx) s->ShowReceivedParStep(index, value); }
