@@ -42,6 +42,8 @@ std::string NameOf(const QWidget* widget)
         const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
         path = name.toStdString() + (path.empty() ? "" : "/" + path);
     }
+    const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
+    path += " at " + std::to_string(at.x()) + "," + std::to_string(at.y());
     if (const QWidget* parent = widget->parentWidget())
         for (const QObject* child : parent->children())
             if (const auto* caption = qobject_cast<const QLabel*>(child))
@@ -84,7 +86,7 @@ protected:
         c.Shell.EditEfxShown[0] = true;
     }
 
-    // Every box and list on view, on every screen; the first step that showed each fault.
+    // Every box and list on view, on every screen; the first fault each one showed.
     void Check(const std::string& step)
     {
         for (QWidget* widget : QApplication::allWidgets()) {
@@ -95,10 +97,10 @@ protected:
                 const QString text = field->textBox()->displayText();
                 const std::optional<double> value = ui::ParseTypedNumber(text);
                 if (!value || *value < range->first || *value > range->second)
-                    faults.try_emplace(NameOf(field) + " shows \"" + text.toStdString() + "\"", step);
+                    faults.try_emplace(NameOf(field), "shows \"" + text.toStdString() + "\" after " + step);
             } else if (const auto* list = qobject_cast<const QComboBox*>(widget)) {
                 if (list->count() > 0 && list->currentIndex() < 0 && OnViewOnItsScreen(list))
-                    faults.try_emplace(NameOf(list) + " shows no entry", step);
+                    faults.try_emplace(NameOf(list), "shows no entry after " + step);
             }
         }
     }
@@ -106,8 +108,8 @@ protected:
     void ExpectNoFaults()
     {
         std::vector<std::string> found;
-        for (const auto& [fault, step] : faults)
-            found.push_back(fault + " (" + step + ")");
+        for (const auto& [widget, fault] : faults)
+            found.push_back(widget + " " + fault);
         EXPECT_EQ(found, std::vector<std::string>{});
     }
 
