@@ -16,25 +16,6 @@
 
 namespace synctest {
 
-namespace {
-
-// The records packed into the mixer's memory image and unpacked again, which fills every
-// screen of the family.
-void UnpackAsFromTheMixer(qz::AppContext& c, int family)
-{
-    qz::DeviceImage& image = c.Image;
-    image.MemoryBuffer.fill(0);
-    if (family == 1) {
-        qz::PackState28(image, 0);
-        qz::UnpackState28(image, 0, c);
-    } else {
-        qz::PackState16(image, 0);
-        qz::UnpackState16(image, 0, c);
-    }
-}
-
-}  // namespace
-
 OpenEqEditors::OpenEqEditors(qz::AppContext& c) : c_(c)
 {
     for (const qz::outputs::OutputBus bus : {qz::outputs::OutputBus::Main, qz::outputs::OutputBus::Aux}) {
@@ -56,6 +37,19 @@ OpenEqEditors::~OpenEqEditors()
     c_.OutputEq.EditAuxGraphWindowOpen = false;
 }
 
+void ReadAsAtConnect(qz::AppContext& c, int family)
+{
+    qz::DeviceImage& image = c.Image;
+    image.MemoryBuffer.fill(0);
+    if (family == 1) {
+        qz::PackState28(image, 0);
+        qz::UnpackState28(image, 0, c);
+    } else {
+        qz::PackState16(image, 0);
+        qz::UnpackState16(image, 0, c);
+    }
+}
+
 void FillEveryScreen(qz::AppContext& c, int family, const std::function<void(const std::string& step)>& after)
 {
     const auto step = [&after](const std::string& name) {
@@ -65,7 +59,7 @@ void FillEveryScreen(qz::AppContext& c, int family, const std::function<void(con
     const qz::MixerFamily selected = family == 1 ? qz::MixerFamily::Family28 : qz::MixerFamily::Family16;
     const qz::buses::BusFamily& f = qz::buses::BusFamilyFor(family);
     c.Image.InputParShown[0] = true;
-    UnpackAsFromTheMixer(c, family);
+    ReadAsAtConnect(c, family);
     step("unpack");
     for (int view = 0; view < f.views; ++view) {
         c.Connect.SelectedBus[0] = static_cast<int16_t>(view);

@@ -30,4 +30,8 @@ private:
 
 void FillEveryScreen(qz::AppContext& c, int family, const std::function<void(const std::string& step)>& after = {});
 
+// Slot 0's records packed into the mixer's memory image and unpacked again, as a connect's read
+// of the whole memory does: every screen of the family is filled.
+void ReadAsAtConnect(qz::AppContext& c, int family);
+
 }  // namespace synctest

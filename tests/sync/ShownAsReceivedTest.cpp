@@ -7,6 +7,8 @@
 
 #include "shell/ShellFixture.h"
 
+#include "EveryScreenFill.h"
+
 #include "link/ReceiveDispatch.h"
 #include "platform/ui/PromptService.h"
 #include "platform/ui/TextFit.h"
@@ -84,7 +86,6 @@ protected:
         c.Shell.EditEfxShown[0] = true;
         c.Connect.SelectedInput[0] = kShownInput;
         c.Connect.SelectedAux[0] = kShownAux;
-        Efx().Form_Load();
     }
 
     template <typename Change>
@@ -100,20 +101,7 @@ protected:
     void StartFromZero()
     {
         ChangeRecord([](auto& record) { record = {}; });
-        ReadAsAtConnect();
-    }
-
-    void ReadAsAtConnect()
-    {
-        DeviceImage& image = Ctx().Image;
-        image.MemoryBuffer.fill(0);
-        if (Family() == 1) {
-            PackState28(image, 0);
-            UnpackState28(image, 0, Ctx());
-        } else {
-            PackState16(image, 0);
-            UnpackState16(image, 0, Ctx());
-        }
+        synctest::ReadAsAtConnect(Ctx(), Family());
     }
 
     // The mixer's memory as `change` leaves it, sent as another client's memory blocks.
@@ -147,7 +135,7 @@ protected:
         case Arrival::MemoryBlock: SendAsMemoryBlocks(change); break;
         case Arrival::ConnectRead:
             ChangeRecord(change);
-            ReadAsAtConnect();
+            synctest::ReadAsAtConnect(Ctx(), Family());
             break;
         case Arrival::WindowFilled:
             ChangeRecord(change);

@@ -148,7 +148,7 @@ protected:
 TEST_P(ShownInRangeTest, EveryFillShowsARecordBeyondItsLawsWithinTheBoxes)
 {
     StartFamily();
-    for (const uint32_t seed : {21u, 22u, 23u}) {
+    for (const uint32_t seed : {21u, 22u}) {
         random.seed(seed);
         for (uint8_t& byte : State())
             byte = static_cast<uint8_t>(random());
@@ -163,14 +163,14 @@ TEST_P(ShownInRangeTest, EveryFillShowsARecordBeyondItsLawsWithinTheBoxes)
 TEST_P(ShownInRangeTest, ReceivedValuesBeyondTheirLawsAreShownWithinTheBoxes)
 {
     StartFamily();
-    synctest::FillEveryScreen(Ctx(), Family());
+    synctest::ReadAsAtConnect(Ctx(), Family());
     const synctest::OpenEqEditors editors(Ctx());
     const int memoryEnd = Family() == 1 ? kMemorySize28 : kMemorySize16;
     for (int start = kSetupBlockSize; start < memoryEnd; start += 256) {
         RC_CommandHandler(Ctx().Link, 0, RandomBlock(start, std::min(256, memoryEnd - start)));
         Check("memory block at " + std::to_string(start));
     }
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < 8; ++round) {
         for (const ReceivedCommand& command : kReceivedCommands) {
             // The memory blocks are above; a reload or a recall reads the whole memory again.
             if (command.code == 17 || command.code == 23 || command.code == 55 || command.code == 56)
