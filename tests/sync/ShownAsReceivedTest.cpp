@@ -8,6 +8,7 @@
 #include "shell/ShellFixture.h"
 
 #include "EveryScreenFill.h"
+#include "MemoryBlockFrame.h"
 
 #include "link/ReceiveDispatch.h"
 #include "platform/ui/PromptService.h"
@@ -116,12 +117,9 @@ protected:
         });
         const int end = (Family() == 1 ? kMixBlockEnd28 : kMixBlockEnd16) + 1;
         for (int start = kSetupBlockSize; start < end; start += 256) {
-            const int count = std::min(256, end - start);
-            std::vector<uint8_t> frame{0xF0, 0x16, 9, 17, static_cast<uint8_t>(start >> 8), static_cast<uint8_t>(start),
-                                       static_cast<uint8_t>(count >> 8), static_cast<uint8_t>(count)};
-            frame.insert(frame.end(), image.begin() + start, image.begin() + start + count);
-            frame.push_back(0xF7);
-            RC_CommandHandler(Ctx().Link, 0, frame);
+            const auto count = static_cast<size_t>(std::min(256, end - start));
+            RC_CommandHandler(Ctx().Link, 0,
+                              synctest::MemoryBlockFrame(start, std::span<const uint8_t>(image).subspan(start, count)));
         }
     }
 

@@ -8,6 +8,7 @@
 #include "shell/ShellFixture.h"
 
 #include "EveryScreenFill.h"
+#include "MemoryBlockFrame.h"
 
 #include "link/ReceiveDispatch.h"
 #include "link/ReceivedHandlers.h"
@@ -130,12 +131,10 @@ protected:
     // brings it.
     std::vector<uint8_t> RandomBlock(int start, int count)
     {
-        std::vector<uint8_t> frame{0xF0, 0x16, 9, 17, static_cast<uint8_t>(start >> 8), static_cast<uint8_t>(start),
-                                   static_cast<uint8_t>(count >> 8), static_cast<uint8_t>(count)};
-        for (int i = 0; i < count; ++i)
-            frame.push_back(static_cast<uint8_t>(random()));
-        frame.push_back(0xF7);
-        return frame;
+        std::vector<uint8_t> data(static_cast<size_t>(count));
+        for (uint8_t& byte : data)
+            byte = static_cast<uint8_t>(random());
+        return synctest::MemoryBlockFrame(start, data);
     }
 
     std::mt19937 random{7};
@@ -172,7 +171,7 @@ TEST_P(ShownInRangeTest, ReceivedValuesBeyondTheirLawsAreShownWithinTheBoxes)
     }
     for (int round = 0; round < 8; ++round) {
         for (const ReceivedCommand& command : kReceivedCommands) {
-            // The memory blocks are above; a reload or a recall reads the whole memory again.
+            // The memory blocks are above; a factory reload, a recall or a store reads the mixer again.
             if (command.code == 17 || command.code == 23 || command.code == 55 || command.code == 56)
                 continue;
             RC_CommandHandler(Ctx().Link, 0, RandomFrame(command.code));
