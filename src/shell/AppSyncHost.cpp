@@ -265,18 +265,19 @@ void AppSyncHost::FeedbackDisplacement(int family, int unit, int code, const std
 void AppSyncHost::PrintSrcChnFbk(int family, int unit, int source) { if (auto* s = ctx_.FeedbackEditorOf(FamilyOf(family))) s->PrintSrcChnFbk(unit, source); }
 
 // ---------------------------------------------------------------- effects editor
-// The editor writes a box's text by its own law from the value; a value naming no entry of a
-// list or table lights nothing.
+// The editor writes a box's text by its own law from the value; a value beyond a list or table
+// is shown at its nearest end.
 void AppSyncHost::EfxEqBandControls(int index, int gain, int q, const std::string& frequency)
 {
     if (auto* s = ctx_.Screens.FrmEditEfx)
         s->ShowReceivedBandControls(index, gain, q, QString::fromStdString(frequency));
 }
 void AppSyncHost::LoadEfxEqFilter(int index) { if (auto* s = ctx_.Screens.FrmEditEfx) s->ShowReceivedBand(index); }
-void AppSyncHost::EfxFilterControls(int index, const std::string& frequency, int type)
+// The editor shows the filter from the record, as its fill does.
+void AppSyncHost::EfxFilterControls(int index, const std::string&, int)
 {
     if (auto* s = ctx_.Screens.FrmEditEfx)
-        s->ShowReceivedFilter(index, QString::fromStdString(frequency), type);
+        s->ShowReceivedFilter(index);
 }
 void AppSyncHost::EfxParBox(int index, int value, const std::string&) { if (auto* s = ctx_.Screens.FrmEditEfx) s->ShowReceivedPar(index, value); }
 void AppSyncHost::EfxParValue(int index, int value) { if (auto* s = ctx_.Screens.FrmEditEfx) s->ShowReceivedParStep(index, value); }

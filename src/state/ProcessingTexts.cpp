@@ -46,6 +46,8 @@ std::string DelayText(int32_t twentieths)
     return DecimalText(twentieths / 20.0);
 }
 
+int32_t DelayTwentieths(int msHigh, int msLow, int twentieths) { return (msHigh * 256 + msLow) * 20 + twentieths; }
+
 std::string FeedbackDisplacementText(int code)
 {
     return DecimalText(2.0 + 0.5 * code);

@@ -27,6 +27,10 @@ std::string CmpFieldText(CmpField field, int code);
 // A delay of `twentieths` twentieths of a millisecond, in milliseconds ("12.35", "150").
 std::string DelayText(int32_t twentieths);
 
+// A stored delay's bytes (whole milliseconds high and low, twentieths) as one count of
+// twentieths.
+int32_t DelayTwentieths(int msHigh, int msLow, int twentieths);
+
 // A feedback eliminator's frequency displacement code: 2 + 0.5 * code Hz ("2", "2.5", "8").
 std::string FeedbackDisplacementText(int code);
 

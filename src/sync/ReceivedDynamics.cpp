@@ -10,11 +10,6 @@ namespace qz::sync {
 
 namespace {
 
-int Twentieths(int hi, int lo, int frac)
-{
-    return (hi * 256 + lo) * 20 + frac;
-}
-
 // Bytes [5]..[10] of a compressor frame: index, ratio with the off bit, knee, attack, release,
 // threshold.
 constexpr std::size_t kCompressorFrame = 11;
@@ -90,7 +85,7 @@ void ReceivedParameters::RC_DelayIn(int ch, int hi, int lo, int frac)
     t->At(t->map.inDlyFrac + ch) = static_cast<uint8_t>(frac);
     if (EditorShows(*t, ch)) {
         const ScopedFlag setting(host_.ControlsBeingSet());
-        host_.EditorDelay(t->family, Twentieths(hi & 0xFF, lo & 0xFF, frac & 0xFF));
+        host_.EditorDelay(t->family, DelayTwentieths(hi & 0xFF, lo & 0xFF, frac & 0xFF));
     }
     PaintDelayIn(*t, ch);
 }
@@ -100,7 +95,7 @@ void ReceivedParameters::PaintDelayIn(const Target& t, int ch)
     if (ch >= t.map.strips)
         return;
     const int twentieths =
-        Twentieths(t.At(t.map.inDlyMsHi + ch), t.At(t.map.inDlyMsLo + ch), t.At(t.map.inDlyFrac + ch));
+        DelayTwentieths(t.At(t.map.inDlyMsHi + ch), t.At(t.map.inDlyMsLo + ch), t.At(t.map.inDlyFrac + ch));
     host_.OverviewDelayCell(t.family, ch, DelayText(twentieths) + " ms");
 }
 
@@ -114,7 +109,7 @@ void ReceivedParameters::RC_DelayMain(int hi, int lo, int frac)
     t->At(t->map.mainDlyFrac) = static_cast<uint8_t>(frac);
     if (host_.MasterShown(t->slot)) {
         const ScopedFlag setting(host_.ControlsBeingSet());
-        host_.OutputDelay(OutputPage::Master, Twentieths(hi & 0xFF, lo & 0xFF, frac & 0xFF));
+        host_.OutputDelay(OutputPage::Master, DelayTwentieths(hi & 0xFF, lo & 0xFF, frac & 0xFF));
     }
 }
 
@@ -128,7 +123,7 @@ void ReceivedParameters::RC_DelayAux(int aux, int hi, int lo, int frac)
     t->At(t->map.auxDlyFrac + aux) = static_cast<uint8_t>(frac);
     if (host_.AuxShown(t->slot) && host_.SelectedAux(t->slot) == aux) {
         const ScopedFlag setting(host_.ControlsBeingSet());
-        host_.OutputDelay(OutputPage::Aux, Twentieths(hi & 0xFF, lo & 0xFF, frac & 0xFF));
+        host_.OutputDelay(OutputPage::Aux, DelayTwentieths(hi & 0xFF, lo & 0xFF, frac & 0xFF));
     }
 }
 

@@ -34,7 +34,7 @@ TEST_F(ChannelTest, WalkPaintsEveryChannelsStripMarksAndOverviewCells)
     R28().InPhantomMask = {0x80, 0x00};            // channel 16
     R28().InMicLineMask = {0x00, 0x00, 0x80, 0x00}; // channel 16 on MIC
     R28().InGainSens[15] = 72;
-    R28().InGainSens[24] = 1;
+    R28().InGainSens[24] = 13;
     R28().InDlyMsLo[3] = 12;
     R28().InDlyFrac[3] = 7;
     R28().InNGThr[7] = 0x83;
@@ -49,7 +49,7 @@ TEST_F(ChannelTest, WalkPaintsEveryChannelsStripMarksAndOverviewCells)
     EXPECT_EQ(host.sourceCaptions[15], "MIC");
     EXPECT_EQ(host.sourceCaptions[14], "LINE");
     EXPECT_EQ(host.gainCells[15], "46 dB");
-    EXPECT_EQ(host.gainCells[24], "-17.5 dB");
+    EXPECT_EQ(host.gainCells[24], "-11.5 dB");
     EXPECT_EQ(host.delayCells[3], "12.35 ms");
     EXPECT_FALSE((host.onOffCells[{InfoCell::Gate, 7}]));
     EXPECT_TRUE((host.onOffCells[{InfoCell::Gate, 6}]));
@@ -80,6 +80,7 @@ TEST_F(ChannelTest, FillsLeaveTheRecordAndTheCallersFlagsAsTheyWere)
     }
 }
 
+// The delay is the one value shown as the record holds it; its arrows stop at their end.
 TEST_F(ChannelTest, OutOfRangeCodesAreShownAtTheEndsOfTheirFields)
 {
     auto& editor = Console(0);
@@ -94,11 +95,27 @@ TEST_F(ChannelTest, OutOfRangeCodesAreShownAtTheEndsOfTheirFields)
     EXPECT_EQ(look.gain.code, 72);
     EXPECT_EQ(look.gain.text, "18");
     EXPECT_EQ(look.delay.code, 300);
-    EXPECT_EQ(look.delay.text, "15");
+    EXPECT_EQ(look.delay.text, "40");
+    EXPECT_EQ(host.delayCells[2], "40 ms");
     EXPECT_EQ(look.gate[0].text, "-50");
     EXPECT_EQ(look.gate[1].text, "1000");
     EXPECT_EQ(look.cmp[1].text, "32:1");
     EXPECT_EQ(look.cmp[4].text, "1000");
+
+    // Channel 12 takes codes 12..60 (-12..+12 dB) only.
+    const struct {
+        int stored;
+        int code;
+        const char* text;
+    } narrow[] = {{3, 12, "-12"}, {70, 60, "12"}, {30, 30, "-3"}};
+    for (const auto& c : narrow) {
+        R16().InGainSens[12] = static_cast<uint8_t>(c.stored);
+        Show(12);
+        EXPECT_EQ(look.gain.code, c.code) << c.stored;
+        EXPECT_EQ(look.gain.text, c.text) << c.stored;
+        EXPECT_EQ(host.gainCells[12], std::string(c.text) + " dB") << c.stored;
+        EXPECT_EQ(R16().InGainSens[12], c.stored);
+    }
 }
 
 TEST_F(ChannelTest, ShowingAChannelSetsUpItsSourceFeedbackAndEqualiser)

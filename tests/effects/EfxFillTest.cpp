@@ -105,13 +105,16 @@ TEST_F(EfxEditorRig, AFillLeavesTheRecordAndShowsTheReverbLowPassInRange)
             EXPECT_EQ(RecordBytes(), before);
         }
     }
-    // Shown clamped; a lookup beyond its table lights nothing.
+    // Shown clamped; a list's code beyond it names no entry in the look (an edit elsewhere keeps
+    // the code), and the return strips show its last entry.
     SelectFamily(0);
     editor.reset();
+    efxHost.labels.clear();
     Editor();
     EXPECT_EQ(Look().par[kParDensity].step, 100);
     EXPECT_EQ(Look().par[kParDensity].text, "100");
     EXPECT_EQ(Look().par[kParRevDecay].step, 31);
+    EXPECT_EQ(Look().par[kParRevDecay].text, "8");
     EXPECT_EQ(Look().par[kParDelay].step, 13600);
     EXPECT_EQ(Look().filter[1].type, kNoListEntry);
     EXPECT_EQ(Look().filter[1].freqText, "20");
@@ -119,7 +122,8 @@ TEST_F(EfxEditorRig, AFillLeavesTheRecordAndShowsTheReverbLowPassInRange)
     EXPECT_EQ(Look().eq[5].qCode, 197);
     EXPECT_EQ(Look().modType, kNoListEntry);
     EXPECT_EQ(Look().roomType, kNoListEntry);
-    EXPECT_TRUE(efxHost.labels.empty());
+    EXPECT_EQ(Look().par[kParRoomDecay].text, "3.5");
+    EXPECT_EQ(efxHost.labels, (std::vector<std::pair<int, std::string>>{{2, "Phaser + Tremolo"}, {3, "Large Room"}}));
 }
 
 // The FX1 low-pass shown in range is what an apply of that filter stores and sends.

@@ -57,7 +57,8 @@ TEST_F(SimOutputTest, AuxScreenShowsTheSelectedBusByNameAndLimitsItsDelayByFamil
     StartOutputs(1);
     ctx.Image.AuxNames28[5] = "Wedge <6>";
     SelectAux(5);
-    // 125 ms on a mixer whose aux delays end at 100 ms.
+    // 125 ms on a mixer whose aux delays end at 100 ms: the arrows stop at their end, the text
+    // shows the delay the mixer holds.
     ctx.Image.DeviceState28[kSlot].AuxDlyMsLo[5] = 125;
     const auto before = ctx.Image.DeviceState28[kSlot];
     aux->InitFrmAux();
@@ -65,7 +66,7 @@ TEST_F(SimOutputTest, AuxScreenShowsTheSelectedBusByNameAndLimitsItsDelayByFamil
     EXPECT_EQ(aux->LabelNameAuxPage()->textFormat(), Qt::PlainText);
     EXPECT_EQ(aux->TextInDly()->maximum(), 2000);
     EXPECT_EQ(aux->TextInDly()->code(), 2000);
-    EXPECT_EQ(Text(aux->TextInDly()), "100");
+    EXPECT_EQ(Text(aux->TextInDly()), "125");
     EXPECT_TRUE(std::ranges::equal(qz::RecordBytes(before), qz::RecordBytes(ctx.Image.DeviceState28[kSlot])));
 
     // The same screen later fills for a mixer of the other family.
@@ -82,7 +83,8 @@ TEST_F(SimOutputTest, AuxScreenShowsTheSelectedBusByNameAndLimitsItsDelayByFamil
     EXPECT_EQ(sim->CountOf(Kind::Frame), 0);
 }
 
-// Values beyond their fields' ranges, as a damaged preset or another client may leave them.
+// Values beyond their fields' ranges, as a damaged preset or another client may leave them. The
+// delay's text is the one value shown as the mixer holds it.
 TEST_F(SimOutputTest, ValuesBeyondTheirRangesAreShownAtTheEndsAndKeptInTheRecord)
 {
     StartOutputs(0);
@@ -92,7 +94,7 @@ TEST_F(SimOutputTest, ValuesBeyondTheirRangesAreShownAtTheEndsAndKeptInTheRecord
     r.MainCmpKnee = 130;
     r.MainCmpRel = 40;
     r.MainCmpAtk = 60;
-    r.MainDlyMsHi = 1;     // 256 ms
+    r.MainDlyMsHi = 1;     // 256 ms and 25 twentieths
     r.MainDlyFrac = 25;
     r.MainFbkFreqDisp = 20;
     r.MainDlfLoBoost = 150;
@@ -107,7 +109,8 @@ TEST_F(SimOutputTest, ValuesBeyondTheirRangesAreShownAtTheEndsAndKeptInTheRecord
     const char* cmp[] = {"0", "32:1", "100", "15", "1000"};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(Text(master->TextInCmp(i)), cmp[i]) << i;
-    EXPECT_EQ(Text(master->TextInDly()), "150");
+    EXPECT_EQ(master->TextInDly()->code(), 3000);
+    EXPECT_EQ(Text(master->TextInDly()), "257.25");
     EXPECT_EQ(Text(master->TextFreqFeedback()), "8");
     EXPECT_EQ(Text(master->TextDLF(0)), "100");
     EXPECT_EQ(Text(master->TextDLF(1)), "100");

@@ -111,14 +111,14 @@ TEST_F(SimOutputFilterTest, ALetterWarnsAndATypeChangeRestoresTheStoredFrequency
     EXPECT_EQ(FramesOf(36), std::vector<Bytes>{Expected(36, {1, 0, 0, 4, 0, 100, 0, 0})});
 }
 
-// A type the list does not hold: no entry chosen, the handle hidden and the curve flat; an
+// A type the list does not hold shows as "Bypass", its handle hidden and its curve flat; an
 // apply keeps the stored type.
-TEST_F(SimOutputFilterTest, AStoredTypeBeyondTheListSelectsNothing)
+TEST_F(SimOutputFilterTest, AStoredTypeBeyondTheListShowsBypass)
 {
     Start(0, 0);
     WithRecord([](auto& r) { r.MainLPType = 9; });
     master->InitFrmMaster();
-    EXPECT_EQ(master->ComboHpLP(1)->currentIndex(), -1);
+    EXPECT_EQ(master->ComboHpLP(1)->currentIndex(), 0);
     EXPECT_TRUE(master->Label5(9)->isHidden());
     for (double level : ctx.OutputEq.Curves->MainHpLp[1])
         ASSERT_EQ(level, 0.0);

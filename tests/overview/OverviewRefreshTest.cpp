@@ -210,4 +210,45 @@ TEST_F(OverviewTest, LinkedPairRefreshPaintsTheSecondChannelsCells)
     Close();
 }
 
+// A gain beyond the channel's range is shown at its nearest end (a narrow-range channel takes
+// -12..+12 dB only), a delay as the record holds it; the record keeps both.
+TEST_F(OverviewTest, GainAndDelayCellsShowARecordBeyondTheirRanges)
+{
+    struct Case {
+        int family, ch;
+        uint8_t gain;
+        const char* gainCaption;
+        uint8_t delayHi, delayLo, delayFrac;
+        const char* delayCaption;
+    } const cases[] = {
+        {0, 1, 200, "18 dB", 0, 15, 19, "15.95 ms"},   // line scale
+        {0, 12, 3, "-12 dB", 1, 0, 0, "256 ms"},       // narrow range
+        {0, 14, 70, "12 dB", 0, 0, 25, "1.25 ms"},
+        {1, 24, 0, "-12 dB", 0, 150, 0, "150 ms"},
+        {1, 29, 61, "12 dB", 0, 15, 19, "15.95 ms"},
+        {1, 20, 73, "18 dB", 0, 3, 0, "3 ms"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.family) + " channel " + std::to_string(c.ch));
+        UseFamily(c.family);
+        const auto set = [&c](auto& r) {
+            r.InGainSens[static_cast<size_t>(c.ch)] = c.gain;
+            r.InDlyMsHi[static_cast<size_t>(c.ch)] = c.delayHi;
+            r.InDlyMsLo[static_cast<size_t>(c.ch)] = c.delayLo;
+            r.InDlyFrac[static_cast<size_t>(c.ch)] = c.delayFrac;
+        };
+        if (c.family == 1)
+            set(ctx.Image.DeviceState28[kSlot]);
+        else
+            set(ctx.Image.DeviceState16[kSlot]);
+        const std::vector<uint8_t> before(Record().begin(), Record().end());
+        panel->PaintGainCell(c.ch);
+        panel->PaintDelayCell(c.ch);
+        EXPECT_EQ(CellOf(c.ch, Cell::Gain).caption, c.gainCaption);
+        EXPECT_EQ(CellOf(c.ch, Cell::Delay).caption, c.delayCaption);
+        EXPECT_TRUE(std::ranges::equal(Record(), before));
+    }
+    Close();
+}
+
 } // namespace

@@ -7,6 +7,8 @@
 
 #include "shell/ShellFixture.h"
 
+#include "EveryScreenFill.h"
+
 #include "faultkit/MixerToGuiContext.h"
 #include "faultkit/RecordCompare.h"
 #include "faultkit/WholeReRead.h"
@@ -18,10 +20,6 @@
 
 #include "screens/buses/BusFamily.h"
 #include "screens/effects/EfxRecordMap.h"
-#include "screens/effects/FrmEditEfx.h"
-#include "screens/output_eq/EqEditorInstance.h"
-#include "screens/output_eq/OutputEqEditor.h"
-#include "screens/outputs/OutputBusDescriptor.h"
 #include "state/DeviceImage.h"
 #include "state/SetupRecord.h"
 #include "state/StatePacking.h"
@@ -99,76 +97,6 @@ protected:
             at(e.At(lowPass.freqHi, m)) = 0;
             at(e.At(lowPass.freqLo, m)) = 0;
             at(e.At(lowPass.type, m)) = 7;
-        }
-    }
-
-    // The mixer's memory as the records describe it, unpacked again as a connect or a recall
-    // does: the unpacking fills every screen of the family.
-    void UnpackAsFromTheMixer()
-    {
-        DeviceImage& image = Ctx().Image;
-        image.MemoryBuffer.fill(0);
-        if (Big()) {
-            PackState28(image, 0);
-            UnpackState28(image, 0, Ctx());
-        } else {
-            PackState16(image, 0);
-            UnpackState16(image, 0, Ctx());
-        }
-    }
-
-    void FillEveryScreen()
-    {
-        AppContext& c = Ctx();
-        const MixerFamily family = Family();
-        const buses::BusFamily& f = buses::BusFamilyFor(FamilyIndex());
-        c.Image.InputParShown[0] = true;
-        UnpackAsFromTheMixer();
-        for (int view = 0; view < f.views; ++view) {
-            c.Connect.SelectedBus[0] = static_cast<int16_t>(view);
-            c.InitFrmBusEfx(family);
-            c.InitFrmFaderSelect(family);
-            c.InitFrmBus(family);
-        }
-        c.Connect.SelectedBus[0] = 0;
-        for (int aux = 0; aux < f.auxBuses; ++aux) {
-            c.Connect.SelectedAux[0] = static_cast<int16_t>(aux);
-            c.InitFrmAux(family);
-        }
-        for (int input = 0; input < f.inputs; ++input) {
-            c.Connect.SelectedInput[0] = static_cast<int16_t>(input);
-            c.InitFrmInputPar(family);
-            c.InitInputParPageInputMix(family);
-        }
-        c.InitFrmMaster(family);
-        c.InitFrmOutput(family);
-        c.InitFrmMainOut(family);
-        c.InitFrmBusGroup(family);
-        c.InitFrmFaderMonitor(family);
-        c.InitFrmDucker(family);
-        c.InitFrmEditFeeback(family);
-        c.InitStatusInfo(family);
-        effects::FrmEditEfx* editor = c.Screens.FrmEditEfx;
-        ASSERT_NE(editor, nullptr);
-        editor->Form_Load();
-        // The second member of each pair that is not linked.
-        for (int pair = 0; Big() && pair < 4; ++pair)
-            editor->Console().LabelEfxEfx28_Click(pair + 4);
-        OpenOutputEqEditors();
-    }
-
-    void OpenOutputEqEditors()
-    {
-        AppContext& c = Ctx();
-        for (const outputs::OutputBus bus : {outputs::OutputBus::Main, outputs::OutputBus::Aux}) {
-            const bool main = bus == outputs::OutputBus::Main;
-            auto editor = std::make_unique<output_eq::OutputEqEditor>(c.EqEditors, output_eq::EditorInstanceOf(bus));
-            (main ? c.OutputEq.EditOutWindowOpen : c.OutputEq.EditAuxGraphWindowOpen) = true;
-            (main ? c.Screens.FrmEditOut : c.Screens.FrmEditAuxGraph) = editor.get();
-            editor->Form_Load();
-            editor->InitLoadFormExternal();
-            (main ? c.Screens.FrmEditOut : c.Screens.FrmEditAuxGraph) = nullptr;
-            (main ? c.OutputEq.EditOutWindowOpen : c.OutputEq.EditAuxGraphWindowOpen) = false;
         }
     }
 
@@ -269,7 +197,7 @@ TEST_P(FillLeavesRecordTest, EveryFillLeavesAnAdversarialRecordAsItIs)
         Plant(v, State());
         const std::vector<uint8_t> state(State().begin(), State().end());
         const std::vector<uint8_t> setup(SetupRecord().begin(), SetupRecord().end());
-        FillEveryScreen();
+        synctest::FillEveryScreen(Ctx(), FamilyIndex());
         ExpectUnchanged(state, setup, v);
     }
 }

@@ -99,13 +99,14 @@ TEST_F(EditorFromOtherClientTest, ForwardedFramesChangeTheOpenEditorsValuesAndNo
         // Delay 300 ms + 10 twentieths, feedback 50.
         {0, "F0 16 02 27 01 2C 32 0A 00 00 00 00 F7", "delay", [](const FrmEditEfx& e, const Par&) { return ParText(e, 3); }, "300.5"},
         {0, "F0 16 02 27 01 2C 32 0A 00 00 00 00 F7", "delay feedback", [](const FrmEditEfx& e, const Par&) { return ParText(e, 4); }, "50"},
-        // Large room, the last decay of its 13; then an index past the table keeps the text.
+        // Large room, the last decay of its 13; an index past the table shows that last one, a
+        // type past the list the list's last entry, a filter type past its list "Bypass".
         {0, "F0 16 02 29 02 0C 00 00 00 00 00 00 F7", "room type",
          [](const FrmEditEfx& e, const Par&) { return Number(e.RoomTypeCombo()->currentIndex()); }, "2"},
         {0, "F0 16 02 29 02 0C 00 00 00 00 00 00 F7", "room decay", [](const FrmEditEfx& e, const Par&) { return ParText(e, 9); }, "3.5"},
         {0, "F0 16 02 29 02 0D 00 00 00 00 00 00 F7", "room decay past its table", [](const FrmEditEfx& e, const Par&) { return ParText(e, 9); }, "3.5"},
         {0, "F0 16 02 29 05 03 00 00 00 00 00 00 F7", "room type past the list",
-         [](const FrmEditEfx& e, const Par&) { return Number(e.RoomTypeCombo()->currentIndex()); }, "-1"},
+         [](const FrmEditEfx& e, const Par&) { return Number(e.RoomTypeCombo()->currentIndex()); }, "2"},
         // Phaser, then its block: table 1, rate 1*256+44 -> 3.01 Hz.
         {0, "F0 16 02 25 00 02 02 00 00 00 00 00 F7", "modulation type",
          [](const FrmEditEfx& e, const Par&) { return Number(e.ModTypeCombo()->currentIndex()); }, "2"},
@@ -123,7 +124,7 @@ TEST_F(EditorFromOtherClientTest, ForwardedFramesChangeTheOpenEditorsValuesAndNo
         {0, "F0 16 02 24 00 01 00 02 00 96 00 00 F7", "FX2 high-pass type",
          [](const FrmEditEfx& e, const Par&) { return Number(e.FilterCombo(1)->currentIndex()); }, "2"},
         {0, "F0 16 02 24 00 01 00 05 00 96 00 00 F7", "filter type past the list",
-         [](const FrmEditEfx& e, const Par&) { return Number(e.FilterCombo(1)->currentIndex()); }, "-1"},
+         [](const FrmEditEfx& e, const Par&) { return Number(e.FilterCombo(1)->currentIndex()); }, "0"},
         // The reverb's EQ switched off.
         {0, "F0 16 02 08 03 00 01 00 00 00 00 00 F7", "EQ Enable",
          [](const FrmEditEfx& e, const Par&) { return Number(e.EqEnable()->isActive()); }, "0"},
@@ -188,16 +189,11 @@ TEST_F(EditorFromOtherClientTest, ForwardedFramesChangeTheOpenEditorsValuesAndNo
 
 // ---------------------------------------------------------------- repaint check
 
-// Edits the effects editor's fill does not draw as the received repaint does, for a reason of
-// its own: the fill repairs an FX1 low-pass type beyond the list, where a received one lights
-// nothing; the output equalisers' frames reach no editor here.
+// The output equalisers' frames reach no editor here.
 bool Compared(const std::vector<uint8_t>& frame)
 {
     const int code = frame[3];
-    if (code == 11 || code == 12 || code == 13)
-        return false;
-    const bool fx1LowPass = code == 36 && frame[4] == 0 && frame[5] % 4 == 0 && frame[6] != 0;
-    return !(fx1LowPass && frame[7] > 2);
+    return !(code == 11 || code == 12 || code == 13);
 }
 
 class EditorRepaintTest : public testing::Test {

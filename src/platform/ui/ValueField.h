@@ -61,6 +61,8 @@ public:
     // Typed entry. Without a typed range the number is not clamped.
     void setTypedRange(double low, double high);
     void clearTypedRange() { typedRange_.reset(); }
+    // The range a typed number is clamped to, when the field has one: the box's range.
+    std::optional<std::pair<double, double>> typedRange() const { return typedRange_; }
     // Value of each code for the nearest-step search; by default code i is worth i.
     void setStepValues(std::function<double(int)> valueOfCode);
     // Replaces the nearest-step search for fields whose code follows from the value by a rule;

@@ -5,6 +5,7 @@
 #include "screens/channel/SourceChoices.h"
 #include "state/DeviceImage.h"
 #include "state/NameTables.h"
+#include "state/ProcessingTexts.h"
 #include "state/RecordField.h"
 
 #include <algorithm>
@@ -118,15 +119,17 @@ void ChannelConsole::LoadValueRows(int channel)
 
 void ChannelConsole::LoadGainRow(int channel)
 {
-    SetCode(look_.gain, Byte(f_.inGainSens, channel), kGainMax);
+    // A code beyond the channel's gain range (12..60 on the narrow-range channels) is shown at
+    // the range's nearest end.
+    const bool narrow = IsNarrowGain(f_, channel);
+    SetCode(look_.gain, std::max<int>(Byte(f_.inGainSens, channel), narrow ? kNarrowGainLow : 0),
+            narrow ? kNarrowGainHigh : kGainMax);
     LoadInGainsSens(channel);
 }
 
 void ChannelConsole::LoadDelayRow(int channel)
 {
-    SetCode(look_.delay,
-            DelaySteps(Byte(f_.inDlyMsHi, channel), Byte(f_.inDlyMsLo, channel), Byte(f_.inDlyFrac, channel)),
-            kDelayMaxSteps);
+    SetCode(look_.delay, StoredDelay(channel), kDelayMaxSteps);
     LoadInDly(channel);
 }
 

@@ -131,6 +131,8 @@ private:
     void LinkSourceToPartner(int channel);
 
     // Values.
+    // The channel's delay as the record holds it, in twentieths of a millisecond.
+    int StoredDelay(int channel);
     void LinkGainToPartner(int channel);
     void SetGainLimits(int channel);
     void KeepAttackBelowRelease(int changedField);

@@ -2,6 +2,7 @@
 
 #include "link/ScopedFlag.h"
 #include "screens/channel/ChannelTexts.h"
+#include "state/ProcessingTexts.h"
 #include "state/ValueLaws.h"
 
 #include <algorithm>
@@ -91,6 +92,11 @@ void ChannelConsole::UpDownInGainSens_Change(int code)
 
 // ---------------------------------------------------------------- delay
 
+int ChannelConsole::StoredDelay(int channel)
+{
+    return DelayTwentieths(Byte(f_.inDlyMsHi, channel), Byte(f_.inDlyMsLo, channel), Byte(f_.inDlyFrac, channel));
+}
+
 void ChannelConsole::LoadInDly(int channel)
 {
     if (!Valid(channel))
@@ -105,7 +111,9 @@ void ChannelConsole::LoadInDly(int channel)
         Byte(f_.inDlyMsLo, channel) = low;
         Byte(f_.inDlyFrac, channel) = twentieths;
     }
-    const std::string text = DelayText(steps);
+    // A fill shows the delay the record holds, also beyond the field's range; the arrows stop
+    // at their end.
+    const std::string text = DelayText(filling_ ? StoredDelay(channel) : steps);
     WriteText(look_.delay, text);
     host_.OverviewDelayCell(f_.family, channel, text + " ms");
     Send(5, 0, U8(channel), high, low, twentieths);
@@ -116,11 +124,8 @@ void ChannelConsole::LinkLoadInDly(int channel)
     const int q = CopyToPartner(channel, {f_.inDlyMsHi, f_.inDlyMsLo, f_.inDlyFrac});
     if (q < 0)
         return;
-    const uint8_t high = Byte(f_.inDlyMsHi, q);
-    const uint8_t low = Byte(f_.inDlyMsLo, q);
-    const uint8_t twentieths = Byte(f_.inDlyFrac, q);
-    host_.OverviewDelayCell(f_.family, q, DelayText(DelaySteps(high, low, twentieths)) + " ms");
-    Send(5, 0, U8(q), high, low, twentieths);
+    host_.OverviewDelayCell(f_.family, q, DelayText(StoredDelay(q)) + " ms");
+    Send(5, 0, U8(q), Byte(f_.inDlyMsHi, q), Byte(f_.inDlyMsLo, q), Byte(f_.inDlyFrac, q));
 }
 
 void ChannelConsole::UpDownInDlyA_Change(int code)

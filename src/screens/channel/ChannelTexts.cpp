@@ -25,10 +25,6 @@ std::string GainText(int code, bool micScale)
     return Number(micScale ? code / 2.0 + 10.0 : code / 2.0 - 18.0, 1);
 }
 
-std::string DelayText(int steps) { return Number(steps * 0.05, 2); }
-
-int DelaySteps(int msHigh, int msLow, int twentieths) { return (msHigh * 256 + msLow) * 20 + twentieths; }
-
 int DelayStepsOf(double ms) { return static_cast<int>(std::nearbyint(ms * 20.0)); }
 
 std::string GateText(int field, int code)

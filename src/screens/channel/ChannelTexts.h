@@ -9,10 +9,6 @@ namespace qz::channel {
 
 // Gain code 0..72: mic scale code/2 + 10 dB, line scale code/2 - 18 dB.
 std::string GainText(int code, bool micScale);
-// Delay in steps of 0.05 ms.
-std::string DelayText(int steps);
-// Delay bytes as stored: whole milliseconds (high, low) and twentieths.
-int DelaySteps(int msHigh, int msLow, int twentieths);
 // A typed delay in ms to the nearest step, an exact half going to the even step.
 int DelayStepsOf(double ms);
 

@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kFx1LowPass = 5;
 
+constexpr int kLowestHz = 20;
+constexpr int kHighestHz = 20000;
+
 struct FilterShown {
     int hz;
     int type;
@@ -26,11 +29,21 @@ struct FilterShown {
 FilterShown Fx1LowPassShown(int hi, int lo, int type)
 {
     int hz = std::min(hi, 78) * 256 + lo;
-    if (hz > 20000)
-        hz = 20000;
-    if (hz < 20)
+    if (hz > kHighestHz)
+        hz = kHighestHz;
+    if (hz < kLowestHz)
         hz = 6000;
     return {hz, type < static_cast<int>(kFilterTypeItems.size()) ? type : 0};
+}
+
+// The other filters: the frequency at the nearer end of 20..20000 Hz; a type beyond the list
+// names no entry (the list shows "Bypass", and an edit of the frequency keeps the stored type).
+FilterShown FilterShownOf(int Index, int hi, int lo, int type)
+{
+    if (Index == kFx1LowPass)
+        return Fx1LowPassShown(hi, lo, type);
+    return {std::clamp(hi * 256 + lo, kLowestHz, kHighestHz),
+            ListIndexOf(type, static_cast<int>(kFilterTypeItems.size()))};
 }
 
 } // namespace
@@ -47,9 +60,9 @@ void EfxEditorConsole::FillFilter(int Index, int member)
     const int hi = Byte(f.freqHi, member);
     const int lo = Byte(f.freqLo, member);
     const int type = Byte(f.type, member);
-    const FilterShown shown = Index == kFx1LowPass ? Fx1LowPassShown(hi, lo, type) : FilterShown{hi * 256 + lo, type};
+    const FilterShown shown = FilterShownOf(Index, hi, lo, type);
     look.freqText = QString::number(shown.hz);
-    look.type = ListIndexOf(shown.type, static_cast<int>(kFilterTypeItems.size()));
+    look.type = shown.type;
 }
 
 void EfxEditorConsole::FillEqBand(int Index, int member)
@@ -139,8 +152,8 @@ void EfxEditorConsole::InitEfx3()
     const ScopedFlag efxSuppressed(host_.EfxSendingSuppressed());
     const ScopedFlag filling(filling_);
     FillModPanel(0, false);
-    if (look_.modType != kNoListEntry)
-        host_.SetLabelInfoEfx(kModulationPair, kModTypeReturnNames[static_cast<size_t>(look_.modType)]);
+    const int shown = ShownEntry(look_.modType, static_cast<int>(kModTypeItems.size()));
+    host_.SetLabelInfoEfx(kModulationPair, kModTypeReturnNames[static_cast<size_t>(shown)]);
 }
 
 void EfxEditorConsole::InitEfx48()
@@ -160,16 +173,19 @@ void EfxEditorConsole::InitEfx48()
     LoadRoomType();
 }
 
-// The modulation panel for the stored type: labels, frames, LFO table and the values the type
-// uses, each taken in through the parameter commit. The 16-channel panel leaves the tremolo
-// values of the combined types to the editor's fill.
+// The modulation panel for the type its list shows: labels, frames, LFO table and the values
+// the type uses, each shown by its law. The 16-channel panel leaves the tremolo values of the
+// combined types to the editor's fill.
 void EfxEditorConsole::FillModPanel(int member, bool tremoloOfCombinedTypes)
 {
     const EfxRecordMap& map = Map();
-    const int modType = Byte(map.modType, member);
-    const std::optional<ModTypeUse> use = ModTypeUseOf(modType);
+    const std::optional<ModTypeUse> use = ModTypeUseOf(ShownModType(member));
     if (!use)
         return;
+    const auto show = [this, member](int Index, int step) {
+        SetParStep(Index, step);
+        ShowParText(Index, member, look_.par[static_cast<size_t>(Index)].step);
+    };
     Paint(look_.labelMod, use->modulation ? QStringLiteral("MODULATION: ON") : QStringLiteral("MODULATION: OFF"));
     Paint(look_.labelModOn, use->modulation);
     Paint(look_.labelTremolo, use->tremolo ? QStringLiteral("TREMOLO: ON") : QStringLiteral("TREMOLO: OFF"));
@@ -185,32 +201,35 @@ void EfxEditorConsole::FillModPanel(int member, bool tremoloOfCombinedTypes)
         look_.lfoTable = ListIndexOf(Byte(use->phaser ? map.phaserTable : map.modTable, member),
                                      static_cast<int>(kLfoTableItems.size()));
     }
-    if (use->modulation) {
-        const int rate = use->phaser ? Byte(map.phaserRateHi, member) * 256 + Byte(map.phaserRateLo, member)
-                                     : Byte(map.modRateHi, member) * 256 + Byte(map.modRateLo, member);
-        SetParStep(kParModRate, rate);
-        LoadEfxPar(kParModRate);
-    }
-    if (use->feedback) {
-        SetParStep(kParModFeedback, Byte(map.modFbk, member));
-        LoadEfxPar(kParModFeedback);
-    }
+    if (use->modulation)
+        show(kParModRate, use->phaser ? Byte(map.phaserRateHi, member) * 256 + Byte(map.phaserRateLo, member)
+                                      : Byte(map.modRateHi, member) * 256 + Byte(map.modRateLo, member));
+    if (use->feedback)
+        show(kParModFeedback, Byte(map.modFbk, member));
     const bool tremoloOnly = use->tremolo && !use->modulation;
     if (tremoloOnly || (use->tremolo && tremoloOfCombinedTypes)) {
-        SetParStep(kParTremoloRate, Byte(map.tremoloRateHi, member) * 256 + Byte(map.tremoloRateLo, member));
-        LoadEfxPar(kParTremoloRate);
-        SetParStep(kParModAmp, Byte(map.modAmp, member));
-        LoadEfxPar(kParModAmp);
+        show(kParTremoloRate, Byte(map.tremoloRateHi, member) * 256 + Byte(map.tremoloRateLo, member));
+        show(kParModAmp, Byte(map.modAmp, member));
     }
 }
 
+// The stored decay index, which may lie beyond the step range of the arrows, read in the table
+// of the room type shown.
 void EfxEditorConsole::ShowRoomDecayText(int member)
 {
-    const EfxRecordMap& map = Map();
-    const std::span<const double> table = RoomDecayTable(host_.Tables(), Byte(map.roomType, member));
-    const size_t index = Byte(map.roomDecayIdx, member);
-    if (index < table.size())
-        look_.par[kParRoomDecay].text = EfxValueText(table[index]);
+    ShowParText(kParRoomDecay, member, Byte(Map().roomDecayIdx, member));
+}
+
+int EfxEditorConsole::ShownModType(int member)
+{
+    const int entries = static_cast<int>(kModTypeItems.size());
+    return ShownEntry(ListIndexOf(Byte(Map().modType, member), entries), entries);
+}
+
+int EfxEditorConsole::ShownRoomType(int member)
+{
+    const int entries = static_cast<int>(kRoomTypeItems.size());
+    return ShownEntry(ListIndexOf(Byte(Map().roomType, member), entries), entries);
 }
 
 } // namespace qz::effects

@@ -123,17 +123,15 @@ void EfxEditorConsole::ShowParText(int Index, int member, int step)
     switch (kEfxPars[static_cast<size_t>(Index)].law) {
     case ParLaw::Percent: text = QString::number(step); break;
     case ParLaw::RevDecay:
-        // A stored index beyond the table lights nothing: the text stays.
-        if (Byte(Map().revDecayIdx, member) > kRevDecayLast && filling_)
-            break;
-        text = EfxValueText(host_.Tables().RevDecay[static_cast<size_t>(std::min(step, kRevDecayLast))]);
+        text = EfxValueText(host_.Tables().RevDecay[static_cast<size_t>(std::clamp(step, 0, kRevDecayLast))]);
         break;
     case ParLaw::Twentieths: text = EfxValueText(TwentiethsValue(step)); break;
     case ParLaw::Rate: text = EfxValueText(RateValue(step)); break;
     case ParLaw::RoomDecay: {
-        const std::span<const double> table = RoomDecayTable(host_.Tables(), Byte(Map().roomType, member));
-        if (static_cast<size_t>(step) < table.size())
-            text = EfxValueText(table[static_cast<size_t>(step)]);
+        // An index beyond the table shows its last entry.
+        const std::span<const double> table = RoomDecayTable(host_.Tables(), ShownRoomType(member));
+        if (!table.empty())
+            text = EfxValueText(table[std::min(static_cast<size_t>(std::max(step, 0)), table.size() - 1)]);
         break;
     }
     case ParLaw::None: break;
@@ -242,8 +240,8 @@ void EfxEditorConsole::LoadRoomType()
     if (Send(kCmdEfxRoom, {type, decay, 0, member, 0, 0, 0, 0}) == -1)
         return;
     if (Family() == 0) {
-        if (look_.roomType != kNoListEntry)
-            host_.SetLabelInfoEfx(kRoomPair, kRoomTypeItems[static_cast<size_t>(look_.roomType)]);
+        const int shown = ShownEntry(look_.roomType, static_cast<int>(kRoomTypeItems.size()));
+        host_.SetLabelInfoEfx(kRoomPair, kRoomTypeItems[static_cast<size_t>(shown)]);
         return;
     }
     if (!CopiesToPartner(kRoomPair))

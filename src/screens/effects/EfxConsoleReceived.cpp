@@ -35,13 +35,11 @@ void EfxEditorConsole::ShowReceivedBand(int Index)
     LoadEfxEqFilter(Index);
 }
 
-void EfxEditorConsole::ShowReceivedFilter(int Index, const QString& frequency, int type)
+// The filter of the member shown, as the fill shows it (the handler has stored the bytes).
+void EfxEditorConsole::ShowReceivedFilter(int Index)
 {
-    if (Index < 0 || Index >= kEfxFilterCount)
-        return;
-    EfxFilterLook& filter = look_.filter[static_cast<size_t>(Index)];
-    filter.freqText = frequency;
-    filter.type = ListIndexOf(type, static_cast<int>(kFilterTypeItems.size()));
+    if (Index >= 0 && Index < kEfxFilterCount)
+        FillFilter(Index, EditedMember(kEfxFilters[static_cast<size_t>(Index)].pair));
 }
 
 // The text follows the box's own law from the step shown; a decay index beyond its table

@@ -6,8 +6,10 @@
 //
 // Fills never send: each runs inside a scoped EfxSendingSuppressed guard and writes no record
 // byte, copies to the second member of a linked pair included. A value outside its control's
-// range is shown clamped (the FX1 low-pass frequency and type brought into range) and stays in
-// the record as the mixer holds it.
+// range is shown at its nearest end (the FX1 low-pass frequency and type brought into range,
+// the other filters' frequencies within 20..20000 Hz, a filter type beyond its list as
+// "Bypass", another list's code beyond it as its last entry) and stays in the record as the
+// mixer holds it.
 
 #include "link/AddressBytes.h"
 #include "screens/effects/EfxEditorHost.h"
@@ -99,11 +101,11 @@ public:
 
     // Another client's change, shown from the record: the controls the received message names
     // take their values, the commits only paint. Nothing is stored, copied to a linked partner
-    // or sent, and a value beyond its control's list lights nothing.
+    // or sent; a value beyond its control's range is shown as the fill shows it.
     void ShowReceivedPair(int pair);
     void ShowReceivedBandControls(int Index, int gainCode, int qCode, const QString& frequency);
     void ShowReceivedBand(int Index);
-    void ShowReceivedFilter(int Index, const QString& frequency, int type);
+    void ShowReceivedFilter(int Index);
     void ShowReceivedPar(int Index, int step);
     void ShowReceivedParStep(int Index, int step);
     void ShowReceivedLfoTable(int listIndex);
@@ -135,6 +137,10 @@ private:
     void SetParStep(int Index, int step);
     void ShowParText(int Index, int member, int step);
     void ShowRoomDecayText(int member);
+    // A member's modulation and room types as their lists show them (beyond a list: its last
+    // entry).
+    int ShownModType(int member);
+    int ShownRoomType(int member);
     void ApplyTypedValue(int Index, double low, double high, int (*search)(double));
     int SendParCommand(int Index, int m, int memberByte);
     int SendModBlockOf(int m, int memberByte);

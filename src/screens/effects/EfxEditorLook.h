@@ -18,6 +18,13 @@ inline constexpr int kNoListEntry = -1;
 // The list index of a stored code: the code itself, or none beyond the list's entries.
 int ListIndexOf(int code, int entries);
 
+// The entry a list shows for a list index: a stored code beyond the list (none in the look, so
+// an edit elsewhere keeps that code) shows the last entry, the list's nearest end.
+inline int ShownEntry(int listIndex, int entries) { return listIndex == kNoListEntry ? entries - 1 : listIndex; }
+// A filter's type list shows a type beyond it as "Bypass", as the FX1 low-pass's is brought
+// into range.
+inline int ShownFilterType(int listIndex) { return listIndex == kNoListEntry ? 0 : listIndex; }
+
 struct EfxParLook {
     int step = 0;       // UpDownEfxPar
     QString text;       // TextEfxPar

@@ -368,8 +368,9 @@ void FrmEditEfx::Sync()
 
     for (size_t i = 0; i < filterFields_.size(); ++i) {
         filterFields_[i]->setText(look.filter[i].freqText);
-        if (filterCombos_[i]->currentIndex() != look.filter[i].type)
-            filterCombos_[i]->setCurrentIndex(look.filter[i].type);
+        const int type = ShownFilterType(look.filter[i].type);
+        if (filterCombos_[i]->currentIndex() != type)
+            filterCombos_[i]->setCurrentIndex(type);
     }
     for (size_t i = 0; i < eqFrames_.size(); ++i) {
         const EfxEqBandLook& band = look.eq[i];
@@ -390,8 +391,9 @@ void FrmEditEfx::Sync()
 
     for (auto [combo, index] : {std::pair{comboEfx3_, look.modType}, std::pair{combo3_, look.lfoTable},
                                 std::pair{comboEfx4_, look.roomType}}) {
-        if (combo->currentIndex() != index)
-            combo->setCurrentIndex(index);
+        const int shown = ShownEntry(index, combo->count());
+        if (combo->currentIndex() != shown)
+            combo->setCurrentIndex(shown);
     }
     labelMod_->setText(look.labelMod);
     SetTextColour(labelMod_, LabelColour(look.labelModOn));
@@ -444,10 +446,7 @@ void FrmEditEfx::ShowReceivedBandControls(int Index, int gainCode, int qCode, co
     Run([&] { console_.ShowReceivedBandControls(Index, gainCode, qCode, frequency); });
 }
 void FrmEditEfx::ShowReceivedBand(int Index) { Run([this, Index] { console_.ShowReceivedBand(Index); }); }
-void FrmEditEfx::ShowReceivedFilter(int Index, const QString& frequency, int type)
-{
-    Run([&] { console_.ShowReceivedFilter(Index, frequency, type); });
-}
+void FrmEditEfx::ShowReceivedFilter(int Index) { Run([this, Index] { console_.ShowReceivedFilter(Index); }); }
 void FrmEditEfx::ShowReceivedPar(int Index, int step) { Run([this, Index, step] { console_.ShowReceivedPar(Index, step); }); }
 void FrmEditEfx::ShowReceivedParStep(int Index, int step) { Run([this, Index, step] { console_.ShowReceivedParStep(Index, step); }); }
 void FrmEditEfx::ShowReceivedLfoTable(int listIndex) { Run([this, listIndex] { console_.ShowReceivedLfoTable(listIndex); }); }

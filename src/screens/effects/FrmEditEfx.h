@@ -60,7 +60,7 @@ public:
     void ShowReceivedPair(int pair);
     void ShowReceivedBandControls(int Index, int gainCode, int qCode, const QString& frequency);
     void ShowReceivedBand(int Index);
-    void ShowReceivedFilter(int Index, const QString& frequency, int type);
+    void ShowReceivedFilter(int Index);
     void ShowReceivedPar(int Index, int step);
     void ShowReceivedParStep(int Index, int step);
     void ShowReceivedLfoTable(int listIndex);

@@ -569,8 +569,8 @@ void OutputEqEditor::SyncPeq()
         peqFlat_->setActive(look.flatLit);
     }
     for (size_t i = 0; i < 2; ++i) {
-        if (filterSlope_[i]->currentIndex() != look.filters[i].slope)
-            filterSlope_[i]->setCurrentIndex(look.filters[i].slope);
+        if (filterSlope_[i]->currentIndex() != outputs::ShownSlope(look.filters[i]))
+            filterSlope_[i]->setCurrentIndex(outputs::ShownSlope(look.filters[i]));
     }
     for (size_t h = 0; h < handles_.size(); ++h) {
         ui::GraphHandle* handle = handles_[h];

@@ -284,8 +284,8 @@ void OutputBusScreen::SyncEq()
         eqFlat_->setActive(look.flatLit);
     }
     for (size_t i = 0; i < 2; ++i) {
-        if (filterSlope_[i]->currentIndex() != look.filters[i].slope)
-            filterSlope_[i]->setCurrentIndex(look.filters[i].slope);
+        if (filterSlope_[i]->currentIndex() != outputs::ShownSlope(look.filters[i]))
+            filterSlope_[i]->setCurrentIndex(outputs::ShownSlope(look.filters[i]));
     }
     geqSwitch_->setActive(look.geqOn);
     geqSwitch_->setCaption(QString::fromLatin1(look.geqOn ? "ON" : "OFF"));

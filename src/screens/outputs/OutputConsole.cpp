@@ -164,13 +164,12 @@ void OutputConsole::InitMain()
     ShowViewGraphButton();
 }
 
-// A code beyond a field's range is shown at the range's end; the record keeps it.
+// A delay beyond the field's range stands at the arrows' end; the record keeps it.
 void OutputConsole::FillDelay(const BusFields& f)
 {
     {
         ScopedFlag settingControls(host_.ControlsBeingSet(), true);
-        const int32_t ms = At(f.delayMsHi) * 256 + At(f.delayMsLo);
-        SetCode(look_.delay, ms * 20 + At(f.delayFrac));
+        SetCode(look_.delay, StoredDelay(f));
     }
     ApplyDelay(AuxIndex(), false);
 }

@@ -163,6 +163,8 @@ private:
     void FillCompressor(const BusFields& f);
 
     void MirrorPhase(bool inverted, int shownBus);
+    // The bus's delay as the record holds it, in twentieths of a millisecond.
+    int32_t StoredDelay(const BusFields& f);
     void ApplyDelay(int n, bool store);
     void ApplyCompressor(int n, bool compare, bool store);
     void ShowCompressorSwitch(bool off);

@@ -14,6 +14,8 @@ namespace {
 
 // Slope codes 1..6 are filters; 0 is "Bypass" and the list has no entry above 6.
 constexpr int kHighestSlope = 6;
+constexpr int kLowestHz = 20;
+constexpr int kHighestHz = 20000;
 
 bool IsFilterIndex(int i) { return i == 0 || i == 1; }
 
@@ -30,13 +32,14 @@ int OutputConsole::StoredFilterFrequency(int i)
     return At(f.freqHi) * 256 + At(f.freqLo);
 }
 
+// A stored frequency beyond 20..20000 Hz shows at the nearer end.
 void OutputConsole::SetFilterControls(int i)
 {
     const uint8_t type = At(FilterFields(i).type);
     FilterLook& filter = look_.filters[static_cast<size_t>(i)];
     ScopedFlag settingControls(host_.ControlsBeingSet(), true);
     Assign(filter.slope, type <= kHighestSlope ? int(type) : -1);
-    WriteText(filter.freq, std::to_string(StoredFilterFrequency(i)));
+    WriteText(filter.freq, std::to_string(std::clamp(StoredFilterFrequency(i), kLowestHz, kHighestHz)));
 }
 
 // Both slope choices and frequencies, both filters applied, then both curves.
@@ -65,7 +68,7 @@ void OutputConsole::ApplyFilter(int i, bool store)
     FilterLook& filter = look_.filters[static_cast<size_t>(i)];
 
     const double typed = connect::ReadTypedNumber(filter.freq.text).value_or(StoredFilterFrequency(i));
-    const int hz = static_cast<int>(connect::RoundHalfEven(std::clamp(typed, 20.0, 20000.0)));
+    const int hz = static_cast<int>(connect::RoundHalfEven(std::clamp<double>(typed, kLowestHz, kHighestHz)));
     if (store) {
         const AddressBytes bytes = AddressToBytes(hz);
         At(f.freqHi) = bytes[2];
@@ -100,7 +103,7 @@ void OutputConsole::LoadHPLPExternal(int i)
     const uint8_t type = At(FilterFields(i).type);
     const double typed = connect::ReadTypedNumber(look_.filters[static_cast<size_t>(i)].freq.text)
                              .value_or(StoredFilterFrequency(i));
-    PlaceFilterHandle(i, type, std::clamp(typed, 20.0, 20000.0));
+    PlaceFilterHandle(i, type, std::clamp<double>(typed, kLowestHz, kHighestHz));
     FilterCurve(i);
 }
 

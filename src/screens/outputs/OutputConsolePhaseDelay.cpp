@@ -65,6 +65,11 @@ void OutputConsole::UpDownInDlyA_Change(int code)
     LoadInDly(AuxIndex());
 }
 
+int32_t OutputConsole::StoredDelay(const BusFields& f)
+{
+    return DelayTwentieths(At(f.delayMsHi), At(f.delayMsLo), At(f.delayFrac));
+}
+
 void OutputConsole::ApplyDelay(int n, bool store)
 {
     const BusFields f = FieldsOf(n);
@@ -77,7 +82,8 @@ void OutputConsole::ApplyDelay(int n, bool store)
         At(f.delayMsLo) = msLo;
         At(f.delayFrac) = frac;
     }
-    WriteText(look_.delay, DelayText(code));
+    // A fill shows the delay the record holds, also beyond the field's range.
+    WriteText(look_.delay, DelayText(store ? code : StoredDelay(f)));
     Send(kCmdDelay, {bus_.targetKind, IndexByte(n), msHi, msLo, frac, 0, 0, 0});
 }
 

@@ -32,12 +32,16 @@ struct EqBandLook {
     bool frameEnabled = true;
 };
 
-// A high- or low-pass filter: the slope list (ComboHpLP; -1 = no entry selected) and the
-// frequency box (TxtHpLpF).
+// A high- or low-pass filter: the slope list (ComboHpLP; -1 = a stored slope the list does not
+// hold, which an edit of the frequency keeps) and the frequency box (TxtHpLpF).
 struct FilterLook {
     int slope = 0;
     FieldLook freq;
 };
+
+// The list entry a filter shows: a slope the list does not hold reads as "Bypass", as its curve
+// is drawn.
+inline int ShownSlope(const FilterLook& filter) { return filter.slope < 0 ? 0 : filter.slope; }
 
 // A handle on the response graph (Label5): top left corner in twips of the graph surface.
 struct HandleLook {

@@ -175,8 +175,9 @@ void OverviewConsole::PaintGainCell(int ch)
         return;
     const GainRange range = GainRangeOf(f_, ch);
     const bool mic = range.micCapable && MaskBit(Mask(InputOf(f_).inMicLineMask), ch);
-    // A code beyond the gain's field is shown at its nearest end, as the channel editor does.
-    const int code = std::clamp<int>(Byte(InputOf(f_).inGainSens, ch), 0, channel::kGainMax);
+    // A code beyond the channel's gain range is shown at its nearest end, as the channel
+    // editor does.
+    const int code = std::clamp<int>(Byte(InputOf(f_).inGainSens, ch), range.low, range.high);
     Assign(ch, At(ch).Of(Cell::Gain).caption, channel::GainText(code, mic) + " dB");
 }
 
@@ -185,8 +186,9 @@ void OverviewConsole::PaintDelayCell(int ch)
     if (!IsChannel(ch))
         return;
     const channel::InputParFamily& in = InputOf(f_);
-    const int steps = channel::DelaySteps(Byte(in.inDlyMsHi, ch), Byte(in.inDlyMsLo, ch), Byte(in.inDlyFrac, ch));
-    Assign(ch, At(ch).Of(Cell::Delay).caption, DelayText(std::min(steps, channel::kDelayMaxSteps)) + " ms");
+    // The delay as the record holds it, also beyond the drag's range.
+    const int steps = DelayTwentieths(Byte(in.inDlyMsHi, ch), Byte(in.inDlyMsLo, ch), Byte(in.inDlyFrac, ch));
+    Assign(ch, At(ch).Of(Cell::Delay).caption, DelayText(steps) + " ms");
 }
 
 void OverviewConsole::PaintSwitchCell(Cell cell, int ch, bool on)

@@ -3,6 +3,7 @@
 #include "screens/overview/OverviewConsole.h"
 
 #include "screens/channel/ChannelTexts.h"
+#include "state/ProcessingTexts.h"
 
 #include <algorithm>
 
@@ -43,7 +44,7 @@ void OverviewConsole::LabelDlyInfo_MouseMove(int ch, float y)
         return;
     const channel::InputParFamily& in = InputOf(f_);
     // Whole twentieths of a millisecond throughout: no rounding can creep into the bytes.
-    const int v = channel::DelaySteps(Byte(in.inDlyMsHi, ch), Byte(in.inDlyMsLo, ch), Byte(in.inDlyFrac, ch));
+    const int v = DelayTwentieths(Byte(in.inDlyMsHi, ch), Byte(in.inDlyMsLo, ch), Byte(in.inDlyFrac, ch));
     const float d = dragY_ - y;
     int next = Step(v, d, 0, channel::kDelayMaxSteps, channel::kDelayDragStep);
     // A delay stored beyond the top does not grow; a step down brings it within the top.
