@@ -65,6 +65,10 @@ inline constexpr std::array<const char*, 32> kCmpRatioText = {
     "12:1", "13:1", "14:1", "15:1", "16:1", "17:1", "18:1", "19:1", "20:1", "21:1", "22:1",
     "23:1", "24:1", "25:1", "26:1", "27:1", "28:1", "29:1", "30:1", "31:1", "32:1"};
 
+// The frequency range of every filter and EQ band, in Hz.
+inline constexpr int kLowestHz = 20;
+inline constexpr int kHighestHz = 20000;
+
 // Centre frequencies in Hz of the graphic EQ's 31 bands (31 and 63, not 31.5 and 63.5),
 // which are also the analyser's bands.
 inline constexpr std::array<int, 31> kGeqFreq = {

@@ -5,6 +5,7 @@
 
 #include "screens/channel_eq/EqRecordMap.h"
 #include "shell/LookupTables.h"
+#include "state/ValueLaws.h"
 
 #include <cstdint>
 #include <span>
@@ -14,8 +15,6 @@ namespace qz::channel_eq {
 inline constexpr int kGainCodes = 48;    // gain codes 0..48, dB = code / 2 - 12
 inline constexpr int kQCodes = 197;      // Q codes 0..197, Q = 0.3 + 0.1 code
 inline constexpr int kFlatGainCode = 24; // 0 dB
-inline constexpr int kLowestHz = 20;
-inline constexpr int kHighestHz = 20000;
 inline constexpr uint8_t kBypassBit = 0x80;
 
 // The codes of one band as the editor's controls hold them.

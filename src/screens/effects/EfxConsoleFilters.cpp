@@ -4,15 +4,9 @@
 #include "link/AddressBytes.h"
 #include "platform/ui/NumberText.h"
 #include "screens/effects/EfxCommands.h"
+#include "state/ValueLaws.h"
 
 namespace qz::effects {
-
-namespace {
-
-constexpr double kLowestHz = 20;
-constexpr double kHighestHz = 20000;
-
-} // namespace
 
 // A frequency text that holds no number takes the stored frequency back; the text is then
 // clamped to 20..20000 Hz. The result: the frequency in whole hertz, halves to the even one.

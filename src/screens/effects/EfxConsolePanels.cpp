@@ -7,6 +7,7 @@
 #include "screens/effects/EfxValueSteps.h"
 #include "shell/LookupTables.h"
 #include "shell/ShellState.h"
+#include "state/ValueLaws.h"
 
 #include <algorithm>
 
@@ -15,9 +16,6 @@ namespace qz::effects {
 namespace {
 
 constexpr int kFx1LowPass = 5;
-
-constexpr int kLowestHz = 20;
-constexpr int kHighestHz = 20000;
 
 struct FilterShown {
     int hz;

@@ -5,6 +5,7 @@
 #include "link/AddressBytes.h"
 #include "link/ScopedFlag.h"
 #include "link/connect/TypedNumber.h"
+#include "state/ValueLaws.h"
 
 #include <algorithm>
 
@@ -14,8 +15,6 @@ namespace {
 
 // Slope codes 1..6 are filters; 0 is "Bypass" and the list has no entry above 6.
 constexpr int kHighestSlope = 6;
-constexpr int kLowestHz = 20;
-constexpr int kHighestHz = 20000;
 
 bool IsFilterIndex(int i) { return i == 0 || i == 1; }
 
