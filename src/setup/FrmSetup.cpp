@@ -6,6 +6,7 @@
 #include "link/connect/AnnounceMessage.h"
 #include "link/connect/ConnectScreens.h"
 #include "platform/net/LinkClient.h"
+#include "platform/ui/PageArea.h"
 #include "platform/ui/PromptService.h"
 #include "platform/ui/ShapeSwitch.h"
 #include "platform/ui/Twips.h"
@@ -51,7 +52,7 @@ FrmSetup::FrmSetup(SetupContext& ctx, QWidget* parent) : QWidget(parent), ctx_(c
 
 void FrmSetup::BuildControls()
 {
-    ui::SetTwipsGeometry(this, {0, 0, 9700, 4700});
+    ui::SetTwipsGeometry(this, {0, 0, ui::kPageWidthTwips, ui::kPageHeightTwips});
     for (int i = 0; i < kPageCount; ++i) {
         auto* tab = new ui::ShapeSwitch(QString::fromLatin1(kTabCaptions[i]), this);
         ui::SetTwipsGeometry(tab, {120 + 1500.0 * i, 60, 1400, 300});
@@ -59,7 +60,7 @@ void FrmSetup::BuildControls()
         tabs_[static_cast<std::size_t>(i)] = tab;
         auto* page = new QFrame(this);
         page->setAutoFillBackground(true);
-        ui::SetTwipsGeometry(page, {120, 420, 9400, 4200});
+        ui::SetTwipsGeometry(page, {120, 420, kSetupPageWidthTwips, kSetupPageHeightTwips});
         pages_[static_cast<std::size_t>(i)] = page;
     }
 
@@ -81,7 +82,8 @@ void FrmSetup::BuildControls()
     labelHost_->setTextFormat(Qt::PlainText);
     ui::SetTwipsGeometry(labelHost_, {3000, 60, 2000, 300});
     lblEditLabel_ = new ui::ShapeSwitch(QStringLiteral("NAME EDIT"), connection);
-    ui::SetTwipsGeometry(lblEditLabel_, {120, 3480, 1200, 300});
+    // Beside SEARCH, over the grid's right end: under the grid it would leave the page's place.
+    ui::SetTwipsGeometry(lblEditLabel_, {120 + kDeviceGridWidthTwips - 1200, 60, 1200, 300});
     connect(lblEditLabel_, &ui::ShapeSwitch::clicked, this, &FrmSetup::LblEditLabelClick);
 
     for (const NetworkPageKind kind : {NetworkPageKind::AccessPoint, NetworkPageKind::Wlan, NetworkPageKind::Lan}) {

@@ -82,7 +82,7 @@ NetworkPage::NetworkPage(SetupContext& ctx, NetworkPageKind kind, QWidget* paren
 
 void NetworkPage::BuildControls()
 {
-    SetTwipsGeometry(this, {0, 0, 9400, 4200});
+    SetTwipsGeometry(this, {0, 0, kSetupPageWidthTwips, kSetupPageHeightTwips});
     QLabel* title = Caption(QString::fromLatin1(layout_.title), this, {kLeft, 60, 3000, kRowHeight});
     QFont bold = title->font();
     bold.setBold(true);
@@ -115,7 +115,7 @@ void NetworkPage::BuildControls()
     for (int i = 0; i < 2; ++i) {
         auto* button = new ui::ShapeSwitch(QString::fromLatin1(kButtonCaptions[i]), this);
         button->setObjectName(ControlName("Label", layout_, "Btn", i));
-        SetTwipsGeometry(button, {kRightField + 1500.0 * i, 3600, 1300, 360});
+        SetTwipsGeometry(button, {kRightField + 1500.0 * i, kSetupPageHeightTwips - 420, 1300, 360});
         connect(button, &ui::ShapeSwitch::clicked, this, [this, i] { BtnClick(i); });
         buttons_[static_cast<std::size_t>(i)] = button;
     }

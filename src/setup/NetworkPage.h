@@ -23,6 +23,10 @@ namespace qz {
 
 struct SetupContext;
 
+// The tab pages of the setup window, under its tabs.
+inline constexpr double kSetupPageWidthTwips = 9400;
+inline constexpr double kSetupPageHeightTwips = 3660;
+
 class NetworkPage : public QWidget {
     Q_OBJECT
 public:

@@ -45,9 +45,9 @@ TEST_F(AppWiringTest, StartUpPagesTraceAndPresetButtons)
         EXPECT_EQ(c.Connect.SelectedBus[static_cast<size_t>(slot)], 0);
     EXPECT_FALSE(c.Image.InputParShown[0] || c.Shell.AuxShown[0] || c.Shell.MasterShown[0] || c.Shell.OutputShown[0] ||
                  c.Shell.EditEfxShown[0]);
-    // The aux output page is an editor page: MIXER hid it; the setup window stays behind.
+    // The aux output page and the setup window are editor pages: MIXER hid them.
     EXPECT_FALSE(s.FrmOutput28->isVisibleTo(&Main()));
-    EXPECT_TRUE(s.FrmSetup->isVisibleTo(&Main()));
+    EXPECT_FALSE(s.FrmSetup->isVisibleTo(&Main()));
     EXPECT_TRUE(s.FrmBus->FamilySelector(1)->isActive());
     EXPECT_FALSE(s.FrmBus->TraceButton()->isVisibleTo(s.FrmBus));
     EXPECT_EQ(s.FrmMainOut->Console().Family(), 1);

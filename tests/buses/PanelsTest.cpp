@@ -49,7 +49,7 @@ TEST(EditPanel, AuxButtonsSelectTheAuxAndRaiseOnlyTheirFlag)
     ASSERT_GE(host.calls.size(), expected.size());
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), host.calls.begin()));
     EXPECT_EQ(host.calls.back(), "ShowAuxOutput");
-    EXPECT_EQ(host.CallsOf("Hide").size(), 8u);
+    EXPECT_EQ(host.CallsOf("Hide").size(), 12u);
 
     panel.LoadButtonBus(kEditMixer);
     EXPECT_EQ(RaisedFlags(host), 0);
@@ -66,22 +66,31 @@ TEST(EditPanel, AuxButtonsSelectTheAuxAndRaiseOnlyTheirFlag)
     EXPECT_EQ(panel.Look().litPage, kEditMixer);
 }
 
-TEST(EditPanel, WhichPagesRefillTheAuxOutputsAndKeepWindows)
+TEST(EditPanel, WhichPagesRefillTheAuxOutputsAndEveryOtherPageIsHidden)
 {
+    const std::vector<EditorWindow> all{EditorWindow::Overview,       EditorWindow::InputEditor,
+                                        EditorWindow::EffectsEditor,  EditorWindow::Ducker,
+                                        EditorWindow::FeedbackEditor, EditorWindow::MainOutput,
+                                        EditorWindow::AuxOutput,      EditorWindow::OutputLevels,
+                                        EditorWindow::Setup};
+    // The windows of a family's own; the rest are one window for both families.
+    const std::vector<EditorWindow> own{EditorWindow::Overview, EditorWindow::InputEditor, EditorWindow::Ducker,
+                                        EditorWindow::FeedbackEditor};
     const struct {
         int family;
         int index;
         bool fillsOutputs;
-        std::vector<EditorWindow> kept; // windows left as they are besides the page's own
+        EditorWindow page;
         std::string shows;
     } cases[] = {
-        {0, kEditInput, false, {EditorWindow::EffectsEditor, EditorWindow::AuxOutput}, "ShowInputEditor 0"},
-        {1, kEditFeedback, false, {}, "ShowFeedbackEditor 1"},
-        {0, kEditMixer, true, {EditorWindow::Setup}, "ShowOverview 0"},
-        {1, kEditLevel, true, {}, "ShowOutputLevels"},
-        {1, kEditFx, true, {}, "ShowEffectsEditor"},
-        {0, kEditDucker, true, {}, "ShowDucker 0"},
-        {1, kEditSetup, true, {}, "ShowSetupWindow"},
+        {0, kEditInput, false, EditorWindow::InputEditor, "ShowInputEditor 0"},
+        {1, kEditFeedback, false, EditorWindow::FeedbackEditor, "ShowFeedbackEditor 1"},
+        {0, kEditMixer, true, EditorWindow::Overview, "ShowOverview 0"},
+        {1, kEditLevel, true, EditorWindow::OutputLevels, "ShowOutputLevels"},
+        {1, kEditFx, true, EditorWindow::EffectsEditor, "ShowEffectsEditor"},
+        {0, kEditDucker, true, EditorWindow::Ducker, "ShowDucker 0"},
+        {1, kEditSetup, true, EditorWindow::Setup, "ShowSetupWindow"},
+        {0, 18, true, EditorWindow::AuxOutput, "ShowAuxOutput"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
@@ -89,11 +98,26 @@ TEST(EditPanel, WhichPagesRefillTheAuxOutputsAndKeepWindows)
         EditPanelConsole panel(host, c.family);
         panel.LoadButtonBus(c.index);
         EXPECT_EQ(host.CallsOf("InitFrmOutput").size(), c.fillsOutputs ? 1u : 0u);
-        EXPECT_EQ(host.CallsOf("Hide").size(), 8u - c.kept.size());
-        for (EditorWindow kept : c.kept)
-            EXPECT_TRUE(std::find(host.calls.begin(), host.calls.end(), Hide(c.family, kept)) == host.calls.end());
+        // Every other window of the family goes, whatever was shown before (the aux and effects
+        // windows behind the channel editor, the setup window behind the overview included), and
+        // every window the other family has of its own, the one of the page's kind included.
+        const int other = 1 - c.family;
+        for (EditorWindow window : all) {
+            const auto hides = [&](int family) {
+                return std::count(host.calls.begin(), host.calls.end(), Hide(family, window));
+            };
+            const bool ownWindow = std::find(own.begin(), own.end(), window) != own.end();
+            EXPECT_EQ(hides(c.family), window == c.page ? 0 : 1) << static_cast<int>(window);
+            EXPECT_EQ(hides(other), ownWindow ? 1 : 0) << static_cast<int>(window);
+        }
+        EXPECT_EQ(host.CallsOf("Hide").size(), 8u + own.size());
         EXPECT_EQ(host.CallsOf("Show").size(), 1u);
         EXPECT_EQ(host.CallsOf(c.shows).size(), 1u);
+        // The page is shown after every hide.
+        const auto shown = std::find(host.calls.begin(), host.calls.end(), c.shows);
+        EXPECT_TRUE(std::find_if(shown, host.calls.end(), [](const std::string& call) {
+                        return call.rfind("Hide", 0) == 0;
+                    }) == host.calls.end());
     }
     // Family 1 refreshes the overview after showing it; family 0 does not.
     FakeBusHost host28;

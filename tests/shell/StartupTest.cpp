@@ -70,9 +70,10 @@ TEST_F(StartupTest, StartsInEmptyFolderWithEverySlotDefault)
     // Default names are in place before the first screen reads them.
     EXPECT_EQ(c.Image.InputNames16[0], "CH.1");
     EXPECT_EQ(c.Image.InputNames28[29], "CH.30");
-    // The setup window is up, with the main window's device menu.
+    // The setup window exists; start-up ends on the MIXER page, which hides it.
     ASSERT_NE(c.Screens.FrmSetup, nullptr);
-    EXPECT_TRUE(c.Screens.FrmSetup->isVisibleTo(&Main()));
+    EXPECT_FALSE(c.Screens.FrmSetup->isVisibleTo(&Main()));
+    EXPECT_TRUE(c.Screens.FrmInfoMain28->isVisibleTo(&Main()));
     // The bus panel's status lights the 28-channel family.
     EXPECT_EQ(c.Connect.Bus.SelectorFill[1], kActiveOrange);
     EXPECT_EQ(c.Connect.Bus.SelectorFill[0], kSelectorGrey);

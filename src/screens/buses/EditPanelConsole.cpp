@@ -12,6 +12,13 @@ constexpr std::array<EditorWindow, 9> kWindows{EditorWindow::Overview,       Edi
                                                EditorWindow::AuxOutput,      EditorWindow::OutputLevels,
                                                EditorWindow::Setup};
 
+// The windows each family has of its own; the others serve both families.
+bool OwnedByFamily(EditorWindow window)
+{
+    return window == EditorWindow::Overview || window == EditorWindow::InputEditor || window == EditorWindow::Ducker ||
+           window == EditorWindow::FeedbackEditor;
+}
+
 bool IsAuxButton(int index, int family)
 {
     return (index >= kEditAux1 && index <= kEditAux1 + 3) || (family == 1 && (index == kEditAux5 || index == kEditAux5 + 1));
@@ -98,17 +105,13 @@ void EditPanelConsole::LoadButtonBus(int index)
     if (*window != EditorWindow::InputEditor && *window != EditorWindow::FeedbackEditor)
         host_.InitFrmOutput();
 
-    // The channel editor leaves the aux and effects windows as they are, the overview the
-    // setup window: one that was shown stays behind the new page.
+    // One page at a time: the pages share one place, and one left behind the page in front would
+    // still show at its edges and take clicks there. The other family's own pages go as well.
     for (EditorWindow other : kWindows) {
-        if (other == *window)
-            continue;
-        if (*window == EditorWindow::InputEditor &&
-            (other == EditorWindow::AuxOutput || other == EditorWindow::EffectsEditor))
-            continue;
-        if (*window == EditorWindow::Overview && other == EditorWindow::Setup)
-            continue;
-        host_.HideEditorWindow(family, other);
+        if (other != *window)
+            host_.HideEditorWindow(family, other);
+        if (OwnedByFamily(other))
+            host_.HideEditorWindow(1 - family, other);
     }
     ShowWindow(*window);
     if (family == 1 && *window == EditorWindow::Overview)

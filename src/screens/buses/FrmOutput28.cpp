@@ -2,6 +2,7 @@
 
 #include "platform/ui/KitStyle.h"
 #include "platform/ui/LedShape.h"
+#include "platform/ui/PageArea.h"
 #include "platform/ui/PictureSwitch.h"
 
 #include <QLabel>
@@ -9,8 +10,8 @@
 namespace qz::buses {
 
 namespace {
-constexpr double kWidth = 13440.0;
-constexpr double kHeight = 4350.0;
+constexpr double kWidth = ui::kPageWidthTwips;
+constexpr double kHeight = ui::kPageHeightTwips;
 constexpr double kStripWidth = 720.0;
 } // namespace
 
@@ -33,7 +34,7 @@ FrmOutput28::FrmOutput28(BusHost& host, QWidget* parent) : FaderScreen(parent), 
         faders_[i] = MakeFader(strip, console_.Faders(), 45, {30, 600, 375, 240}, {});
         WireFader(k, faders_[i]);
         meters_[i - 1] = MakeOutputMeter(strip, 430, 1850);
-        mute_[i] = MakeKey(QStringLiteral("MUTE"), strip, {30, 3960, 660, 255}, kMuteRed);
+        mute_[i] = MakeKey(QStringLiteral("MUTE"), strip, {30, 3900, 660, 255}, kMuteRed);
         mute_[i]->setObjectName(QStringLiteral("ImageInMute"));
         connect(mute_[i], &ui::PictureSwitch::clicked, this, [this, k] {
             console_.ImageInMute_Click(k);

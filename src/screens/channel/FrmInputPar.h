@@ -5,6 +5,7 @@
 // the equaliser page in its places. It shows the console's look and passes its control events
 // to it; the public operations the rest of the program calls run on the console and repaint.
 
+#include "platform/ui/PageArea.h"
 #include "screens/channel/ChannelConsole.h"
 #include "shell/MeterDecode.h"
 
@@ -25,8 +26,8 @@ class QLabel;
 
 namespace qz::channel {
 
-inline constexpr double kEditorWidth = 13440.0;
-inline constexpr double kEditorHeight = 4200.0;
+inline constexpr double kEditorWidth = ui::kPageWidthTwips;
+inline constexpr double kEditorHeight = ui::kPageHeightTwips;
 inline constexpr float kEditorMeterRest = 2490.0f;
 
 class FrmInputPar : public QWidget {

@@ -2,6 +2,7 @@
 
 #include "platform/ui/GraphHandle.h"
 #include "platform/ui/KitStyle.h"
+#include "platform/ui/PageArea.h"
 #include "platform/ui/PictureSwitch.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/ShapeSwitch.h"
@@ -28,8 +29,8 @@ using channel::SetShown;
 using ui::SetTwipsGeometry;
 
 // The editor's area the page covers.
-constexpr double kEditorWidth = 13440.0;
-constexpr double kEditorHeight = 4200.0;
+constexpr double kEditorWidth = ui::kPageWidthTwips;
+constexpr double kEditorHeight = ui::kPageHeightTwips;
 constexpr double kBandLeft = 3840.0;
 constexpr double kBandPitch = 960.0;
 constexpr int kMorphBoostBand = 2;

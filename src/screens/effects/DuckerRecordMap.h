@@ -19,7 +19,7 @@ struct DuckerRecordMap {
     int family = 0;
     int channels = 16; // channels with a priority switch and an attenuation
     int cells = 16;    // channel cells of the window (family 1 keeps two empty)
-    std::array<double, 2> rowTops{2160, 3180};
+    std::array<double, 2> rowTops{2040, 3060};
     MaskRef priorityMask;
     int duckerOn = 0;
     int duckerRel = 0;

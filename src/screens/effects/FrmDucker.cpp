@@ -1,6 +1,7 @@
 #include "screens/effects/FrmDucker.h"
 
 #include "platform/ui/KitStyle.h"
+#include "platform/ui/PageArea.h"
 #include "platform/ui/ShapeSwitch.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/ValueField.h"
@@ -19,12 +20,11 @@ namespace {
 using ui::SetTwipsGeometry;
 using ui::TwipsRect;
 
-constexpr double kMargin = 120.0;
-constexpr double kWindowWidth = kDuckerCellLeft + kDuckerCellsPerRow * kDuckerCellWidth + 100.0;
-constexpr TwipsRect kEnableBlock{120, 120, 2400, 1920};
-constexpr TwipsRect kParamBlock{2640, 120, 4440, 1920};
-constexpr TwipsRect kPriorityBlock{7200, 120, 2400, 1920};
-constexpr double kTitleTop = 180.0;
+// The blocks stand 60 twips from the page's top, the rows of channel cells under them.
+constexpr TwipsRect kEnableBlock{120, 60, 2400, 1920};
+constexpr TwipsRect kParamBlock{2640, 60, 4440, 1920};
+constexpr TwipsRect kPriorityBlock{7200, 60, 2400, 1920};
+constexpr double kTitleTop = 120.0;
 constexpr double kSwitchTop = 360.0; // inside a channel cell
 constexpr double kAttTop = 690.0;
 
@@ -49,8 +49,7 @@ FrmDucker::FrmDucker(DuckerFeedbackHost& host, int family, QWidget* parent)
 {
     setObjectName(family == 1 ? QStringLiteral("FrmDucker28") : QStringLiteral("FrmDucker"));
     ui::UseDarkPanel(this);
-    const DuckerRecordMap& map = console_.Map();
-    ui::ResizeTwips(this, kWindowWidth, map.rowTops[static_cast<size_t>(map.Rows() - 1)] + kDuckerCellHeight + kMargin);
+    ui::ResizeTwips(this, ui::kPageWidthTwips, ui::kPageHeightTwips);
     BuildBlocks();
     BuildCells();
     console_.SetSendPointerHook([this](bool busy) { ShowSendPointer(busy); });
@@ -62,9 +61,9 @@ void FrmDucker::BuildBlocks()
 {
     const bool big = console_.Map().family == 1;
     MakeCaption(this, QStringLiteral("DUCKER"), {kEnableBlock.left + 120, kTitleTop, 2000, 300}, CaptionStyle::Title);
-    MakeCaption(this, QStringLiteral("Enable"), {kEnableBlock.left + 120, 900, 1000, 300});
+    MakeCaption(this, QStringLiteral("Enable"), {kEnableBlock.left + 120, 840, 1000, 300});
     enable_ = new ui::ShapeSwitch(QStringLiteral("OFF"), this);
-    SetTwipsGeometry(enable_, {kEnableBlock.left + 1320, 920, 615, 255});
+    SetTwipsGeometry(enable_, {kEnableBlock.left + 1320, 860, 615, 255});
     connect(enable_, &ui::ShapeSwitch::clicked, this, [this] {
         console_.LabelDuckerEnable_Click();
         Sync();
@@ -73,7 +72,7 @@ void FrmDucker::BuildBlocks()
     MakeCaption(this, QStringLiteral("PARAMETER"), {kParamBlock.left + 120, kTitleTop, 3000, 300}, CaptionStyle::Title);
     for (int f = 0; f < kDuckerParams; ++f) {
         const ParamEntry& entry = kParams[static_cast<size_t>(f)];
-        const double top = 600 + 360.0 * f;
+        const double top = 540 + 360.0 * f;
         MakeCaption(this, QString::fromLatin1(entry.caption), {kParamBlock.left + 120, top, 2400, 285});
         auto* field = new ui::ValueField(this);
         SetTwipsGeometry(field, {kParamBlock.left + 2760, top, 1200, 285});
@@ -90,11 +89,11 @@ void FrmDucker::BuildBlocks()
 
     if (big)
         MakeCaption(this, QStringLiteral("DUCKER"), {kPriorityBlock.left + 120, kTitleTop, 2000, 300}, CaptionStyle::Title);
-    MakeCaption(this, QStringLiteral("Priority"), {kPriorityBlock.left + 120, 600, 2000, 300});
+    MakeCaption(this, QStringLiteral("Priority"), {kPriorityBlock.left + 120, 540, 2000, 300});
     if (!big)
-        MakeCaption(this, QStringLiteral("Att.[dB]"), {kPriorityBlock.left + 120, 960, 2000, 300});
+        MakeCaption(this, QStringLiteral("Att.[dB]"), {kPriorityBlock.left + 120, 900, 2000, 300});
     send_ = new ui::ShapeSwitch(QStringLiteral("Send"), this);
-    SetTwipsGeometry(send_, {kPriorityBlock.left + 750, 1500, 900, 300});
+    SetTwipsGeometry(send_, {kPriorityBlock.left + 750, 1440, 900, 300});
     connect(send_, &ui::ShapeSwitch::clicked, this, [this] {
         console_.LabelSendPriority_Click();
         Sync();

@@ -2,6 +2,7 @@
 
 #include "platform/ui/FittedLabel.h"
 #include "platform/ui/KitStyle.h"
+#include "platform/ui/PageArea.h"
 #include "platform/ui/PictureSwitch.h"
 #include "platform/ui/ShapeSwitch.h"
 #include "platform/ui/Twips.h"
@@ -22,19 +23,44 @@ namespace qz::effects {
 
 namespace {
 
-constexpr double kMargin = 60;
-constexpr double kColumnPitch = 3720;
-constexpr double kColumnWidth = 3600;
-constexpr double kInner = 60;            // controls inside a column
-constexpr double kInnerWidth = 3480;
-constexpr double kSelectorTop = 60;
-constexpr double kHeadingTop = 390;
-constexpr double kRowHeight = 540;
-constexpr double kBandHeight = 660;
-constexpr double kWindowHeight = 6780;
-constexpr double kColumnTop = 330;
+using ui::TwipsRect;
 
-double ColumnLeft(int column) { return kMargin + column * kColumnPitch; }
+// Four columns fill the page: the reverb takes two (its parameters and filters, then its
+// equaliser), the delay shares one with the room below it, the modulation has one of its own.
+// Each panel's selectors (the effect's name, or the pair's member labels and link switch) stand
+// just above it.
+constexpr double kMargin = 60;
+constexpr double kColumnWidth = (ui::kPageWidthTwips - 5 * kMargin) / 4;
+constexpr double kInner = 60; // controls inside a panel
+constexpr double kInnerWidth = kColumnWidth - 2 * kInner;
+constexpr double kSelectorRise = 270;
+constexpr double kPanelTop = 330;
+constexpr double kRoomTop = 2955;
+constexpr double kPanelBottom = ui::kPageHeightTwips - kMargin;
+constexpr double kHeadingDrop = 60;
+constexpr double kFieldHeight = 285;
+constexpr double kParHeight = 540;   // caption over field
+constexpr double kBandHeight = 600;  // caption and switch over the three fields
+constexpr double kParFieldWidth = 1050;
+constexpr double kWideParWidth = 1800;                           // a parameter with its "BPM"
+constexpr double kNarrowParWidth = kInnerWidth - kWideParWidth - kMargin; // the one beside it
+
+double ColumnLeft(int column) { return kMargin + column * (kColumnWidth + kMargin); }
+
+// The panel of each effect, by pair.
+TwipsRect PanelOf(int pair)
+{
+    switch (pair) {
+    case kReverbPair: return {ColumnLeft(0), kPanelTop, 2 * kColumnWidth + kMargin, kPanelBottom - kPanelTop};
+    case kDelayPair:
+        return {ColumnLeft(2), kPanelTop, kColumnWidth, kRoomTop - kSelectorRise - kMargin - kPanelTop};
+    case kModulationPair: return {ColumnLeft(3), kPanelTop, kColumnWidth, kPanelBottom - kPanelTop};
+    default: return {ColumnLeft(2), kRoomTop, kColumnWidth, kPanelBottom - kRoomTop};
+    }
+}
+
+// Left edge of the controls inside a panel.
+double InsideLeft(int pair) { return PanelOf(pair).left + kInner; }
 
 QColor LabelColour(bool on) { return on ? QColor(ui::kActiveOrange) : QColor(ui::kIdleFill); }
 
@@ -66,7 +92,7 @@ QString BandSwitchCaption(bool on) { return on ? QStringLiteral("ON") : QStringL
 FrmEditEfx::FrmEditEfx(EfxEditorHost& host, QWidget* parent) : QWidget(parent), host_(host), console_(host)
 {
     ui::UseDarkPanel(this);
-    ui::ResizeTwips(this, 2 * kMargin + 4 * kColumnPitch - (kColumnPitch - kColumnWidth), kWindowHeight);
+    ui::ResizeTwips(this, ui::kPageWidthTwips, ui::kPageHeightTwips);
     BuildSelectors();
     BuildReverb();
     BuildDelay();
@@ -100,33 +126,42 @@ QComboBox* FrmEditEfx::AddCombo(QWidget* parent, const char* const* items, int c
 void FrmEditEfx::BuildSelectors()
 {
     for (int k = 0; k < kEfxPairCount; ++k) {
-        const double left = ColumnLeft(k);
+        const double left = PanelOf(k).left;
+        const double top = PanelOf(k).top - kSelectorRise;
         fxNames_[static_cast<size_t>(k)] =
-            AddLabel(this, QStringLiteral("FX%1:").arg(k + 1), left + 2 * kInner, kSelectorTop + 15, 900);
+            AddLabel(this, QStringLiteral("FX%1:").arg(k + 1), left + 2 * kInner, top + 15, 900);
         for (int member = 0; member < 2; ++member) {
             const int i = k + 4 * member;
             auto* label = new ui::ShapeSwitch(QStringLiteral("FX%1").arg(i + 1), this);
-            ui::SetTwipsGeometry(label, {left + (member == 0 ? 2 * kInner : kColumnWidth - 2 * kInner - 615),
-                                         kSelectorTop, 615, 255});
+            const double labelLeft = left + (member == 0 ? 2 * kInner : kColumnWidth - 2 * kInner - 615);
+            ui::SetTwipsGeometry(label, {labelLeft, top, 615, 255});
             connect(label, &ui::ShapeSwitch::clicked, this, [this, i] { Run([this, i] { console_.LabelEfxEfx28_Click(i); }); });
             memberLabels_[static_cast<size_t>(i)] = label;
         }
         auto* link = new EfxLinkSwitch(this);
-        ui::SetTwipsGeometry(link, {left + (kColumnWidth - 600) / 2, kSelectorTop, 600, 255});
+        ui::SetTwipsGeometry(link, {left + (kColumnWidth - 600) / 2, top, 600, 255});
         connect(link, &EfxLinkSwitch::clicked, this, [this, k] { Run([this, k] { console_.ImageEfxLink_Click(k); }); });
         linkSwitches_[static_cast<size_t>(k)] = link;
     }
 }
 
-QWidget* FrmEditEfx::AddParameter(int Index, int column, double top, bool bpm)
+void FrmEditEfx::AddHeading(int pair, const QString& text)
+{
+    const TwipsRect panel = PanelOf(pair);
+    auto* heading = AddLabel(this, text, panel.left, panel.top + kHeadingDrop, panel.width);
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setFont(ui::KitFont(9, true));
+}
+
+QWidget* FrmEditEfx::AddParameter(int Index, double left, double top, double width, bool bpm)
 {
     const EfxParInfo& info = kEfxPars[static_cast<size_t>(Index)];
     auto* frame = new QWidget(this);
-    ui::SetTwipsGeometry(frame, {ColumnLeft(column) + kInner, top, kInnerWidth, kRowHeight});
-    AddLabel(frame, QString::fromLatin1(info.caption), 60, 0, 3000);
+    ui::SetTwipsGeometry(frame, {left, top, width, kParHeight});
+    AddLabel(frame, QString::fromLatin1(info.caption), 60, 0, width - 120);
 
     auto* field = new ui::ValueField(frame);
-    ui::SetTwipsGeometry(field, {60, 240, 1200, 285});
+    ui::SetTwipsGeometry(field, {60, 240, kParFieldWidth, kFieldHeight});
     field->setRange(0, kEfxParMax[static_cast<size_t>(Index)]);
     field->setDragStep(info.dragStep);
     if (info.typedHigh > info.typedLow)
@@ -150,7 +185,7 @@ QWidget* FrmEditEfx::AddParameter(int Index, int column, double top, bool bpm)
 
     if (bpm) {
         auto* button = new ui::ShapeSwitch(QStringLiteral("BPM"), frame);
-        ui::SetTwipsGeometry(button, {1380, 255, 615, 255});
+        ui::SetTwipsGeometry(button, {60 + kParFieldWidth + 45, 255, 615, 255});
         if (Index == kParDelay) {
             connect(button, &ui::ShapeSwitch::clicked, this, &FrmEditEfx::LabelBPM_Click);
         } else {
@@ -161,32 +196,33 @@ QWidget* FrmEditEfx::AddParameter(int Index, int column, double top, bool bpm)
     return frame;
 }
 
-void FrmEditEfx::AddFilter(int Index, int column, double top)
+// One row: caption, frequency, "Hz" and the slope.
+void FrmEditEfx::AddFilter(int Index, double left, double top)
 {
     auto* frame = new QWidget(this);
-    ui::SetTwipsGeometry(frame, {ColumnLeft(column) + kInner, top, kInnerWidth, kRowHeight});
-    AddLabel(frame, QString::fromLatin1(kEfxFilters[static_cast<size_t>(Index)].caption), 60, 0, 2000);
+    ui::SetTwipsGeometry(frame, {left, top, kInnerWidth, kFieldHeight});
+    AddLabel(frame, QString::fromLatin1(kEfxFilters[static_cast<size_t>(Index)].caption), 60, 30, 720);
     auto* field = new ui::ValueField(frame);
     field->setKind(ui::ValueField::Kind::Text);
     field->setKeySet(ui::KeySet::C);
     field->setReplacementKey(std::nullopt);
     field->setTypedRange(20, 20000);
     field->setDragRestore([this, Index] { return console_.StoredFilterFrequency(Index); });
-    ui::SetTwipsGeometry(field, {60, 240, 900, 285});
+    ui::SetTwipsGeometry(field, {810, 0, 660, kFieldHeight});
     connect(field, &ui::ValueField::textApplied, this,
             [this, Index] { Run([this, Index] { console_.TxtHpF_Applied(Index); }); });
-    AddLabel(frame, QStringLiteral("Hz"), 1005, 270, 300);
-    auto* combo = AddCombo(frame, kFilterTypeItems.data(), static_cast<int>(kFilterTypeItems.size()), 1440, 240, 1500);
+    AddLabel(frame, QStringLiteral("Hz"), 1500, 30, 240);
+    auto* combo = AddCombo(frame, kFilterTypeItems.data(), static_cast<int>(kFilterTypeItems.size()), 1770, 0, 1380);
     connect(combo, &QComboBox::activated, this,
             [this, Index](int item) { Run([this, Index, item] { console_.Combo1_Click(Index, item); }); });
     filterFields_[static_cast<size_t>(Index)] = field;
     filterCombos_[static_cast<size_t>(Index)] = combo;
 }
 
-void FrmEditEfx::AddEqBand(int Index, int column, double top)
+void FrmEditEfx::AddEqBand(int Index, double left, double top)
 {
     auto* frame = new QWidget(this);
-    ui::SetTwipsGeometry(frame, {ColumnLeft(column) + kInner, top, kInnerWidth, kBandHeight - 60});
+    ui::SetTwipsGeometry(frame, {left, top, kInnerWidth, kBandHeight});
     AddLabel(frame, QString::fromLatin1(kEfxEqBands[static_cast<size_t>(Index)].caption), 120, 45, 1500);
 
     auto* bypass = new ui::PictureSwitch(ui::PictureSwitch::Picture::Key, QStringLiteral("ON"), frame);
@@ -195,13 +231,13 @@ void FrmEditEfx::AddEqBand(int Index, int column, double top)
             [this, Index] { Run([this, Index] { console_.ImageCheckEqSByp_Click(Index); }); });
 
     auto* gain = new ui::ValueField(frame);
-    ui::SetTwipsGeometry(gain, {120, 300, 780, 285});
+    ui::SetTwipsGeometry(gain, {120, 300, 720, kFieldHeight});
     gain->setRange(0, kEqGainCodes - 1);
     gain->setTypedRange(-12, 12);
     gain->setCodeForValue(SearchEqGain);
     connect(gain, &ui::ValueField::userChanged, this,
             [this, Index](int code) { Run([this, Index, code] { console_.UDEqGain_Change(Index, code); }); });
-    AddLabel(frame, QStringLiteral("dB"), 930, 330, 270);
+    AddLabel(frame, QStringLiteral("dB"), 870, 330, 240);
 
     auto* freq = new ui::ValueField(frame);
     freq->setKind(ui::ValueField::Kind::Text);
@@ -209,13 +245,13 @@ void FrmEditEfx::AddEqBand(int Index, int column, double top)
     freq->setReplacementKey(std::nullopt);
     freq->setTypedRange(20, 20000);
     freq->setDragRestore([this, Index] { return console_.StoredBandFrequency(Index); });
-    ui::SetTwipsGeometry(freq, {1230, 300, 780, 285});
+    ui::SetTwipsGeometry(freq, {1140, 300, 720, kFieldHeight});
     connect(freq, &ui::ValueField::textApplied, this,
             [this, Index] { Run([this, Index] { console_.TxtEqFreq_Applied(Index); }); });
-    AddLabel(frame, QStringLiteral("Hz"), 2040, 330, 270);
+    AddLabel(frame, QStringLiteral("Hz"), 1890, 330, 240);
 
     auto* q = new ui::ValueField(frame);
-    ui::SetTwipsGeometry(q, {2340, 300, 780, 285});
+    ui::SetTwipsGeometry(q, {2160, 300, 720, kFieldHeight});
     q->setRange(0, kEqQCodes - 1);
     q->setKeySet(ui::KeySet::B);
     q->setErrorText(QStringLiteral("  Incorrect Q value"));
@@ -227,7 +263,7 @@ void FrmEditEfx::AddEqBand(int Index, int column, double top)
     });
     connect(q, &ui::ValueField::userChanged, this,
             [this, Index](int code) { Run([this, Index, code] { console_.UDEqQ_Change(Index, code); }); });
-    AddLabel(frame, QStringLiteral("Q"), 3150, 330, 270);
+    AddLabel(frame, QStringLiteral("Q"), 2910, 330, 240);
 
     const auto i = static_cast<size_t>(Index);
     eqFrames_[i] = frame;
@@ -237,78 +273,82 @@ void FrmEditEfx::AddEqBand(int Index, int column, double top)
     eqQ_[i] = q;
 }
 
+// Parameters and filters in the first column, the EQ switch and the four bands in the second.
 void FrmEditEfx::BuildReverb()
 {
-    auto* heading = AddLabel(this, QStringLiteral("REVERB"), ColumnLeft(0), kHeadingTop, kColumnWidth);
-    heading->setAlignment(Qt::AlignCenter);
-    heading->setFont(ui::KitFont(9, true));
-    AddParameter(kParDensity, 0, 720, false);
-    AddParameter(kParRevDecay, 0, 1290, false);
-    AddParameter(kParPreDelay, 0, 1860, false);
-    AddFilter(0, 0, 2430);
-    AddFilter(5, 0, 3000);
-    AddLabel(this, QStringLiteral("EQ Enable"), ColumnLeft(0) + 2 * kInner, 3600, 1200);
+    AddHeading(kReverbPair, QStringLiteral("REVERB"));
+    const double left = InsideLeft(kReverbPair);
+    AddParameter(kParDensity, left, 660, kInnerWidth, false);
+    AddParameter(kParRevDecay, left, 1230, kInnerWidth, false);
+    AddParameter(kParPreDelay, left, 1800, kInnerWidth, false);
+    AddFilter(0, left, 2430);
+    AddFilter(5, left, 2775);
+
+    const double eqLeft = left + kColumnWidth + kMargin;
+    AddLabel(this, QStringLiteral("EQ Enable"), eqLeft + kInner, 690, 1200);
     eqEnable_ = new ui::ShapeSwitch(QStringLiteral("ON"), this);
-    ui::SetTwipsGeometry(eqEnable_, {ColumnLeft(0) + 1380, 3585, 615, 255});
+    ui::SetTwipsGeometry(eqEnable_, {eqLeft + 1320, 675, 615, 255});
     connect(eqEnable_, &ui::ShapeSwitch::clicked, this, [this] { Run([this] { console_.LabelCheckEqByp_Click(); }); });
     for (int b = 0; b < kReverbBands; ++b)
-        AddEqBand(b, 0, 3930 + b * 690);
+        AddEqBand(b, eqLeft, 990 + b * 690);
 }
 
 void FrmEditEfx::BuildDelay()
 {
-    auto* heading = AddLabel(this, QStringLiteral(" DELAY"), ColumnLeft(1), kHeadingTop, kColumnWidth);
-    heading->setAlignment(Qt::AlignCenter);
-    heading->setFont(ui::KitFont(9, true));
-    AddParameter(kParDelay, 1, 720, true);
-    AddParameter(kParDelayFeedback, 1, 1290, false);
-    AddFilter(1, 1, 1860);
-    AddFilter(2, 1, 2430);
-    AddEqBand(4, 1, 3030);
+    AddHeading(kDelayPair, QStringLiteral(" DELAY"));
+    const double left = InsideLeft(kDelayPair);
+    AddParameter(kParDelay, left, 660, kWideParWidth, true);
+    AddParameter(kParDelayFeedback, left + kWideParWidth + kMargin, 660, kNarrowParWidth, false);
+    AddFilter(1, left, 1260);
+    AddFilter(2, left, 1605);
+    AddEqBand(4, left, 1965);
 }
 
+// The modulation half (LFO table, rate, feedback) over the tremolo half (rate, depth); the
+// feedback's place holds an empty frame for the types without feedback.
 void FrmEditEfx::BuildModulation()
 {
-    const double left = ColumnLeft(2) + kInner;
+    const double left = InsideLeft(kModulationPair);
     comboEfx3_ = AddCombo(this, kModTypeItems.data(), static_cast<int>(kModTypeItems.size()), left + 60,
-                          kHeadingTop - 30, 2400);
+                          kPanelTop + 30, 2400);
     connect(comboEfx3_, &QComboBox::activated, this,
             [this](int item) { Run([this, item] { console_.ComboEfx3_Click(item); }); });
 
-    labelMod_ = AddLabel(this, {}, left + 60, 750, 3000);
+    labelMod_ = AddLabel(this, {}, left + 60, 690, kInnerWidth - 120);
     labelMod_->setFont(ui::KitFont(8, true));
     lfoFrame_ = new QWidget(this);
-    ui::SetTwipsGeometry(lfoFrame_, {left, 1020, kInnerWidth, kRowHeight});
-    AddLabel(lfoFrame_, QStringLiteral("Type"), 60, 0, 1200);
-    combo3_ = AddCombo(lfoFrame_, kLfoTableItems.data(), static_cast<int>(kLfoTableItems.size()), 60, 240, 1800);
+    ui::SetTwipsGeometry(lfoFrame_, {left, 945, kInnerWidth, kFieldHeight});
+    AddLabel(lfoFrame_, QStringLiteral("Type"), 60, 30, 720);
+    combo3_ = AddCombo(lfoFrame_, kLfoTableItems.data(), static_cast<int>(kLfoTableItems.size()), 870, 0, 1800);
     connect(combo3_, &QComboBox::activated, this, [this](int item) { Run([this, item] { console_.Combo3_Click(item); }); });
-    AddParameter(kParModRate, 2, 1590, true);
-    AddParameter(kParModFeedback, 2, 2160, false);
+    const double besideLeft = left + kWideParWidth + kMargin;
+    AddParameter(kParModRate, left, 1275, kWideParWidth, true);
+    AddParameter(kParModFeedback, besideLeft, 1275, kNarrowParWidth, false);
     emptyFeedbackFrame_ = new QWidget(this);
-    ui::SetTwipsGeometry(emptyFeedbackFrame_, {left, 2160, kInnerWidth, kRowHeight});
+    ui::SetTwipsGeometry(emptyFeedbackFrame_, {besideLeft, 1275, kNarrowParWidth, kParHeight});
 
-    labelTremolo_ = AddLabel(this, {}, left + 60, 2760, 3000);
+    labelTremolo_ = AddLabel(this, {}, left + 60, 1860, kInnerWidth - 120);
     labelTremolo_->setFont(ui::KitFont(8, true));
-    AddParameter(kParModAmp, 2, 3030, false);
-    AddParameter(kParTremoloRate, 2, 3600, true);
-    AddFilter(3, 2, 4170);
-    AddFilter(4, 2, 4740);
-    AddEqBand(5, 2, 5310);
+    AddParameter(kParTremoloRate, left, 2115, kWideParWidth, true);
+    AddParameter(kParModAmp, besideLeft, 2115, kNarrowParWidth, false);
+    AddFilter(3, left, 2745);
+    AddFilter(4, left, 3090);
+    AddEqBand(5, left, 3450);
 }
 
 void FrmEditEfx::BuildRoom()
 {
-    auto* heading = AddLabel(this, QStringLiteral("ROOM"), ColumnLeft(3), kHeadingTop, kColumnWidth);
-    heading->setAlignment(Qt::AlignCenter);
-    heading->setFont(ui::KitFont(9, true));
-    const double left = ColumnLeft(3) + kInner;
-    AddLabel(this, QStringLiteral("Room Type"), left + 60, 720, 1500);
-    comboEfx4_ = AddCombo(this, kRoomTypeItems.data(), static_cast<int>(kRoomTypeItems.size()), left + 60, 960, 1800);
+    AddHeading(kRoomPair, QStringLiteral("ROOM"));
+    const double left = InsideLeft(kRoomPair);
+    const double top = kRoomTop + 330;
+    AddLabel(this, QStringLiteral("Room Type"), left + 60, top, kWideParWidth - 120);
+    comboEfx4_ = AddCombo(this, kRoomTypeItems.data(), static_cast<int>(kRoomTypeItems.size()), left + 60, top + 240,
+                          kWideParWidth - 120);
     connect(comboEfx4_, &QComboBox::activated, this,
             [this](int item) { Run([this, item] { console_.ComboEfx4_Click(item); }); });
-    AddParameter(kParRoomDecay, 3, 1290, false);
+    AddParameter(kParRoomDecay, left + kWideParWidth + kMargin, top, kNarrowParWidth, false);
     // The wave shaping field belongs to no effect: it exists, out of sight.
-    AddParameter(kParWaveShaping, 3, 1860, false)->setVisible(false);
+    AddParameter(kParWaveShaping, left + kWideParWidth + kMargin, top, kNarrowParWidth, false)->setVisible(false);
 }
 
 // ---------------------------------------------------------------- painting
@@ -319,10 +359,12 @@ void FrmEditEfx::paintEvent(QPaintEvent*)
     ui::UseTwipsCoordinates(painter);
     painter.setPen(QPen(QColor(ui::kPanelEdge), 15));
     painter.setBrush(Qt::NoBrush);
-    for (int column = 0; column < kEfxPairCount; ++column)
-        painter.drawRect(QRectF(ColumnLeft(column), kColumnTop, kColumnWidth, kWindowHeight - kColumnTop - kMargin));
+    for (int pair = 0; pair < kEfxPairCount; ++pair) {
+        const TwipsRect r = PanelOf(pair);
+        painter.drawRect(QRectF(r.left, r.top, r.width, r.height));
+    }
     for (QWidget* band : eqFrames_) {
-        const ui::TwipsRect r = ui::TwipsGeometry(band);
+        const TwipsRect r = ui::TwipsGeometry(band);
         painter.drawRect(QRectF(r.left, r.top, r.width, r.height));
     }
 }

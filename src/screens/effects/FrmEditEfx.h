@@ -1,6 +1,6 @@
 #pragma once
 // The effects editor window of both families: the reverb, delay, modulation and room panels
-// side by side, with the effect names above them (16-channel family) or the member labels and
+// filling the page, with the effect names above them (16-channel family) or the member labels and
 // link switches of the four effect pairs (28-channel family). The console does the work; the
 // window shows its look and passes the control events on, handing the typed texts to it first.
 
@@ -105,9 +105,10 @@ private:
     void BuildModulation();
     void BuildRoom();
     QLabel* AddLabel(QWidget* parent, const QString& text, double left, double top, double width);
-    QWidget* AddParameter(int Index, int column, double top, bool bpm);
-    void AddFilter(int Index, int column, double top);
-    void AddEqBand(int Index, int column, double top);
+    void AddHeading(int pair, const QString& text);
+    QWidget* AddParameter(int Index, double left, double top, double width, bool bpm);
+    void AddFilter(int Index, double left, double top);
+    void AddEqBand(int Index, double left, double top);
     QComboBox* AddCombo(QWidget* parent, const char* const* items, int count, double left, double top, double width);
 
     // Every control event: the typed texts go to the console, the console acts, the look is shown.

@@ -1,6 +1,7 @@
 #include "screens/effects/FrmEditFeeback.h"
 
 #include "platform/ui/KitStyle.h"
+#include "platform/ui/PageArea.h"
 #include "platform/ui/ShapeSwitch.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/ValueField.h"
@@ -49,8 +50,7 @@ FrmEditFeeback::FrmEditFeeback(DuckerFeedbackHost& host, int family, QWidget* pa
 {
     setObjectName(family == 1 ? QStringLiteral("FrmEditfeeback28") : QStringLiteral("FrmEditFeeback"));
     ui::UseDarkPanel(this);
-    const TwipsRect last = UnitBlock(kFeedbackUnits - 1, console_.Map().choices);
-    ui::ResizeTwips(this, last.right() + kMargin, last.bottom() + kMargin);
+    ui::ResizeTwips(this, ui::kPageWidthTwips, ui::kPageHeightTwips);
     for (int u = 0; u < kFeedbackUnits; ++u)
         BuildUnit(u);
     Sync();

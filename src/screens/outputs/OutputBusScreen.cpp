@@ -7,6 +7,7 @@
 #include "platform/ui/LedShape.h"
 #include "platform/ui/MeterColumn.h"
 #include "platform/ui/NumberText.h"
+#include "platform/ui/PageArea.h"
 #include "platform/ui/PictureSwitch.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/ShapeSwitch.h"
@@ -25,10 +26,10 @@ namespace {
 
 using ui::SetTwipsGeometry;
 
-// The screen shares the overview panel's place; the equaliser and its graph take the room
-// right of the blocks.
-constexpr double kScreenWidth = 19000;
-constexpr double kScreenHeight = 4300;
+// The screen takes the overview panel's place and the side panels' beside it; the equaliser and
+// its graph take the room right of the blocks.
+constexpr double kScreenWidth = ui::kWidePageWidthTwips;
+constexpr double kScreenHeight = ui::kPageHeightTwips;
 
 // Meter frames of the editor pages: a 2490-twip column with its clip lamp above it.
 constexpr double kMeterTop = 900;
@@ -102,7 +103,7 @@ void OutputBusScreen::BuildPolarityAndDelay(double left, double top)
 
 void OutputBusScreen::BuildCompressor(double left, double top)
 {
-    QFrame* block = Block(this, {left, top, 2050, 4050});
+    QFrame* block = Block(this, {left, top, 2050, kScreenHeight - 2 * top});
     Caption(QStringLiteral("CMP"), block, {120, 100, 800, 240}, 7, true);
     compressorSwitch_ = OnOffSwitch(block, "ImageCheckInCmp", 1300, 80);
     connect(compressorSwitch_, &ui::PictureSwitch::clicked, this, [this] {

@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace qz::outputs {
 
 namespace {
@@ -28,7 +30,9 @@ using ui::SetTwipsGeometry;
 using ui::TwipsRect;
 
 // Where the blocks lie: the main screen has the room right of its dynamic filter; the aux
-// screen also the room under its eliminator.
+// screen also the room under its eliminator. All of it stays within the page's height, and the
+// blocks at the right end a pixel short of the page's edge: rounding could otherwise put that
+// edge a pixel inside them and cut the level labels and the graphic EQ's border.
 struct EqLayout {
     TwipsRect bands;
     TwipsRect graph;
@@ -43,19 +47,22 @@ struct EqLayout {
 const EqLayout& LayoutOf(OutputBus bus)
 {
     static const EqLayout kMain{{8200, 100, 4150, 3550},
-                                {12400, 100, 6600, 2800},
-                                {TwipsRect{12400, 2950, 2600, 640}, TwipsRect{12400, 3610, 2600, 640}},
-                                {15050, 2950, 3950, 640},
+                                {12400, 100, 6585, 2760},
+                                {TwipsRect{12400, 2880, 2600, 600}, TwipsRect{12400, 3500, 2600, 600}},
+                                {15050, 2880, 3935, 600},
                                 {50, 380, 760, 1180, 1580, 1980, 2340},
                                 2520};
     static const EqLayout kAux{{5850, 1750, 4150, 1850},
-                               {10850, 100, 8150, 3400},
-                               {TwipsRect{8200, 100, 2600, 640}, TwipsRect{8200, 790, 2600, 640}},
-                               {10850, 3560, 3950, 640},
+                               {10850, 100, 8135, 3360},
+                               {TwipsRect{8200, 100, 2600, 600}, TwipsRect{8200, 750, 2600, 600}},
+                               {10850, 3500, 3950, 600},
                                {50, 462, 980, 1500, 1980, 2500, 2960},
                                3120};
     return bus == OutputBus::Main ? kMain : kAux;
 }
+
+// The controls of the filter and graphic-EQ blocks, under their captions.
+constexpr double kBlockFieldTop = 285;
 
 // Band rows: "EQ n", type, gain, frequency, Q, bypass.
 constexpr double kRowTop = 320;
@@ -179,14 +186,14 @@ void OutputBusScreen::BuildFilter(int i, const TwipsRect& rect)
     slope->setFont(ui::KitFont(7));
     for (const char* entry : kSlopeNames)
         slope->addItem(QString::fromLatin1(entry));
-    SetTwipsGeometry(slope, {80, 300, 1560, 285});
+    SetTwipsGeometry(slope, {80, kBlockFieldTop, 1560, 285});
     filterSlope_[static_cast<size_t>(i)] = slope;
     connect(slope, &QComboBox::activated, this, [this, i](int index) {
         console_.ComboHpLP_Click(i, index);
         Sync();
     });
 
-    ui::ValueField* freq = NewField(block, "TxtHpLpF", 1720, 300, 800);
+    ui::ValueField* freq = NewField(block, "TxtHpLpF", 1720, kBlockFieldTop, 800);
     MakeFrequencyField(freq);
     freq->setDragRestore([this, i] { return QString::number(console_.StoredFilterFrequency(i)); });
     filterFreq_[static_cast<size_t>(i)] = freq;
@@ -205,9 +212,9 @@ void OutputBusScreen::BuildGraphicEq(const TwipsRect& rect)
 {
     QFrame* block = Block(this, rect);
     Caption(QStringLiteral("GRAPHIC EQ"), block, {80, 30, 1500, 240}, 7, true);
-    geqSwitch_ = ShapeButton(block, "LabelCheckGeqByp", "OFF", {80, 300, 615, 285});
-    viewGraph_ = ShapeButton(block, "LabelViewGraph", "View", {800, 300, 615, 285});
-    geqEdit_ = ShapeButton(block, "LabelGeqEdit", "EDIT", {1520, 300, 615, 285});
+    geqSwitch_ = ShapeButton(block, "LabelCheckGeqByp", "OFF", {80, kBlockFieldTop, 615, 285});
+    viewGraph_ = ShapeButton(block, "LabelViewGraph", "View", {800, kBlockFieldTop, 615, 285});
+    geqEdit_ = ShapeButton(block, "LabelGeqEdit", "EDIT", {1520, kBlockFieldTop, 615, 285});
     connect(geqSwitch_, &ui::ShapeSwitch::clicked, this, [this] {
         console_.LabelCheckGeqByp_Click();
         Sync();
@@ -243,8 +250,9 @@ void OutputBusScreen::BuildGraph(const TwipsRect& rect)
     static const char* const kFrequencies[] = {"20Hz", "100Hz", "1k", "10k", "20k"};
     const std::array<double, 5> lefts = FrequencyLabelLefts(console_.Geometry());
     for (size_t k = 0; k < 5; ++k) {
+        // The last one ends at the frame's edge.
         QLabel* label = Caption(QString::fromLatin1(kFrequencies[k]), frame,
-                                {lefts[k], layout.frequencyLabelTop, 600, 240});
+                                {lefts[k], layout.frequencyLabelTop, std::min(600.0, rect.width - lefts[k]), 240});
         label->setObjectName(QStringLiteral("LblFreqGraph"));
         ui::UseTextColour(label, ui::kGraphScaleText);
     }

@@ -3,6 +3,7 @@
 // finds its fields in a slot's mix record (offsets into StateRecord16/28), and the grid's
 // geometry in twips (row tops, bar places, headings).
 
+#include "platform/ui/PageArea.h"
 #include "screens/channel/InputParFamily.h"
 #include "state/ChannelMask.h"
 
@@ -18,8 +19,8 @@ inline constexpr int kSendBarSteps = 131;
 inline constexpr int kMaxBars = 14; // 6 aux and 8 effect buses
 
 // Panel and column geometry (twips).
-inline constexpr double kPanelWidth = 13440.0;
-inline constexpr double kPanelHeight = 4200.0;
+inline constexpr double kPanelWidth = ui::kPageWidthTwips;
+inline constexpr double kPanelHeight = ui::kPageHeightTwips;
 inline constexpr double kColumnWidth = 735.0;
 inline constexpr double kColumnHeight = 4830.0;
 inline constexpr double kBackgroundWidth = 720.0;
