@@ -91,10 +91,13 @@ bool LinkAttempts::Reconnect(FailedStep step)
         if (opened) {
             if (step == FailedStep::Answer)
                 ++link_.RetryCount;
-            if (reopened_ == ReopenedLink::IdentifiedByExchange)
+            if (reopened_ == ReopenedLink::IdentifiedByExchange) {
+                ++link_.LinksReopened[static_cast<std::size_t>(slot_)];
                 return true;
+            }
             switch (IdentifyReopenedLink(link_, slot_)) {
             case ReopenedAnswer::Identified:
+                ++link_.LinksReopened[static_cast<std::size_t>(slot_)];
                 // Whatever changed while the link was down was not forwarded to this program.
                 link_.ResyncRequested = true;
                 return true;

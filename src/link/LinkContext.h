@@ -57,6 +57,9 @@ struct LinkContext {
 
     int RetryTxCount = 0;
     int RetryCount = 0;
+    // Per slot: links the send routines reopened inside an exchange. The mixer keeps a USB
+    // listing or playlist read per link; a read that finds this changed lost its state there.
+    std::array<int, kSlotCount> LinksReopened{};
     // Per slot: the mixer that answered the last identify of a connect, which a reopened link
     // must reach again. Empty before the slot's first identify.
     std::array<std::optional<MixerIdentity>, kSlotCount> SlotMixer{};
