@@ -34,6 +34,7 @@ constexpr int kPlaylistFiles = 10;
 constexpr int kListingRequests = 1 + kFolderFiles + 1 + 1;
 constexpr int kPlaylistRequests = 1 + kPlaylistFiles + 1 + 1;
 const std::string kBusy = "USB: USB busy, please retry";
+constexpr int kAnswerWaitMs = 20000;
 
 std::string FileName(int k) { return "T" + std::to_string(101 + k) + ".wav"; }
 
@@ -45,6 +46,9 @@ protected:
     {
         StartMixer(GetParam().family, GetParam().keepsClientIds);
         ctx.Link.ReopenPauseMs = 1;
+        // Only the closed link fails an exchange, at once; no answer is late however loaded the
+        // machine is.
+        ctx.Link.ReceiveTimeout = kAnswerWaitMs;
         Stick([](qzsim::UsbStick& stick) {
             stick.Clear();
             stick.AddFolder("0:\\Songs");
