@@ -3,6 +3,7 @@
 #include "link/DeviceSlots.h"
 #include "link/LinkContext.h"
 #include "link/LinkScreens.h"
+#include "link/MixerIdentity.h"
 #include "link/ReconnectDisplay.h"
 #include "platform/net/LinkClient.h"
 #include "platform/ui/PromptService.h"
@@ -29,25 +30,31 @@ void CloseRetryWindow(LinkContext& link)
     link.RetryFailed = false;
 }
 
+enum class ReopenedAnswer { Identified, SendFailed, AnswerFailed, AnotherMixer };
+
 // Identifies on a link just reopened and takes the client id the mixer gives it. The answer must
-// arrive whole and carry the identify marker. Empty when done, else the step that failed.
-std::optional<FailedStep> IdentifyReopenedLink(LinkContext& link, int slot)
+// arrive whole, carry the identify marker and come from the slot's mixer: another one at the
+// same address (another unit, or the other family) is not acknowledged.
+ReopenedAnswer IdentifyReopenedLink(LinkContext& link, int slot)
 {
     const int family = SelectedFamilyOf(*link.Image);
     const auto frame = BuildCommandFrame(0, CmdIdentify, kIdentifyArgs, link.SendBuffer, family);
     if (link.TraceOn && link.TraceSink)
         link.TraceSink(TraceLine(*frame));
     if (link.Link->SendBytes(slot, *frame) != 0)
-        return FailedStep::Send;
+        return ReopenedAnswer::SendFailed;
     std::vector<uint8_t> answer(ExpectedAnswerLength(CmdIdentify, kIdentifyArgs, family), 0);
     if (link.Link->ReceiveBytes(slot, answer, link.ReceiveTimeout) != 0)
-        return FailedStep::Answer;
+        return ReopenedAnswer::AnswerFailed;
     if (answer.back() != kFrameEnd || answer[kIdentifyMarkerIndex] != kIdentifyMarker)
-        return FailedStep::Answer;
+        return ReopenedAnswer::AnswerFailed;
+    const std::optional<MixerIdentity>& slotMixer = link.SlotMixer[static_cast<std::size_t>(slot)];
+    if (slotMixer && IdentityOf(answer) != *slotMixer)
+        return ReopenedAnswer::AnotherMixer;
     if (link.Link->SendBytes(slot, {0x00}) != 0)
-        return FailedStep::Send;
+        return ReopenedAnswer::SendFailed;
     link.ClientId = answer[2];
-    return std::nullopt;
+    return ReopenedAnswer::Identified;
 }
 
 }  // namespace
@@ -84,16 +91,26 @@ bool LinkAttempts::Reconnect(FailedStep step)
         if (opened) {
             if (step == FailedStep::Answer)
                 ++link_.RetryCount;
-            if (reopened_ == ReopenedLink::IdentifiedByExchange)
+            if (reopened_ == ReopenedLink::IdentifiedByExchange) {
+                ++link_.LinksReopened[static_cast<std::size_t>(slot_)];
                 return true;
-            const std::optional<FailedStep> failed = IdentifyReopenedLink(link_, slot_);
-            if (!failed) {
+            }
+            switch (IdentifyReopenedLink(link_, slot_)) {
+            case ReopenedAnswer::Identified:
+                ++link_.LinksReopened[static_cast<std::size_t>(slot_)];
                 // Whatever changed while the link was down was not forwarded to this program.
                 link_.ResyncRequested = true;
                 return true;
+            case ReopenedAnswer::AnotherMixer:
+                // Nothing of it may reach the slot's records: the link ends as a lost one.
+                return false;
+            case ReopenedAnswer::SendFailed:
+                step = FailedStep::Send;
+                continue;
+            case ReopenedAnswer::AnswerFailed:
+                step = FailedStep::Answer;
+                continue;
             }
-            step = *failed;
-            continue;
         }
         ReconnectDisplay& window = link_.RetryWindow();
         if (link_.RetryFailed) {

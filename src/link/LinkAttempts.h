@@ -3,7 +3,8 @@
 // attempts per call, a silent first failure, then "Reconnection retry n of 10" in the reconnect
 // window, abort by Alt, and "Connection lost." (or the USB wording) when the link is given up.
 // A reopened link is identified before the exchange is made again: the mixer may give it a new
-// client id, and changes made while the link was down were not forwarded to this program.
+// client id, changes made while the link was down were not forwarded to this program, and
+// another mixer may have taken the address.
 
 #include "link/SendResult.h"
 
@@ -24,7 +25,8 @@ public:
 
     // Reconnects after a failed step. True when the link is open again (and identified, with its
     // client id taken and the memory re-read requested) and the exchange is to be repeated; false
-    // when the routine must give up. A failed identify counts as a failed attempt.
+    // when the routine must give up, at once when another mixer than the slot's answers the
+    // identify. A failed identify counts as a failed attempt.
     bool Reconnect(FailedStep step);
     // Counts one more sending of a garbled memory read; false when the routine must give up.
     bool RepeatGarbledRead();

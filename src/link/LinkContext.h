@@ -5,11 +5,15 @@
 
 #include "link/CommandFrame.h"
 #include "link/MemoryPoll.h"
+#include "link/MixerIdentity.h"
 #include "link/ReceivedHandlers.h"
+#include "state/MixerFamily.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace qz {
@@ -53,6 +57,12 @@ struct LinkContext {
 
     int RetryTxCount = 0;
     int RetryCount = 0;
+    // Per slot: links the send routines reopened inside an exchange. The mixer keeps a USB
+    // listing or playlist read per link; a read that finds this changed lost its state there.
+    std::array<int, kSlotCount> LinksReopened{};
+    // Per slot: the mixer that answered the last identify of a connect, which a reopened link
+    // must reach again. Empty before the slot's first identify.
+    std::array<std::optional<MixerIdentity>, kSlotCount> SlotMixer{};
     int ReceiveTimeout = 4000;
     // The pause before each reconnection attempt; tests shorten it.
     int ReopenPauseMs = 100;

@@ -3,6 +3,7 @@
 #include "link/DeviceSlots.h"
 #include "link/LinkAttempts.h"
 #include "link/LinkContext.h"
+#include "link/MixerIdentity.h"
 #include "link/ScopedFlag.h"
 #include "platform/net/LinkClient.h"
 
@@ -17,10 +18,10 @@ bool AllZero(const std::vector<uint8_t>& bytes)
     return std::all_of(bytes.begin(), bytes.end(), [](uint8_t b) { return b == 0; });
 }
 
-// Takes a valid answer's client id into account. Identify adopts the id only from an answer
-// that carries the marker; any other answer with a foreign id means another client changed the
-// mixer.
-SendResult TakeValidAnswer(LinkContext& link, int code)
+// Takes a valid answer's client id into account. Identify adopts the id, and the mixer that
+// answered as the slot's, only from an answer that carries the marker; any other answer with a
+// foreign id means another client changed the mixer.
+SendResult TakeValidAnswer(LinkContext& link, int device, int code)
 {
     const uint8_t answerId = link.ReplyBuffer[2];
     if (code != CmdIdentify && answerId != link.ClientId)
@@ -31,6 +32,7 @@ SendResult TakeValidAnswer(LinkContext& link, int code)
         if (link.ReplyBuffer[kIdentifyMarkerIndex] != kIdentifyMarker)
             return SendResult::Garbled;
         link.ClientId = answerId;
+        link.SlotMixer[static_cast<std::size_t>(device)] = IdentityOf(link.ReplyBuffer);
     }
     return SendResult::Done;
 }
@@ -92,7 +94,7 @@ SendResult ExchangeCommand(LinkContext& link, int device, int code, const Comman
             return SendResult::Garbled;
         }
 
-        const SendResult result = TakeValidAnswer(link, code);
+        const SendResult result = TakeValidAnswer(link, device, code);
         link.AnnounceBlocked = false;
         if (link.Link->SendBytes(device, {0x00}) != 0)
             return GiveUpLink(link, device, LossMessage::Command);

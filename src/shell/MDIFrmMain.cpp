@@ -586,6 +586,9 @@ void MDIFrmMain::MDIForm_QueryUnload(bool& cancel)
     }
     TimerVuMeter.stop();
     TimerUdpSync.stop();
+    // Their timers (the status poll, a playlist window's first read) would reach a mixer after
+    // its disconnect, on a link the send routine opens again.
+    c.CloseUsbWindows();
 
     c.Shell.RtaOn = false;
     if (c.Shell.RtaWindowOpen && c.Screens.RtaWindow != nullptr) {

@@ -121,11 +121,12 @@ void FrmEditPlayList::Timer1_Timer()
 void FrmEditPlayList::LoadStoredPlaylist()
 {
     AppUsbHost& host = usb_.Host();
-    ReadOpenPlaylist(host, host.Ops, kPlaylistMaxEntries,
-                     [this](int n, const std::string& path, const UsbEntryWords& words) {
-                         playlist_.PlaylistEntryCount = n;
-                         addToListaItemPlaylistEdit(n, path, kUsbAudioFile, words);
-                     });
+    const bool whole = ReadOpenPlaylist(host, host.Ops, host.PlaylistName, kPlaylistMaxEntries,
+                                        [this](int n, const std::string& path, const UsbEntryWords& words) {
+                                            playlist_.PlaylistEntryCount = n;
+                                            addToListaItemPlaylistEdit(n, path, kUsbAudioFile, words);
+                                        });
+    stored_ = whole ? StoredPlaylist::Whole : StoredPlaylist::Part;
 }
 
 void FrmEditPlayList::addToListaItemPlaylistEdit(int idx, const std::string& nameItem, int typeItem,
@@ -267,7 +268,7 @@ void FrmEditPlayList::ImageSave_Click()
     const QCursor before = imageSave_->cursor();
     imageSave_->setCursor(Qt::BusyCursor);
     AppUsbHost& host = usb_.Host();
-    SavePlaylist(host, host.Ops, textName_->text().toStdString(), playlist_.Entries(), host.PlaylistName);
+    SavePlaylist(host, host.Ops, textName_->text().toStdString(), playlist_.Entries(), stored_, host.PlaylistName);
     imageSave_->setCursor(before);
 }
 

@@ -54,9 +54,10 @@ void FrmViewPlaylist::Timer1_Timer()
 void FrmViewPlaylist::ReadCurrentPlayList()
 {
     AppUsbHost& host = usb_.Host();
-    ReadOpenPlaylist(host, host.Ops, 0, [this](int n, const std::string& path, const UsbEntryWords& words) {
-        AddToListaItemPlaylist(n, path, kUsbAudioFile, words);
-    });
+    ReadOpenPlaylist(host, host.Ops, host.PlaylistName, 0,
+                     [this](int n, const std::string& path, const UsbEntryWords& words) {
+                         AddToListaItemPlaylist(n, path, kUsbAudioFile, words);
+                     });
 }
 
 void FrmViewPlaylist::AddToListaItemPlaylist(int idx, const std::string& nameItem, int /*typeItem*/,

@@ -36,6 +36,16 @@ protected:
         });
     }
 
+    // "Big.lst" in the root: the 101 files of the folder "Long".
+    void AddBigPlaylist()
+    {
+        AddFiles("Long", 101);
+        std::vector<std::string> paths;
+        for (int k = 0; k < 101; ++k)
+            paths.push_back("0:\\Long\\T" + std::to_string(1000 + k) + ".wav");
+        Stick([&](qzsim::UsbStick& stick) { stick.AddPlaylist("0:\\Big.lst", paths); });
+    }
+
     std::function<void(QDialog&)> inside;
 };
 
@@ -148,11 +158,7 @@ TEST_F(UsbPlaylistTest, AHundredEntriesAreSavedAndTheNextIsRefused)
 TEST_F(UsbPlaylistTest, AStoredPlaylistPastAHundredIsReadToItsHundredth)
 {
     OpenOnRoot();
-    AddFiles("Long", 101);
-    std::vector<std::string> paths;
-    for (int k = 0; k < 101; ++k)
-        paths.push_back("0:\\Long\\T" + std::to_string(1000 + k) + ".wav");
-    Stick([&](qzsim::UsbStick& stick) { stick.AddPlaylist("0:\\Big.lst", paths); });
+    AddBigPlaylist();
     window->ReadCurrentFolder();
     SelectRow("Big.lst");
     inside = [&](QDialog& dialog) {
@@ -195,6 +201,61 @@ TEST_F(UsbPlaylistTest, ARefusedCreateSendsNoEntryAndNoClose)
     window->LabelCommandPlayList_Click(2);
     EXPECT_EQ(SubCodesOf(54), std::vector<int>{0});
     EXPECT_EQ(Messages(), Names{"Save Playlist: Can't save the Playlist 0:\\Mine.lst"});
+}
+
+// A stored playlist the editor could not read to its end is never saved: whatever the list
+// holds then, it would replace the stick's whole copy.
+TEST_F(UsbPlaylistTest, AStoredPlaylistReadInPartIsNotSavedOverTheSticksCopy)
+{
+    struct Case {
+        const char* name;
+        const char* playlist;
+        std::function<void(qzsim::UsbStick&)> beforeRead;  // on the stick, after the open
+        Names readMessages;
+    };
+    const std::vector<Case> cases{
+        {"the stick stays busy after the open", "Party.lst",
+         [](qzsim::UsbStick& stick) { stick.SetBusyAnswers(201); },
+         {"USB: USB busy, please retry"}},
+        {"past a hundred entries", "Big.lst", {}, {"Add to Playlist: Max number of waw file on the Playlist is 100"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenOnRoot();
+        AddBigPlaylist();
+        const std::string path = std::string("0:\\") + c.playlist;
+        std::vector<std::string> before;
+        Stick([&](qzsim::UsbStick& stick) { before = stick.Find(path)->paths; });
+        window->ReadCurrentFolder();
+        SelectRow(c.playlist);
+        inside = [&](QDialog& dialog) {
+            auto& editor = dynamic_cast<usb::FrmEditPlayList&>(dialog);
+            if (c.beforeRead)
+                Stick(c.beforeRead);
+            editor.Timer1_Timer();
+            if (editor.Playlist().PlaylistEntryCount == 0) {
+                // A file of the browser makes the list worth saving.
+                SelectRow("Welcome.wav");
+                editor.MSFlexGrid1()->setCurrentCell(window->MSFlexGrid1()->currentRow(), 0);
+                editor.MSFlexGrid1_DblClick();
+            }
+            EXPECT_GT(editor.Playlist().PlaylistEntryCount, 0);
+            sim->ClearLog();
+            editor.ImageSave_Click();
+            editor.close();
+        };
+        window->LabelCommandPlayList_Click(0);
+        Names messages = c.readMessages;
+        messages.push_back("Save Playlist: Can't save the Playlist " + path);
+        EXPECT_EQ(Messages(), messages);
+        EXPECT_TRUE(SubCodesOf(54).empty());
+        std::vector<std::string> after;
+        Stick([&](qzsim::UsbStick& stick) { after = stick.Find(path)->paths; });
+        EXPECT_EQ(after, before);
+        ui::PromptService::instance().clearHistory();
+        CloseWindow();
+        StopMixer();
+    }
 }
 
 // Pasted behind its first character, a character without a Windows-1252 form passes the box's
@@ -275,7 +336,7 @@ TEST_F(UsbPlaylistTest, AnEntryPathTooLongIsReportedLikeARefusedOneAndALostLinkE
     const std::vector<usb::UsbEntry> entries{{"0:\\" + folder + "\\a.wav", "", "", "", 1},
                                              {"0:\\Welcome.wav", "", "", "", 1}};
     std::string name;
-    usb::SavePlaylist(ctx.Usb, Ops(), "Long", entries, name);
+    usb::SavePlaylist(ctx.Usb, Ops(), "Long", entries, usb::StoredPlaylist::Whole, name);
     EXPECT_EQ(SubCodesOf(54), (std::vector<int>{0, 1, 224}));
     EXPECT_EQ(Messages(), Names{"Save Playlist: Error, playlist saved without all files"});
 
@@ -287,7 +348,7 @@ TEST_F(UsbPlaylistTest, AnEntryPathTooLongIsReportedLikeARefusedOneAndALostLinkE
     atFirstEntry.after = 1;
     sim->SetFault(54, atFirstEntry);
     const std::vector<usb::UsbEntry> three(3, entries[1]);
-    usb::SavePlaylist(ctx.Usb, Ops(), "Gone", three, name);
+    usb::SavePlaylist(ctx.Usb, Ops(), "Gone", three, usb::StoredPlaylist::Whole, name);
     EXPECT_EQ(Messages(), (Names{"Communication Error: Command Timeout Expired.\r\nConnection will be closed.",
                                  "Save Playlist: USB busy, please retry"}));
 }

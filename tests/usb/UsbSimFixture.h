@@ -26,13 +26,14 @@ class UsbSimTest : public testing::Test {
 protected:
     static constexpr int kSlot = 0;
 
-    // family 16 or 28.
-    void StartMixer(int family)
+    // family 16 or 28; optionally a mixer that gives a link opened again the client id it had.
+    void StartMixer(int family, bool keepsClientIds = false)
     {
         qzsim::SimConfig config;
         config.family = family;
         config.modelCode = family == 28 ? 16 : 0;
         config.host = QStringLiteral("127.0.0.2");
+        config.keepsClientIds = keepsClientIds;
         sim = std::make_unique<qzsim::Simulator>(config);
         ASSERT_TRUE(sim->Start());
         ctx.Image.SelectedFamily = family == 28 ? MixerFamily::Family28 : MixerFamily::Family16;

@@ -139,7 +139,7 @@ int PlaylistEdit::DeleteAll(int r)
 }
 
 void SavePlaylist(UsbHost& host, UsbOperations& ops, const std::string& boxText, std::span<const UsbEntry> entries,
-                  std::string& playlistName)
+                  StoredPlaylist stored, std::string& playlistName)
 {
     if (boxText.empty()) {
         host.Warn(kInvalidNameText, kSavePlaylistTitle);
@@ -152,6 +152,10 @@ void SavePlaylist(UsbHost& host, UsbOperations& ops, const std::string& boxText,
     const std::optional<std::string> fullName = PlaylistFullName(boxText);
     if (!fullName) {
         host.Warn(kInvalidNameText, kSavePlaylistTitle);
+        return;
+    }
+    if (stored == StoredPlaylist::Part) {
+        host.Warn(kNotSavedText + *fullName, kSavePlaylistTitle);
         return;
     }
     playlistName = *fullName;

@@ -54,10 +54,15 @@ public:
     int GridRows() const { return PlaylistEntryCount > 0 ? PlaylistEntryCount : 1; }
 };
 
+// What the editor holds of the stored playlist it was opened on: all of it (or there is none,
+// a new playlist), or a part, when the read was cut short.
+enum class StoredPlaylist { Whole, Part };
+
 // The save: checks the name box and the list, then creates the playlist under its full name
 // (stored in playlistName), sends every entry in order and closes the write. A refused entry
-// is reported and the next one follows; a refused create sends nothing more.
+// is reported and the next one follows; a refused create sends nothing more. A part of a
+// stored playlist is not saved: it would shorten the stick's copy.
 void SavePlaylist(UsbHost& host, UsbOperations& ops, const std::string& boxText, std::span<const UsbEntry> entries,
-                  std::string& playlistName);
+                  StoredPlaylist stored, std::string& playlistName);
 
 }  // namespace qz::usb

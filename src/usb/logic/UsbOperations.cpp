@@ -49,6 +49,23 @@ std::optional<std::string> UsbWireName(const std::string& utf8)
 
 int UsbOperations::SelectedSlot() const { return SelectedDeviceOf(host_.Image()); }
 
+int UsbOperations::LinksReopened() const
+{
+    const int slot = SelectedSlot();
+    return IsValidSlot(slot) ? host_.Link().LinksReopened[static_cast<std::size_t>(slot)] : 0;
+}
+
+int UsbOperations::Opened(UsbRead read, int result)
+{
+    readOpenedOn_[static_cast<std::size_t>(read)] = LinksReopened();
+    return result;
+}
+
+bool UsbOperations::ReadLost(UsbRead read) const
+{
+    return readOpenedOn_[static_cast<std::size_t>(read)] != LinksReopened();
+}
+
 void UsbOperations::Preset()
 {
     UsbStatus = kUsbBusy;
@@ -126,7 +143,9 @@ int UsbOperations::TakeData(int code, Pattern pattern)
 int UsbOperations::UsbReadFolder(int sub)
 {
     Preset();
-    return Exchange(CmdUsbBrowse, {static_cast<uint8_t>(sub)}, {}, sub == 1 ? Pattern::Entry : Pattern::Browse);
+    if (sub == 1)
+        return Exchange(CmdUsbBrowse, {1}, {}, Pattern::Entry);
+    return Opened(UsbRead::Listing, Exchange(CmdUsbBrowse, {static_cast<uint8_t>(sub)}, {}, Pattern::Browse));
 }
 
 int UsbOperations::NamedRequest(int code, uint8_t sub, const std::string& name, Stamp stamp, Pattern pattern)
@@ -140,13 +159,13 @@ int UsbOperations::NamedRequest(int code, uint8_t sub, const std::string& name, 
 
 int UsbOperations::UsbEnterFolder(const std::string& name)
 {
-    return NamedRequest(CmdUsbBrowse, 2, name, Stamp::None, Pattern::Browse);
+    return Opened(UsbRead::Listing, NamedRequest(CmdUsbBrowse, 2, name, Stamp::None, Pattern::Browse));
 }
 
 int UsbOperations::UsbParentFolder()
 {
     Preset();
-    return Exchange(CmdUsbBrowse, {3}, {}, Pattern::Browse);
+    return Opened(UsbRead::Listing, Exchange(CmdUsbBrowse, {3}, {}, Pattern::Browse));
 }
 
 int UsbOperations::UsbEndListing()
@@ -200,7 +219,7 @@ int UsbOperations::UsbTransportMode(int sub, int state)
 
 int UsbOperations::UsbOpenPlaylist(const std::string& name)
 {
-    return NamedRequest(CmdUsbPlaylistRead, 0, name, Stamp::None, Pattern::Playlist);
+    return Opened(UsbRead::Playlist, NamedRequest(CmdUsbPlaylistRead, 0, name, Stamp::None, Pattern::Playlist));
 }
 
 int UsbOperations::UsbReadPlaylistEntry()

@@ -9,6 +9,7 @@
 #include "usb/logic/UsbAnswers.h"
 #include "usb/logic/UsbHost.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -58,6 +59,13 @@ public:
     // the event loop, and the status poll must not start a read of its own inside it.
     bool SequenceOpen = false;
 
+    // The mixer keeps a listing (opened by UsbReadFolder(0), UsbEnterFolder, UsbParentFolder) and
+    // a playlist read (opened by UsbOpenPlaylist) per link. True when the send routine has
+    // reopened the link since that read's open was answered: on the mixer the read is gone, or
+    // ran on by the request that was in flight.
+    enum class UsbRead { Listing, Playlist };
+    bool ReadLost(UsbRead read) const;
+
     // The window's pause (sub-code 2), forward (3) and rewind (4) request with its new state,
     // answered as the transport operations are: -1 unless the request went unsent, the link was
     // lost, the stick is missing or stayed busy (which is reported).
@@ -82,8 +90,12 @@ private:
     void Preset();
     int TakeData(int code, Pattern pattern);
     int SelectedSlot() const;
+    int LinksReopened() const;
+    // The read's open was answered on the link as it is now.
+    int Opened(UsbRead read, int result);
 
     UsbHost& host_;
+    std::array<int, 2> readOpenedOn_{};
 };
 
 }  // namespace qz::usb

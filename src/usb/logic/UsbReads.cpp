@@ -2,12 +2,26 @@
 
 #include "link/ScopedFlag.h"
 
+#include <vector>
+
 namespace qz::usb {
 
 namespace {
 
 constexpr const char* kNoStickText = "USB memory not found";
 constexpr const char* kPlaylistUnreadText = "Can't read playlist";
+
+using UsbRead = UsbOperations::UsbRead;
+
+// How the next-entry requests of one pass of a read ended.
+enum class ReadEnd {
+    Ended,     // the mixer ended the list (or the stick is gone)
+    Busy,      // the stick stayed busy
+    Full,      // the entry past the room (the listing's capacity, the playlist's limit)
+    Unended,   // kMostEntryRequests sent without an end
+    Reopened,  // the link was reopened: the mixer's read is gone or ran on
+    Unopened,  // the read could not be opened (again)
+};
 
 int FirstRequest(UsbOperations& ops, FolderRequest request, const std::string& folderName)
 {
@@ -19,6 +33,55 @@ int FirstRequest(UsbOperations& ops, FolderRequest request, const std::string& f
     return ops.UsbReadFolder(0);
 }
 
+// Next entries of the listing from its start; `requests` counts those of the whole read.
+ReadEnd ReadFolderEntries(UsbOperations& ops, UsbListing& listing, int& requests)
+{
+    int& count = listing.UsbListingCount;
+    count = 0;
+    for (;;) {
+        if (++requests > kMostEntryRequests)
+            return ReadEnd::Unended;
+        const int read = ops.UsbReadFolder(1);
+        if (ops.ReadLost(UsbRead::Listing))
+            return ReadEnd::Reopened;
+        if (read == 0)
+            return ops.UsbStatus == kUsbBusy ? ReadEnd::Busy : ReadEnd::Ended;
+        if (ops.UsbStatus > kUsbPlaylistFile)
+            continue;
+        if (count == listing.Capacity())
+            return ReadEnd::Full;
+        ++count;
+        listing.StoreUsbEntry(count, ops.UsbText, ops.UsbStatus, ops.Words);
+    }
+}
+
+struct PlaylistEntry {
+    std::string path;
+    UsbEntryWords words;
+};
+
+// Next audio-file entries of the open playlist into `entries`; `requests` counts those of the
+// whole read.
+ReadEnd ReadPlaylistEntries(UsbOperations& ops, int limit, std::vector<PlaylistEntry>& entries, int& requests)
+{
+    for (;;) {
+        if (++requests > kMostEntryRequests)
+            return ReadEnd::Unended;
+        const int read = ops.UsbReadPlaylistEntry();
+        if (ops.ReadLost(UsbRead::Playlist))
+            return ReadEnd::Reopened;
+        if (read == 0)
+            return ops.UsbStatus == kUsbBusy ? ReadEnd::Busy : ReadEnd::Ended;
+        if (ops.UsbStatus == kUsbNoStick)
+            return ReadEnd::Ended;
+        if (ops.UsbStatus != kUsbAudioFile)
+            continue;
+        if (limit > 0 && static_cast<int>(entries.size()) == limit)
+            return ReadEnd::Full;
+        entries.push_back({ops.UsbText, ops.Words});
+    }
+}
+
 }  // namespace
 
 void ReadUsbFolder(UsbHost& host, UsbOperations& ops, UsbListing& listing, FolderRequest request,
@@ -26,78 +89,64 @@ void ReadUsbFolder(UsbHost& host, UsbOperations& ops, UsbListing& listing, Folde
 {
     const ScopedFlag sequence(ops.SequenceOpen);
     view.ResetUsbGrid();
-    bool tooLong = false;
-    if (FirstRequest(ops, request, folderName) == 0) {
-        view.ShowUsbPath("");
-        if (ops.UsbStatus == kUsbBusy)
-            host.Warn(kUsbBusyText, kUsbTitle);
-        else if (ops.UsbStatus == kUsbNoStick && request != FolderRequest::Current)
-            host.Warn(kNoStickText, kUsbTitle);
-    } else {
-        view.ShowUsbPath(ops.UsbText);
-        int& count = listing.UsbListingCount;
-        count = 0;
-        bool unended = false;
-        for (int requests = 1;; ++requests) {
-            if (requests > kMostEntryRequests) {
-                unended = true;
-                break;
-            }
-            if (ops.UsbReadFolder(1) == 0)
-                break;
-            if (ops.UsbStatus > kUsbPlaylistFile)
-                continue;
-            if (count == listing.Capacity()) {
-                tooLong = true;
-                break;
-            }
-            ++count;
-            listing.StoreUsbEntry(count, ops.UsbText, ops.UsbStatus, ops.Words);
+    ReadEnd end = ReadEnd::Reopened;
+    int requests = 0;
+    for (FolderRequest open = request; end == ReadEnd::Reopened; open = FolderRequest::Current) {
+        if (FirstRequest(ops, open, folderName) == 0) {
+            end = ReadEnd::Unopened;
+            view.ShowUsbPath("");
+            if (ops.UsbStatus == kUsbBusy)
+                host.Warn(kUsbBusyText, kUsbTitle);
+            else if (ops.UsbStatus == kUsbNoStick && request != FolderRequest::Current)
+                host.Warn(kNoStickText, kUsbTitle);
+            break;
         }
-        if (unended || (!tooLong && ops.UsbStatus == kUsbBusy))
-            host.Warn(kUsbBusyText, kUsbTitle);
-        if (count > 0)
-            view.ShowUsbListing(ShownUsbOrder(listing.First(count)));
+        view.ShowUsbPath(ops.UsbText);
+        end = ReadFolderEntries(ops, listing, requests);
     }
+    if (end == ReadEnd::Busy || end == ReadEnd::Unended)
+        host.Warn(kUsbBusyText, kUsbTitle);
+    if (end != ReadEnd::Unopened && listing.UsbListingCount > 0)
+        view.ShowUsbListing(ShownUsbOrder(listing.First(listing.UsbListingCount)));
     ops.UsbEndListing();
-    if (tooLong)
+    if (end == ReadEnd::Full)
         host.Warn(kFolderTooLongText, kUsbTitle);
 }
 
-void ReadOpenPlaylist(UsbHost& host, UsbOperations& ops, int limit, const PlaylistEntrySink& add)
+bool ReadOpenPlaylist(UsbHost& host, UsbOperations& ops, const std::string& name, int limit,
+                      const PlaylistEntrySink& add)
 {
     const ScopedFlag sequence(ops.SequenceOpen);
-    int count = 0;
-    bool full = false;
-    for (int requests = 1;; ++requests) {
-        if (requests > kMostEntryRequests) {
-            host.Warn(kUsbBusyText, kUsbTitle);
-            break;
+    std::vector<PlaylistEntry> entries;
+    ReadEnd end = ReadEnd::Reopened;
+    int requests = 0;
+    while (end == ReadEnd::Reopened) {
+        if (ops.ReadLost(UsbRead::Playlist)) {
+            entries.clear();
+            if (ops.UsbOpenPlaylist(name) == 0) {
+                end = ReadEnd::Unopened;
+                break;
+            }
         }
-        if (ops.UsbReadPlaylistEntry() == 0) {
-            if (ops.UsbStatus == kUsbBusy)
-                host.Warn(kUsbBusyText, kUsbTitle);
-            break;
-        }
-        if (ops.UsbStatus == kUsbNoStick)
-            break;
-        if (ops.UsbStatus != kUsbAudioFile)
-            continue;
-        if (limit > 0 && count == limit) {
-            full = true;
-            break;
-        }
-        ++count;
-        add(count, ops.UsbText, ops.Words);
+        end = ReadPlaylistEntries(ops, limit, entries, requests);
     }
-    if (ops.UsbClosePlaylistRead() == 0) {
-        if (ops.UsbStatus == kUsbBusy)
-            host.Warn(kUsbBusyText, kUsbTitle);
-        else if (ops.UsbStatus == kUsbNoStick)
-            host.Warn(kPlaylistUnreadText, kUsbTitle);
+    if (end == ReadEnd::Unopened) {
+        // Nothing is open on the mixer to close.
+        host.Warn(ops.UsbStatus == kUsbBusy ? kUsbBusyText : kPlaylistUnreadText, kUsbTitle);
+        return false;
     }
-    if (full)
+    const bool closed = ops.UsbClosePlaylistRead() != 0;
+    for (std::size_t k = 0; k < entries.size(); ++k)
+        add(static_cast<int>(k) + 1, entries[k].path, entries[k].words);
+    if (end == ReadEnd::Busy || end == ReadEnd::Unended)
+        host.Warn(kUsbBusyText, kUsbTitle);
+    if (!closed && ops.UsbStatus == kUsbBusy)
+        host.Warn(kUsbBusyText, kUsbTitle);
+    else if (!closed && ops.UsbStatus == kUsbNoStick)
+        host.Warn(kPlaylistUnreadText, kUsbTitle);
+    if (end == ReadEnd::Full)
         host.Warn(kPlaylistFullText, kPlaylistAddTitle);
+    return end == ReadEnd::Ended;
 }
 
 }  // namespace qz::usb

@@ -40,14 +40,18 @@ public:
 // One folder read into `listing`. A folder that cannot be opened leaves the browser empty with
 // an empty path; entering or leaving reports a missing stick, every request a stick that stays
 // busy, and so does a listing that has not ended after kMostEntryRequests. Past the listing's
-// capacity the read stops and says so.
+// capacity the read stops and says so. A listing lost to a link reopened meanwhile is read
+// again from its start: the folder asked for is the mixer's current one by then.
 void ReadUsbFolder(UsbHost& host, UsbOperations& ops, UsbListing& listing, FolderRequest request,
                    const std::string& folderName, UsbBrowserView& view);
 
-// Reads every audio-file entry of the playlist the mixer has open, numbered from 1, then closes
-// the read. With a limit above 0 the read stops at the entry past it and says so; a playlist
-// that has not ended after kMostEntryRequests is reported as busy.
+// Reads every audio-file entry of the playlist `name` that the mixer has open, then closes the
+// read; the entries reach `add` numbered from 1 before any message is shown. With a limit above
+// 0 the read stops at the entry past it and says so; a playlist that has not ended after
+// kMostEntryRequests is reported as busy. A read lost to a link reopened since the open opens
+// the playlist again and starts over. True when the playlist was read to its end.
 using PlaylistEntrySink = std::function<void(int number, const std::string& path, const UsbEntryWords& words)>;
-void ReadOpenPlaylist(UsbHost& host, UsbOperations& ops, int limit, const PlaylistEntrySink& add);
+bool ReadOpenPlaylist(UsbHost& host, UsbOperations& ops, const std::string& name, int limit,
+                      const PlaylistEntrySink& add);
 
 }  // namespace qz::usb
