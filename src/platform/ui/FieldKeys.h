@@ -11,7 +11,7 @@ class QKeyEvent;
 
 namespace qz::ui {
 
-// A: numbers with sign; B: unsigned numbers with a point, no editing keys; C: whole numbers.
+// A: numbers with sign; B: unsigned numbers with a point; C: whole numbers.
 enum class KeySet { A, B, C };
 
 enum class KeyVerdict {
