@@ -392,6 +392,8 @@ TEST(StripScreens, EditingShortcutsAndPastesInTheLevelBox)
     ASSERT_EQ(prompts.history().size(), 1u);
     EXPECT_EQ(prompts.history()[0].text, QStringLiteral("  Incorrect value"));
     EXPECT_TRUE(host.sent.empty());
+    // No context menu offers a paste past that judgement.
+    EXPECT_EQ(box->contextMenuPolicy(), Qt::NoContextMenu);
 }
 
 TEST(StripScreens, ScrollButtonsMoveTheStripFrame)
