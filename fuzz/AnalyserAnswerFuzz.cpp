@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool drawable = width > 0.0 && height > 0.0;
     for (const RtaLine& line : bars)
         QZ_FUZZ_CHECK(!drawable || Finite(line));
-    const auto grid = RtaGridLines(width, height);
+    const auto grid = RtaGridLines(scale);
     for (const RtaLine& line : grid)
         QZ_FUZZ_CHECK(Finite(line));
     for (const std::string& label : scale.YLabels())

@@ -30,6 +30,8 @@ using ui::PromptIcon;
 using ui::PromptService;
 
 constexpr int kPresetCount = 5;
+constexpr double kMargin = 240.0;
+constexpr double kButtonTop = 2540.0;
 // An entry reads "0n: name"; the name starts at its fifth character.
 constexpr int kEntryNameStart = 4;
 
@@ -49,42 +51,58 @@ FrmStore::FrmStore(SetupContext& ctx, QWidget* parent)
 
 void FrmStore::BuildControls()
 {
-    ui::SetTwipsGeometry(this, {0, 0, 5200, 3600});
     auto* label3 = new QLabel(QStringLiteral("Memory"), this);
-    ui::SetTwipsGeometry(label3, {240, 120, 2400, 280});
+    ui::SetTwipsGeometry(label3, {kMargin, 120, 2400, 280});
     list1_ = new QListWidget(this);
-    ui::SetTwipsGeometry(list1_, {240, 420, 2600, 1500});
     connect(list1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { List1Click(list1_->row(item)); });
     connect(list1_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { List1DblClick(list1_->row(item)); });
 
     labelText1_ = new QLabel(QStringLiteral("Edit Name"), this);
-    ui::SetTwipsGeometry(labelText1_, {240, 2040, 1200, 280});
     text1_ = new QLineEdit(QString(16, QLatin1Char('W')), this);
-    ui::SetTwipsGeometry(text1_, {1440, 2000, 2800, 340});
     text1_->installEventFilter(this);
     connect(text1_, &QLineEdit::textChanged, this, &FrmStore::Text1Change);
 
     labelPos_ = new QLabel(QStringLiteral("Position"), this);
-    ui::SetTwipsGeometry(labelPos_, {3100, 420, 1200, 280});
     labelPos1_ = new QLabel(QStringLiteral("1"), this);
-    ui::SetTwipsGeometry(labelPos1_, {3100, 760, 600, 340});
     upDownPos_ = new QSpinBox(this);
     upDownPos_->setRange(0, kPresetCount - 1);
-    ui::SetTwipsGeometry(upDownPos_, {3700, 760, 700, 340});
     connect(upDownPos_, &QSpinBox::valueChanged, this, &FrmStore::UpDownPosChange);
 
     label2_ = new QLabel(QStringLiteral("Please wait: reading preset........."), this);
-    ui::SetTwipsGeometry(label2_, {240, 2500, 4000, 280});
     progressBar1_ = new QProgressBar(this);
-    ui::SetTwipsGeometry(progressBar1_, {240, 2800, 4000, 200});
 
     for (int i = 0; i < 2; ++i) {
         auto* button = new ui::ShapeSwitch(i == 0 ? QStringLiteral("Store") : QStringLiteral("Cancel"), this);
-        ui::SetTwipsGeometry(button, {240 + 1500.0 * i, 3100, 1300, 340});
+        ui::SetTwipsGeometry(button, {kMargin + 1500.0 * i, kButtonTop, 1300, 340});
         connect(button, &ui::ShapeSwitch::clicked, this, [this, i] { RunStoreRecall(i); });
         buttons_[static_cast<std::size_t>(i)] = button;
     }
+    PlaceControls();
+}
+
+// The dialog is as large as what its mode shows. A store shows the position beside the list and
+// the name under it; a recall shows neither, and its list takes the width of the wait message
+// that appears under it while the mixer recalls.
+void FrmStore::PlaceControls()
+{
+    constexpr double kMessageWidth = 4000.0;
+    constexpr double kListHeight = 1500.0;
+    if (recallMode_) {
+        ui::SetTwipsGeometry(list1_, {kMargin, 420, kMessageWidth, kListHeight});
+        ui::ResizeTwips(this, kMessageWidth + 2 * kMargin, kButtonTop + 340 + kMargin);
+    } else {
+        ui::SetTwipsGeometry(list1_, {kMargin, 420, 2600, kListHeight});
+        ui::SetTwipsGeometry(labelPos_, {3100, 420, 1200, 280});
+        ui::SetTwipsGeometry(labelPos1_, {3100, 760, 600, 340});
+        ui::SetTwipsGeometry(upDownPos_, {3700, 760, 700, 340});
+        ui::SetTwipsGeometry(labelText1_, {kMargin, 2040, 1200, 280});
+        ui::SetTwipsGeometry(text1_, {1440, 2000, 2960, 340});
+        ui::ResizeTwips(this, 4400 + kMargin, kButtonTop + 340 + kMargin);
+    }
+    ui::SetTwipsGeometry(label2_, {kMargin, 2080, kMessageWidth, 280});
+    // Never shown: it stays hidden at value 0.
+    ui::SetTwipsGeometry(progressBar1_, {kMargin, 2080, kMessageWidth, 200});
 }
 
 void FrmStore::Form_Load()

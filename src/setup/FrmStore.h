@@ -46,6 +46,7 @@ protected:
 
 private:
     void BuildControls();
+    void PlaceControls();
     void Form_Load();
     void RefuseWideCharacter();
     void ShowPosition(int index);

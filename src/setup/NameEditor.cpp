@@ -35,6 +35,9 @@ constexpr std::array<GroupLook, NameEditor::kGroupCount> kGroups{{
     {"DCA LABEL", "DCA", 4, 4, kNameWidth},
 }};
 
+constexpr int kBoxesPerColumn = 8;
+constexpr int kFirstBoxRow = 2;
+
 // The order the boxes are filled in when the dialog opens.
 constexpr std::array<int, NameEditor::kGroupCount> kFillOrder{GroupAux, GroupFx, GroupInput, GroupDevice, GroupDca};
 
@@ -64,12 +67,18 @@ void NameEditor::BuildGroups()
         const GroupLook& look = kGroups[static_cast<std::size_t>(g)];
         auto* box = new QFrame(this);
         auto* grid = new QGridLayout(box);
-        grid->addWidget(new QLabel(QString::fromLatin1(look.heading), box), 0, 0, 1, 2);
-        grid->addWidget(new QLabel(QStringLiteral("Edit name "), box), 0, 2);
+        // The group's heading on a row of its own, then "Edit name " over each column of boxes;
+        // the fixed labels stand left of their boxes, in columns of eight.
+        grid->addWidget(new QLabel(QString::fromLatin1(look.heading), box), 0, 0, 1, -1);
         const int count = family_ == MixerFamily::Family28 ? look.count28 : look.count16;
+        const int columns = (count + kBoxesPerColumn - 1) / kBoxesPerColumn;
+        for (int column = 0; column < columns; ++column)
+            grid->addWidget(new QLabel(QStringLiteral("Edit name "), box), 1, 2 * column + 1);
+        // Room the buttons leave over goes right of the boxes, not between a label and its box.
+        grid->setColumnStretch(2 * columns, 1);
         for (int i = 0; i < count; ++i) {
-            const int row = 1 + i % 8;
-            const int column = 2 * (i / 8);
+            const int row = kFirstBoxRow + i % kBoxesPerColumn;
+            const int column = 2 * (i / kBoxesPerColumn);
             if (look.defaultPrefix)
                 grid->addWidget(new QLabel(QString::fromLatin1(look.defaultPrefix) + QString::number(i + 1), box),
                                 row, column);
@@ -95,7 +104,9 @@ void NameEditor::BuildGroups()
                 updateFrames_[static_cast<std::size_t>(g)] = frame;
             buttonRow->addWidget(frame);
         }
-        grid->addWidget(buttons, 9, 0, 1, 6);
+        // Every group's buttons keep one size, however wide the group.
+        buttonRow->addStretch(1);
+        grid->addWidget(buttons, kFirstBoxRow + kBoxesPerColumn, 0, 1, -1);
         const auto& place = kPlace[static_cast<std::size_t>(g)];
         layout->addWidget(box, place[0], place[1], g == GroupInput ? 2 : 1, 1, Qt::AlignTop);
     }

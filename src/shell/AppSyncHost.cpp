@@ -184,6 +184,7 @@ void AppSyncHost::ReturnFader(int family, int fx, int code) { if (auto* s = Retu
 void AppSyncHost::ReturnPan(int family, int fx, int pan) { if (auto* s = ReturnsOf(ctx_, family)) s->ShowPan(fx, pan); }
 void AppSyncHost::ReturnLoadInMuteVal(int family, uint32_t mask, int fx) { if (auto* s = ReturnsOf(ctx_, family)) s->LoadInMuteVal(mask, fx); }
 void AppSyncHost::ReturnLoadInSolo(int family, uint32_t mask, int fx) { if (auto* s = ReturnsOf(ctx_, family)) s->LoadInSolo(mask, fx); }
+void AppSyncHost::ReturnTypeCaptions(int family) { if (auto* s = ReturnsOf(ctx_, family)) s->LoadTypeCaptions(); }
 void AppSyncHost::MainOutFader(int side, int code) { if (auto* s = ctx_.Screens.FrmMainOut) s->ShowFaderCode(side, code); }
 void AppSyncHost::MainOutLoadInMuteVal(uint32_t mask, int i) { if (auto* s = ctx_.Screens.FrmMainOut) s->LoadInMuteVal(mask, i); }
 void AppSyncHost::OutputFader(int element, int code) { if (auto* s = ctx_.Screens.FrmOutput28) s->ShowFaderCode(element, code); }

@@ -92,6 +92,7 @@ public:
     void ReturnPan(int family, int fx, int pan) override;
     void ReturnLoadInMuteVal(int family, uint32_t mask, int fx) override;
     void ReturnLoadInSolo(int family, uint32_t mask, int fx) override;
+    void ReturnTypeCaptions(int family) override;
     void MainOutFader(int side, int code) override;
     void MainOutLoadInMuteVal(uint32_t mask, int i) override;
     void OutputFader(int element, int code) override;

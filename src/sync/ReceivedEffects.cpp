@@ -55,6 +55,7 @@ void ReceivedParameters::RC_EfxModType(Payload payload)
     if (!m)
         return;
     t->At(t->map.Member(t->map.modType, *m)) = payload[6];
+    host_.ReturnTypeCaptions(t->family);
     if (!host_.EditEfxShown(t->slot))
         return;
     if (t->family == 1) {
@@ -181,6 +182,7 @@ void ReceivedParameters::RC_EfxRoom(Payload payload)
     t->At(map.Member(map.roomType, *m)) = payload[4];
     t->At(map.Member(map.roomDecayIdx, *m)) = payload[5];
     t->At(map.Member(map.roomPar3, *m)) = payload[6];
+    host_.ReturnTypeCaptions(t->family);
     if (!host_.EditEfxShown(t->slot))
         return;
     if (t->family == 1) {

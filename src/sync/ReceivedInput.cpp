@@ -158,6 +158,7 @@ void ReceivedParameters::RC_StereoLink(Payload payload)
                 host_.CopyEfxPair(pair);
             SetEfxLinkExternal(pair);
         }
+        host_.ReturnTypeCaptions(t->family);
     }
 }
 

@@ -147,6 +147,8 @@ public:
     virtual void ReturnPan(int /*family*/, int /*fx*/, int /*pan*/) {}
     virtual void ReturnLoadInMuteVal(int /*family*/, uint32_t /*mask*/, int /*fx*/) {}
     virtual void ReturnLoadInSolo(int /*family*/, uint32_t /*mask*/, int /*fx*/) {}
+    // The effect types in the record changed: every return names its unit's type anew.
+    virtual void ReturnTypeCaptions(int /*family*/) {}
     // FrmMainOut, FrmOutput28 and FrmBusGroup serve both families.
     virtual void MainOutFader(int /*side*/, int /*code*/) {}
     virtual void MainOutLoadInMuteVal(uint32_t /*mask*/, int /*i*/) {}

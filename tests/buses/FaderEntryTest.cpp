@@ -9,6 +9,8 @@
 #include "screens/buses/ReturnConsole.h"
 #include "ui/WidgetEvents.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -152,4 +154,15 @@ TEST(FaderEntry, ScreenEventsReachTheCommit)
     qz::test::PressEnter(box);
     EXPECT_EQ(host.sent, (std::vector<Sent>{Cmd(1, 28, 76, 2)}));
     EXPECT_EQ(box->text(), QStringLiteral("-12.5"));
+
+    // Select all edits without a word; a pasted letter is refused as a typed one.
+    const ScopedPromptAnswers answers = AnswerOk();
+    qz::ui::PromptService::instance().clearHistory();
+    qz::test::PressShortcut(box, QKeySequence::SelectAll);
+    EXPECT_EQ(box->selectedText(), QStringLiteral("-12.5"));
+    EXPECT_TRUE(qz::ui::PromptService::instance().history().empty());
+    QGuiApplication::clipboard()->setText(QStringLiteral("a"));
+    qz::test::PressShortcut(box, QKeySequence::Paste);
+    EXPECT_EQ(box->text(), QStringLiteral("?"));
+    EXPECT_EQ(qz::ui::PromptService::instance().history().size(), 1u);
 }

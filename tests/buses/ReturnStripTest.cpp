@@ -222,12 +222,49 @@ TEST(ReturnStrips, PagesAndOrderOfTheTwentyEightChannelFamily)
     EXPECT_EQ(r.host.CallsOf("ShowOrderEditor"), (std::vector<std::string>{"ShowOrderEditor 1"}));
 }
 
-TEST(ReturnStrips, TypeCaptionsAsDesigned)
+// Each return's type caption names the effect its unit runs, as the effects editor names it:
+// the reverb and delay units by name, the modulation and room units by the type of their own
+// member, a stored type beyond its list by the list's last entry.
+TEST(ReturnStrips, TypeCaptionsNameTheEffectEachUnitRuns)
 {
-    ReturnRig f0(0, 0);
+    const char* const modulation[] = {"Chorus",           "Flanger",           "Phaser",          "Tremolo",
+                                      "Chorus + Tremolo", "Flanger + Tremolo", "Phaser + Tremolo", "Phaser + Tremolo",
+                                      "Phaser + Tremolo"};
+    const char* const room[] = {"Small Room", "Mid Room", "Large Room", "Large Room", "Large Room"};
+    for (const int family : {0, 1}) {
+        SCOPED_TRACE(family == 1 ? "28-channel family" : "16-channel family");
+        ReturnRig r(family, 0);
+        const auto set = [&](int mod0, int mod1, int room0, int room1) {
+            if (family == 1) {
+                r.host.image->DeviceState28[0].ModType = {static_cast<uint8_t>(mod0), static_cast<uint8_t>(mod1)};
+                r.host.image->DeviceState28[0].RoomType = {static_cast<uint8_t>(room0), static_cast<uint8_t>(room1)};
+            } else {
+                r.host.image->DeviceState16[0].ModType = static_cast<uint8_t>(mod0);
+                r.host.image->DeviceState16[0].RoomType = static_cast<uint8_t>(room0);
+            }
+            r.console.InitFrmBusEfx();
+        };
+        const auto caption = [&](int fx) { return r.console.Look().strips[static_cast<size_t>(fx)].typeCaption; };
+        for (int type = 0; type < 9; ++type) {
+            SCOPED_TRACE("type " + std::to_string(type));
+            const int other = (type + 4) % 9;
+            set(type, other, type % 5, other % 5);
+            EXPECT_EQ(caption(0), "Reverb");
+            EXPECT_EQ(caption(1), "Delay");
+            EXPECT_EQ(caption(2), modulation[type]);
+            EXPECT_EQ(caption(3), room[type % 5]);
+            if (family == 1) {
+                EXPECT_EQ(caption(4), "Reverb");
+                EXPECT_EQ(caption(5), "Delay");
+                EXPECT_EQ(caption(6), modulation[other]);
+                EXPECT_EQ(caption(7), room[other % 5]);
+            }
+        }
+        // A type of 255, as a corrupt record may hold.
+        set(255, 255, 255, 255);
+        EXPECT_EQ(caption(2), "Phaser + Tremolo");
+        EXPECT_EQ(caption(3), "Large Room");
+    }
     ReturnRig f1(1, 0);
-    EXPECT_EQ(f0.console.Look().strips[2].typeCaption, "Chorus + Trmolo");
-    EXPECT_EQ(f1.console.Look().strips[6].typeCaption, "Wave Shaping");
-    EXPECT_EQ(f1.console.Look().strips[0].typeCaption, "Reverb");
     EXPECT_EQ(f1.console.Look().strips[7].fixedCaption, "FX8");
 }

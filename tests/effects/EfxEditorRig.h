@@ -1,9 +1,11 @@
 #pragma once
 // The effects editor of one family on an application context whose link talks to an
 // in-process simulated mixer on loopback. Its host records what the editor asks of the
-// neighbouring screens that do not exist yet (effect-return captions, BUS panel, master strip).
+// neighbouring screens that do not exist yet (BUS panel, master strip); the effect-return strips
+// are there when a test asks for them.
 
 #include "screens/SimStripFixture.h"
+#include "screens/buses/FrmBusEfx.h"
 #include "screens/effects/AppEfxHost.h"
 #include "screens/effects/FrmEditEfx.h"
 #include "shell/LookupTables.h"
@@ -18,11 +20,9 @@ class RecordingEfxHost : public qz::AppEfxHost {
 public:
     using AppEfxHost::AppEfxHost;
 
-    void SetLabelInfoEfx(int index, const std::string& caption) override { labels.emplace_back(index, caption); }
     void LoadButtonBus28(int view) override { busButtons.push_back(view); }
     void InitFrmFaderSelect28() override { ++faderSelectFills; }
 
-    std::vector<std::pair<int, std::string>> labels;
     std::vector<int> busButtons;
     int faderSelectFills = 0;
 };
@@ -42,6 +42,7 @@ inline void Click(QWidget* widget)
 class EfxEditorRig : public SimStripTest {
 protected:
     EfxEditorRig() { ctx.Tables = qz::BuildLookupTables(); }
+    ~EfxEditorRig() override { ctx.Screens.FrmBusEfx = ctx.Screens.FrmBusEfx28 = nullptr; }
 
     void StartMixer(int family)
     {
@@ -82,6 +83,15 @@ protected:
         return *editor;
     }
     qz::effects::EfxEditorConsole& Console() { return Editor().Console(); }
+    // The type caption of return fx on the family's effect-return strips, made on first use.
+    std::string ReturnType(int fx)
+    {
+        if (!returns) {
+            returns = std::make_unique<qz::buses::FrmBusEfx>(ctx.Buses, family_);
+            (family_ == 1 ? ctx.Screens.FrmBusEfx28 : ctx.Screens.FrmBusEfx) = returns.get();
+        }
+        return returns->Console().Look().strips.at(static_cast<size_t>(fx)).typeCaption;
+    }
     const qz::effects::EfxEditorLook& Look() { return Console().Look(); }
 
     int FrameCount() const { return sim->CountOf(qzsim::LogEntry::Kind::Frame); }
@@ -95,5 +105,6 @@ protected:
 
     RecordingEfxHost efxHost{ctx};
     std::unique_ptr<qz::effects::FrmEditEfx> editor;
+    std::unique_ptr<qz::buses::FrmBusEfx> returns;
     uint8_t id = 0;
 };

@@ -109,7 +109,6 @@ TEST_F(EfxEditorRig, AFillLeavesTheRecordAndShowsTheReverbLowPassInRange)
     // the code), and the return strips show its last entry.
     SelectFamily(0);
     editor.reset();
-    efxHost.labels.clear();
     Editor();
     EXPECT_EQ(Look().par[kParDensity].step, 100);
     EXPECT_EQ(Look().par[kParDensity].text, "100");
@@ -123,7 +122,8 @@ TEST_F(EfxEditorRig, AFillLeavesTheRecordAndShowsTheReverbLowPassInRange)
     EXPECT_EQ(Look().modType, kNoListEntry);
     EXPECT_EQ(Look().roomType, kNoListEntry);
     EXPECT_EQ(Look().par[kParRoomDecay].text, "3.5");
-    EXPECT_EQ(efxHost.labels, (std::vector<std::pair<int, std::string>>{{2, "Phaser + Tremolo"}, {3, "Large Room"}}));
+    EXPECT_EQ(ReturnType(2), "Phaser + Tremolo");
+    EXPECT_EQ(ReturnType(3), "Large Room");
 }
 
 // The FX1 low-pass shown in range is what an apply of that filter stores and sends.
@@ -297,10 +297,9 @@ TEST_F(EfxEditorRig, ModulationPanelFollowsTheType)
             EXPECT_EQ(Look().lfoTable, c.lfo);
         }
         EXPECT_EQ(record.ModType, c.type);
-        ASSERT_FALSE(efxHost.labels.empty());
-        EXPECT_EQ(efxHost.labels.back(), (std::pair<int, std::string>{2, kModTypeReturnNames[static_cast<size_t>(c.type)]}));
+        EXPECT_EQ(ReturnType(2), kModTypeReturnNames[static_cast<size_t>(c.type)]);
     }
-    EXPECT_EQ(efxHost.labels.back().second, "Phaser + Tremolo");
+    EXPECT_EQ(ReturnType(2), "Phaser + Tremolo");
 }
 
 TEST_F(EfxEditorRig, RoomTypeRenamesTheDecayOfTheSameIndex)
@@ -310,14 +309,13 @@ TEST_F(EfxEditorRig, RoomTypeRenamesTheDecayOfTheSameIndex)
     Record16().RoomDecayIdx = 4;
     Editor();
     EXPECT_EQ(Look().par[kParRoomDecay].text, "0.9");
-    ASSERT_FALSE(efxHost.labels.empty());
-    EXPECT_EQ(efxHost.labels.back(), (std::pair<int, std::string>{3, "Small Room"}));
+    EXPECT_EQ(ReturnType(3), "Small Room");
     sim->ClearLog();
     const char* texts[] = {"0.9", "1", "1.8"};
     for (int type = 0; type < 3; ++type) {
         Console().ComboEfx4_Click(type);
         EXPECT_EQ(Look().par[kParRoomDecay].text, texts[type]);
-        EXPECT_EQ(efxHost.labels.back().second, kRoomTypeItems[static_cast<size_t>(type)]);
+        EXPECT_EQ(ReturnType(3), kRoomTypeItems[static_cast<size_t>(type)]);
     }
     const auto frames = FramesOf(41);
     ASSERT_EQ(frames.size(), 3u);
@@ -325,4 +323,43 @@ TEST_F(EfxEditorRig, RoomTypeRenamesTheDecayOfTheSameIndex)
     WaitForAcks(FrameCount());
     EXPECT_EQ(sim->MemoryAt(1822), 2);
     EXPECT_EQ(sim->MemoryAt(1823), 4);
+}
+
+// In the 28-channel family each return names the type of its own member; a type chosen for the
+// member shown renames that member's return, and a link renames the second member's.
+TEST_F(EfxEditorRig, ReturnStripsNameTheTypeOfTheirOwnMember)
+{
+    StartMixer(1);
+    auto& record = Record28();
+    record.ModType = {0, 2};
+    record.RoomType = {1, 0};
+    PushRecordToMixer();
+    Editor();
+    EXPECT_EQ(ReturnType(2), "Chorus");
+    EXPECT_EQ(ReturnType(6), "Phaser");
+    EXPECT_EQ(ReturnType(3), "Mid Room");
+    EXPECT_EQ(ReturnType(7), "Small Room");
+
+    Console().LabelEfxEfx28_Click(6); // FX7
+    ASSERT_FALSE(ctx.Shell.EfxMemberShown[2]);
+    Console().ComboEfx3_Click(4);
+    EXPECT_EQ(ReturnType(6), "Chorus + Tremolo");
+    EXPECT_EQ(ReturnType(2), "Chorus");
+    Console().LabelEfxEfx28_Click(7); // FX8
+    Console().ComboEfx4_Click(2);
+    EXPECT_EQ(ReturnType(7), "Large Room");
+    EXPECT_EQ(ReturnType(3), "Mid Room");
+
+    qz::ui::ScopedPromptAnswers yes([](const qz::ui::PromptRecord&) { return qz::ui::PromptAnswer::Yes; });
+    Console().ImageEfxLink_Click(2); // FX3/FX7: FX3's type goes to FX7
+    EXPECT_EQ(ReturnType(6), "Chorus");
+    Console().ComboEfx3_Click(1);
+    EXPECT_EQ(ReturnType(2), "Flanger");
+    EXPECT_EQ(ReturnType(6), "Flanger");
+    Console().ImageEfxLink_Click(3); // FX4/FX8
+    Console().ComboEfx4_Click(0);
+    EXPECT_EQ(ReturnType(3), "Small Room");
+    EXPECT_EQ(ReturnType(7), "Small Room");
+    WaitForAcks(FrameCount());
+    EXPECT_EQ(RecordInDeviceOrder(), MixerMixBlock());
 }

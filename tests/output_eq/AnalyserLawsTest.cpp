@@ -89,37 +89,44 @@ TEST(RtaPlot, LevelsSitOnTheirLines)
     scale.SetZoomShift(1, 10);
     const auto bars = RtaBarLines(scale, levels);
     ASSERT_EQ(bars.size(), 93u);
-    // Band 1 (25 Hz): top at 0 dB, from 20 x 2^(1/6) Hz to 25 x 2^(1/6) Hz, sides down to -150 dB.
-    const double sixth = std::pow(2.0, 1.0 / 6.0);
+    // Band 1 (25 Hz): top at 0 dB, from 20 x 2^(1/6) Hz to 25 x 2^(1/6) Hz, sides down to the
+    // plot's bottom edge. The axis runs from 16 x 2^(1/6) Hz one pixel (15 twips) inside the left
+    // edge to 20000 x 2^(1/6) Hz one pixel inside the right: 5970 twips over log10(1250) decades.
     EXPECT_NEAR(bars[3].y1, 600.0, 1e-3);
-    EXPECT_NEAR(bars[3].x1, 2000.0 * std::log10(sixth), 1e-2);
-    EXPECT_NEAR(bars[3].x2, 2000.0 * std::log10(1.25 * sixth), 1e-2);
-    EXPECT_NEAR(bars[4].y2, scale.Y(-150.0), 1e-3);
-    // Band 0 starts at 16 x 2^(1/6) Hz, left of the plot.
-    EXPECT_LT(bars[0].x1, 0.0);
+    EXPECT_NEAR(bars[3].x1, 201.816, 1e-2);
+    EXPECT_NEAR(bars[3].x2, 388.632, 1e-2);
+    EXPECT_NEAR(bars[4].y2, 3600.0, 1e-3);
+    // Every bar whole inside the plot: band 0's left side and band 30's right side on the axis's ends.
+    EXPECT_NEAR(bars[2].x1, 15.0, 1e-6);
+    EXPECT_NEAR(bars[3 * 30 + 1].x1, 5985.0, 1e-6);
+    EXPECT_NEAR(scale.X(1000.0), 3380.251, 1e-2);
 }
 
 TEST(RtaPlot, GridHasSevenLevelLinesAndTwentyFourFrequencyLines)
 {
-    const auto lines = RtaGridLines(3002, 1202);
+    RtaScale scale;
+    scale.SetPlotSize(3002, 1202);
+    const auto lines = RtaGridLines(scale);
     ASSERT_EQ(lines.size(), 7u + 24u);
     EXPECT_DOUBLE_EQ(lines[0].y1, 1.0);
     EXPECT_DOUBLE_EQ(lines[6].y1, 1201.0);
-    // 20 Hz at the left, 3150 Hz as the 23rd line, then 19980 Hz just inside the right edge.
-    EXPECT_DOUBLE_EQ(lines[7].x1, 1.0);
-    EXPECT_NEAR(lines[29].x1, 1.0 + 1000.0 * std::log10(3150.0 / 20.0), 1e-9);
-    EXPECT_NEAR(lines[30].x1, 1.0 + 1000.0 * std::log10(999.0), 1e-9);
+    // On the bars' axis: 20 Hz just inside the left edge, 3150 Hz as the 23rd line, then 19980 Hz
+    // inside the right edge.
+    EXPECT_NEAR(lines[7].x1, 59.853, 1e-2);
+    EXPECT_NEAR(lines[29].x1, 2168.509, 1e-2);
+    EXPECT_NEAR(lines[30].x1, 2938.435, 1e-2);
 }
 
 TEST(RtaPlot, ReadoutClampsThePointerAndFlipsNearTheEdges)
 {
     RtaScale scale;
     scale.SetPlotSize(3000, 1200);
-    // 20 twips per dB, 0 dB at y 200; x 1000 is one decade: 200 Hz.
-    EXPECT_EQ(scale.Readout(1000, 450), "-12.5dB; 200Hz");
-    // Below the plot: read at the last row, y = 1199; right of it: at the right edge.
-    EXPECT_EQ(scale.Readout(5000, 5000), "-50dB; 20000Hz");
-    EXPECT_EQ(scale.Readout(-10, -10), "10dB; 20Hz");
+    // 20 twips per dB, 0 dB at y 200; 1 kHz at x 1689.17 of the bars' axis.
+    EXPECT_EQ(scale.Readout(1689.17, 450), "-12.5dB; 1000Hz");
+    // Below the plot: read at the last row, y = 1199; right of it: at the right edge, beyond the
+    // last band's upper edge; left of it: at the left edge, below the first band's lower edge.
+    EXPECT_EQ(scale.Readout(5000, 5000), "-50dB; 23272.5Hz");
+    EXPECT_EQ(scale.Readout(-10, -10), "10dB; 17.3Hz");
 
     const ReadoutPlace start{7, 7};
     const ReadoutPlace low = PlaceReadout(scale, 100, 100, 600, 200, start);

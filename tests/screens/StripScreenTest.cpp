@@ -11,7 +11,10 @@
 #include "screens/strips/FrmInputMix28.h"
 #include "screens/strips/InputStripWidget.h"
 #include "support/Screenshot.h"
+#include "ui/WidgetEvents.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -352,6 +355,45 @@ TEST(StripScreens, TypedLevelThroughTheBox)
     screen.InitFrmInputMix();
     EXPECT_EQ(box->text(), QStringLiteral("12"));
     EXPECT_EQ(host.sent.size(), 1u);
+}
+
+// The level box edits as any text field does; a paste goes in as its characters would if typed,
+// and one with a character the box refuses gets the refusal instead.
+TEST(StripScreens, EditingShortcutsAndPastesInTheLevelBox)
+{
+    qz::ui::ScopedPromptAnswers answers([](const qz::ui::PromptRecord&) { return qz::ui::PromptAnswer::Ok; });
+    auto& prompts = qz::ui::PromptService::instance();
+    prompts.clearHistory();
+    FakeStripHost host;
+    FrmInputMix screen(host);
+    screen.Form_Load();
+    screen.show();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QLineEdit* box = screen.Strip(1)->LevelBox();
+    box->setText(QStringLiteral("-7"));
+
+    qz::test::PressShortcut(box, QKeySequence::SelectAll);
+    EXPECT_EQ(box->selectedText(), QStringLiteral("-7"));
+    qz::test::PressShortcut(box, QKeySequence::Copy);
+    EXPECT_EQ(clipboard->text(), QStringLiteral("-7"));
+    qz::test::PressShortcut(box, QKeySequence::Cut);
+    EXPECT_EQ(box->text(), QString());
+    qz::test::PressShortcut(box, QKeySequence::Undo);
+    EXPECT_EQ(box->text(), QStringLiteral("-7"));
+    clipboard->setText(QStringLiteral("-1,5"));
+    qz::test::PressShortcut(box, QKeySequence::SelectAll);
+    qz::test::PressShortcut(box, QKeySequence::Paste);
+    EXPECT_EQ(box->text(), QStringLiteral("-1.5"));
+    EXPECT_TRUE(prompts.history().empty());
+
+    clipboard->setText(QStringLiteral("2x"));
+    qz::test::PressShortcut(box, QKeySequence::Paste);
+    EXPECT_EQ(box->text(), QStringLiteral("-1.5?"));
+    ASSERT_EQ(prompts.history().size(), 1u);
+    EXPECT_EQ(prompts.history()[0].text, QStringLiteral("  Incorrect value"));
+    EXPECT_TRUE(host.sent.empty());
+    // No context menu offers a paste past that judgement.
+    EXPECT_EQ(box->contextMenuPolicy(), Qt::NoContextMenu);
 }
 
 TEST(StripScreens, ScrollButtonsMoveTheStripFrame)

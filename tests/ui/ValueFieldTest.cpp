@@ -5,6 +5,8 @@
 #include "platform/ui/ValueField.h"
 #include "ui/WidgetEvents.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -140,6 +142,98 @@ TEST(FieldKeys, KeyEventsGiveTheirCharacterCodes)
     EXPECT_EQ(code(Qt::Key_Left, ""), -1);
     EXPECT_EQ(code(Qt::Key_Delete, "\x7f"), -1);
     EXPECT_EQ(code(Qt::Key_Tab, "\t"), -1);
+}
+
+TEST(FieldKeys, EditingShortcutsAreNotJudgedAndAPasteBringsItsText)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("-1,5"));
+    using K = FieldInput::Kind;
+    const struct {
+        int key;
+        Qt::KeyboardModifiers mods;
+        const char* text;
+        K kind;
+        int code;
+    } cases[] = {
+        {Qt::Key_A, Qt::ControlModifier, "\x01", K::None, -1}, {Qt::Key_C, Qt::ControlModifier, "\x03", K::None, -1},
+        {Qt::Key_X, Qt::ControlModifier, "\x18", K::None, -1}, {Qt::Key_Z, Qt::ControlModifier, "\x1a", K::None, -1},
+        {Qt::Key_V, Qt::ControlModifier, "\x16", K::Paste, -1}, {Qt::Key_B, Qt::ControlModifier, "\x02", K::Key, 2},
+        {Qt::Key_A, Qt::NoModifier, "a", K::Key, 'a'},          {Qt::Key_Left, Qt::NoModifier, "", K::None, -1},
+    };
+    for (const auto& c : cases) {
+        const FieldInput input = ReadFieldInput(QKeyEvent(QEvent::KeyPress, c.key, c.mods, QString::fromLatin1(c.text)));
+        EXPECT_EQ(input.kind, c.kind) << c.key;
+        EXPECT_EQ(input.keyCode, c.code) << c.key;
+        EXPECT_EQ(input.pasted, c.kind == K::Paste ? QStringLiteral("-1,5") : QString()) << c.key;
+    }
+}
+
+TEST(FieldKeys, APasteIsJudgedCharacterByCharacter)
+{
+    const struct {
+        KeySet set;
+        const char* pasted;
+        const char* accepted;
+        int refused;
+    } cases[] = {
+        {KeySet::A, "-12,5", "-12.5", -1}, {KeySet::B, "0.7", "0.7", -1},  {KeySet::C, "2000", "2000", -1},
+        {KeySet::A, "12a", "", 'a'},       {KeySet::B, "+3", "", '+'},     {KeySet::C, "1.5", "", '.'},
+        {KeySet::A, "12\n", "", '\n'},    {KeySet::A, "1\x16", "", 22},   {KeySet::A, "", "", -1},
+    };
+    for (const auto& c : cases) {
+        const PastedText judged = JudgePaste(c.set, QString::fromLatin1(c.pasted));
+        EXPECT_EQ(judged.accepted, QString::fromLatin1(c.accepted)) << c.pasted;
+        EXPECT_EQ(judged.refusedCode, c.refused) << c.pasted;
+    }
+}
+
+// Every kind of value field: the editing shortcuts edit without a word; a paste the field takes
+// goes in, one it refuses gets the refusal a typed key gets.
+TEST(ValueField, EditingShortcutsWorkAndAPasteIsRefusedAsATypedKey)
+{
+    ScopedPromptAnswers answers(AnswerOk);
+    auto& prompts = PromptService::instance();
+    const struct {
+        const char* what;
+        KeySet keys;
+        std::optional<QChar> replacement;
+        const char* refusedPaste;
+        const char* afterRefusal;
+    } kinds[] = {
+        {"signed numbers", KeySet::A, QChar(u'?'), "7a", "?"},
+        {"Q", KeySet::B, QChar(u' '), "-2", " "},
+        {"frequency", KeySet::C, std::nullopt, "1k", "1k"},
+    };
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        prompts.clearHistory();
+        ValueField field;
+        field.setKeySet(kind.keys);
+        field.setReplacementKey(kind.replacement);
+        QLineEdit* box = field.textBox();
+        field.setText(QStringLiteral("125"));
+
+        qz::test::PressShortcut(box, QKeySequence::SelectAll);
+        EXPECT_EQ(box->selectedText(), "125");
+        qz::test::PressShortcut(box, QKeySequence::Copy);
+        EXPECT_EQ(clipboard->text(), "125");
+        qz::test::PressShortcut(box, QKeySequence::Cut);
+        EXPECT_EQ(field.text(), "");
+        qz::test::PressShortcut(box, QKeySequence::Paste);
+        qz::test::PressShortcut(box, QKeySequence::Paste);
+        EXPECT_EQ(field.text(), "125125");
+        qz::test::PressShortcut(box, QKeySequence::Undo);
+        EXPECT_EQ(field.text(), "125");
+        EXPECT_TRUE(prompts.history().empty());
+
+        field.setText({});
+        clipboard->setText(QString::fromLatin1(kind.refusedPaste));
+        qz::test::PressShortcut(box, QKeySequence::Paste);
+        EXPECT_EQ(field.text(), QString::fromLatin1(kind.afterRefusal));
+        ASSERT_EQ(prompts.history().size(), 1u);
+        EXPECT_EQ(prompts.history()[0].text, "  Incorrect value");
+    }
 }
 
 TEST(ValueField, TypingFiltersKeysAndRejectedKeysWarnThenTypeTheReplacement)

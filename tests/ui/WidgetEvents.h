@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
@@ -47,6 +48,19 @@ inline void TypeChar(QWidget* widget, QChar ch)
 }
 
 inline void PressEnter(QWidget* widget) { SendKey(widget, Qt::Key_Return, QStringLiteral("\r")); }
+
+// Presses the platform's first key combination of a standard shortcut (Ctrl+A for select all,
+// Ctrl+V for paste, ...), with the control character a keyboard types along with it.
+inline void PressShortcut(QWidget* widget, QKeySequence::StandardKey shortcut)
+{
+    const QKeyCombination keys = QKeySequence::keyBindings(shortcut).value(0)[0];
+    const int key = keys.key();
+    const bool letter = key >= Qt::Key_A && key <= Qt::Key_Z;
+    const QString text = letter && keys.keyboardModifiers() == Qt::ControlModifier
+                             ? QString(QChar(char16_t(key - Qt::Key_A + 1)))
+                             : QString();
+    SendKey(widget, key, text, keys.keyboardModifiers());
+}
 
 // What the window system sends a shown window when the user clicks its title bar's close box.
 inline void CloseBox(QWidget* window)

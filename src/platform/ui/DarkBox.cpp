@@ -17,6 +17,9 @@ DarkBox::DarkBox(QWidget* parent) : QLineEdit(parent)
     // The text keeps clear of the painted edge.
     setFrame(false);
     setTextMargins(1, 1, 1, 1);
+    // A number box, like the value fields, has no context menu: its Paste would put text in
+    // without the box's judgement.
+    setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 void DarkBox::paintEvent(QPaintEvent* event)

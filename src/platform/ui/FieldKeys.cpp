@@ -1,5 +1,7 @@
 #include "platform/ui/FieldKeys.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 namespace qz::ui {
@@ -53,6 +55,39 @@ int TypedKeyCode(const QKeyEvent& event)
     if (ch < 32 || ch == 127)
         return ch == 27 ? 27 : -1;
     return ch;
+}
+
+FieldInput ReadFieldInput(const QKeyEvent& event)
+{
+    for (const QKeySequence::StandardKey editing : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut,
+                                                    QKeySequence::Undo, QKeySequence::Redo})
+        if (event.matches(editing))
+            return {};
+    if (event.matches(QKeySequence::Paste))
+        return {FieldInput::Kind::Paste, -1, QGuiApplication::clipboard()->text()};
+    const int keyCode = TypedKeyCode(event);
+    if (keyCode < 0)
+        return {};
+    return {FieldInput::Kind::Key, keyCode, {}};
+}
+
+PastedText JudgePaste(KeySet set, const QString& text)
+{
+    PastedText judged;
+    for (const QChar ch : text) {
+        const int code = ch.unicode();
+        const KeyVerdict verdict = code < 32 || code == 127 ? KeyVerdict::Reject : ClassifyKey(set, code);
+        if (verdict == KeyVerdict::Pass) {
+            judged.accepted += ch;
+        } else if (verdict == KeyVerdict::TypePoint) {
+            judged.accepted += QLatin1Char('.');
+        } else {
+            judged.refusedCode = code;
+            judged.accepted.clear();
+            return judged;
+        }
+    }
+    return judged;
 }
 
 } // namespace qz::ui

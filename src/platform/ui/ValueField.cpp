@@ -208,10 +208,13 @@ void ValueField::dragTextStep(double d)
 
 bool ValueField::handleKey(QKeyEvent* event)
 {
-    const int keyCode = TypedKeyCode(*event);
-    if (keyCode < 0)
-        return false;
-    switch (ClassifyKey(keys_, keyCode)) {
+    const FieldInput input = ReadFieldInput(*event);
+    switch (input.kind) {
+    case FieldInput::Kind::None: return false;
+    case FieldInput::Kind::Paste: pasteText(input.pasted); return true;
+    case FieldInput::Kind::Key: break;
+    }
+    switch (ClassifyKey(keys_, input.keyCode)) {
     case KeyVerdict::Pass: return false;
     case KeyVerdict::TypePoint: textBox_->insert(QStringLiteral(".")); return true;
     case KeyVerdict::Apply:
@@ -221,6 +224,15 @@ bool ValueField::handleKey(QKeyEvent* event)
     case KeyVerdict::Reject: rejectKey(event->text()); return true;
     }
     return false;
+}
+
+void ValueField::pasteText(const QString& text)
+{
+    const PastedText judged = JudgePaste(keys_, text);
+    if (judged.refusedCode < 0)
+        textBox_->insert(judged.accepted);
+    else
+        rejectKey(text);
 }
 
 void ValueField::applyTypedText()

@@ -6,7 +6,9 @@
 // and pressing Enter (clamped to the typed range, the bound then written into the box, and
 // snapped to the nearest step, ties to the lower step). Keys are filtered by the field's key
 // set; a rejected key, or Enter on a text that is no number, shows the warning box and then
-// types the field's replacement key ("?" unless set otherwise).
+// types the field's replacement key ("?" unless set otherwise). The editing shortcuts work as
+// in any text field; a paste goes in when the key set takes each of its characters and is
+// otherwise refused as a rejected key is (the field without a replacement key then pastes it).
 //
 // Every user change is reported once through userChanged(); setting the code or the text from
 // the program reports nothing. The field never writes its own text after a change: the owner's
@@ -100,6 +102,7 @@ protected:
 
 private:
     bool handleKey(QKeyEvent* event);
+    void pasteText(const QString& text);
     void applyTypedText();
     void rejectKey(const QString& typed);
     void dragStep(double y);

@@ -2,7 +2,6 @@
 
 #include "platform/ui/DarkBox.h"
 #include "platform/ui/FaderScale.h"
-#include "platform/ui/FieldKeys.h"
 #include "platform/ui/FittedLabel.h"
 #include "platform/ui/KitStyle.h"
 #include "platform/ui/LedShape.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/TextFit.h"
 #include "platform/ui/VerticalFader.h"
 #include "screens/buses/BusConsole.h"
+#include "screens/strips/LevelBoxKeys.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -211,19 +211,12 @@ bool FaderScreen::eventFilter(QObject* watched, QEvent* event)
         if (event->type() != QEvent::KeyPress || watched != w.fader->box)
             continue;
         QLineEdit* box = w.fader->box;
-        switch (console_->FaderKeyPress(w.index, ui::TypedKeyCode(*static_cast<QKeyEvent*>(event)), box->text())) {
-        case strips::LevelKeyOutcome::Pass:
-            return false;
-        case strips::LevelKeyOutcome::InsertDot:
-            box->insert(QStringLiteral("."));
-            return true;
-        case strips::LevelKeyOutcome::Swallow:
+        const bool taken = strips::TypeIntoLevelBox(*box, *static_cast<QKeyEvent*>(event), [&](int keyCode) {
+            return console_->FaderKeyPress(w.index, keyCode, box->text());
+        });
+        if (taken)
             Sync();
-            return true;
-        case strips::LevelKeyOutcome::InsertQuestion:
-            box->insert(QStringLiteral("?"));
-            return true;
-        }
+        return taken;
     }
     return QWidget::eventFilter(watched, event);
 }

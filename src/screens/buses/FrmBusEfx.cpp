@@ -210,5 +210,6 @@ void FrmBusEfx::ShowFaderCode(int index, int code) { console_.ShowFaderCode(inde
 void FrmBusEfx::ShowPan(int index, int pan) { console_.ShowPan(index, pan); Sync(); }
 void FrmBusEfx::SetCaption(int index, const std::string& name) { console_.SetCaption(index, name); Sync(); }
 void FrmBusEfx::SetTypeCaption(int index, const std::string& caption) { console_.SetTypeCaption(index, caption); Sync(); }
+void FrmBusEfx::LoadTypeCaptions() { console_.LoadTypeCaptions(); Sync(); }
 
 } // namespace qz::buses

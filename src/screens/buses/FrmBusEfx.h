@@ -60,6 +60,8 @@ public:
     void ShowPan(int index, int pan);
     void SetCaption(int index, const std::string& name);
     void SetTypeCaption(int index, const std::string& caption);
+    // The effect types in the record changed: every type caption names its unit's anew.
+    void LoadTypeCaptions();
 
     ReturnStripWidgets& Strip(int k) { return strips_[static_cast<size_t>(k)]; }
     ui::ShapeSwitch* PageButton() const { return pageButton_; }

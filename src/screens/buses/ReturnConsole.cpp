@@ -1,5 +1,6 @@
 #include "screens/buses/ReturnConsole.h"
 
+#include "screens/effects/ReturnTypeCaption.h"
 #include "screens/strips/PanToolTip.h"
 
 #include <algorithm>
@@ -17,8 +18,6 @@ constexpr int kSwitchEfxSolo = 18;
 constexpr double kPanKnobLeft = 40.0;
 constexpr double kPanTravel = 440.0;
 constexpr int kPageScroll = 4;
-
-const char* const kTypeCaptions[] = {"Reverb", "Delay", "Chorus + Trmolo", "Wave Shaping"};
 } // namespace
 
 ReturnConsole::ReturnConsole(BusHost& host, int family)
@@ -30,10 +29,10 @@ ReturnConsole::ReturnConsole(BusHost& host, int family)
         ReturnStripLook& strip = At(k);
         strip.caption = "FX" + std::to_string(k + 1);
         strip.fixedCaption = strip.caption;
-        strip.typeCaption = kTypeCaptions[std::min(k, 3)];
         strip.left = kReturnPitch * k;
         strip.panToolTip = strips::PanToolTip(host.PanText(), kPanCentre);
     }
+    LoadTypeCaptions();
 }
 
 int ReturnConsole::LinkedPartner(int index) const
@@ -45,6 +44,7 @@ int ReturnConsole::LinkedPartner(int index) const
 
 void ReturnConsole::InitFrmBusEfx()
 {
+    LoadTypeCaptions();
     const BusFamily& f = Fam();
     const int view = View();
     const bool main = view == 0;
@@ -330,6 +330,12 @@ void ReturnConsole::SetCaption(int index, const std::string& name)
 {
     if (Valid(index))
         At(index).caption = name;
+}
+
+void ReturnConsole::LoadTypeCaptions()
+{
+    for (int k = 0; k < Strips(); ++k)
+        At(k).typeCaption = effects::ReturnTypeCaption(Record(), Family(), k);
 }
 
 void ReturnConsole::SetTypeCaption(int index, const std::string& caption)

@@ -75,6 +75,8 @@ public:
     // After the order editor applied a new order: placed again, on the page shown before.
     void PlaceAgain();
 
+    // Each strip's type caption names the effect its unit runs in the record.
+    void LoadTypeCaptions();
     // Display setters for received values: no record, no command.
     void ShowPan(int index, int pan);
     void SetCaption(int index, const std::string& name);

@@ -1,6 +1,7 @@
 #include "screens/effects/AppEfxHost.h"
 
 #include "link/SendCommand.h"
+#include "screens/buses/FrmBusEfx.h"
 #include "shell/AppContext.h"
 
 #include <algorithm>
@@ -44,6 +45,13 @@ int AppEfxHost::StripView(int slot) const { return ctx_.Connect.SelectedBus[Slot
 void AppEfxHost::SetStripView(int slot, int view)
 {
     ctx_.Connect.SelectedBus[SlotIndex(slot)] = static_cast<int16_t>(view);
+}
+
+void AppEfxHost::ReturnTypesChanged()
+{
+    const bool big = ctx_.Image.SelectedFamily == MixerFamily::Family28;
+    if (buses::FrmBusEfx* returns = big ? ctx_.Screens.FrmBusEfx28 : ctx_.Screens.FrmBusEfx)
+        returns->LoadTypeCaptions();
 }
 
 } // namespace qz

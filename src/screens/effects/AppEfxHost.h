@@ -1,7 +1,8 @@
 #pragma once
 // The effects editor's view of the application context: records, tables and shared state from
-// the context, the send routine of its link and the slot's strip view. Neighbouring screens
-// that do not exist yet (effect-return strips, BUS panel, master strip) are skipped.
+// the context, the send routine of its link, the slot's strip view and the type captions of the
+// effect-return strips. Neighbouring screens that do not exist yet (BUS panel, master strip) are
+// skipped.
 
 #include "screens/effects/EfxEditorHost.h"
 
@@ -23,6 +24,7 @@ public:
     int SendModulationBlock(std::span<const uint8_t> payload) override;
     int StripView(int slot) const override;
     void SetStripView(int slot, int view) override;
+    void ReturnTypesChanged() override;
 
 private:
     AppContext& ctx_;

@@ -150,8 +150,6 @@ void EfxEditorConsole::InitEfx3()
     const ScopedFlag efxSuppressed(host_.EfxSendingSuppressed());
     const ScopedFlag filling(filling_);
     FillModPanel(0, false);
-    const int shown = ShownEntry(look_.modType, static_cast<int>(kModTypeItems.size()));
-    host_.SetLabelInfoEfx(kModulationPair, kModTypeReturnNames[static_cast<size_t>(shown)]);
 }
 
 void EfxEditorConsole::InitEfx48()

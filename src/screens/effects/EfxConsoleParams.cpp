@@ -234,20 +234,15 @@ void EfxEditorConsole::LoadRoomType()
     if (look_.roomType != kNoListEntry)
         Store(map.roomType, m, look_.roomType);
     ShowRoomDecayText(m);
+    host_.ReturnTypesChanged();
     const uint8_t type = Byte(map.roomType, m);
     const uint8_t decay = Byte(map.roomDecayIdx, m);
     const uint8_t member = static_cast<uint8_t>(m);
-    if (Send(kCmdEfxRoom, {type, decay, 0, member, 0, 0, 0, 0}) == -1)
-        return;
-    if (Family() == 0) {
-        const int shown = ShownEntry(look_.roomType, static_cast<int>(kRoomTypeItems.size()));
-        host_.SetLabelInfoEfx(kRoomPair, kRoomTypeItems[static_cast<size_t>(shown)]);
-        return;
-    }
-    if (!CopiesToPartner(kRoomPair))
+    if (Send(kCmdEfxRoom, {type, decay, 0, member, 0, 0, 0, 0}) == -1 || !CopiesToPartner(kRoomPair))
         return;
     Byte(map.roomType, 1) = Byte(map.roomType, 0);
     Byte(map.roomDecayIdx, 1) = Byte(map.roomDecayIdx, 0);
+    host_.ReturnTypesChanged();
     Send(kCmdEfxRoom, {type, decay, 0, 1, 0, 0, 0, 0});
 }
 
@@ -257,6 +252,7 @@ void EfxEditorConsole::LoadModType()
     const int m = EditedMember(kModulationPair);
     if (look_.modType != kNoListEntry)
         Store(map.modType, m, look_.modType);
+    host_.ReturnTypesChanged();
     if (Family() == 0) {
         InitEfx3();
         Send(kCmdEfxModType, {0, kModTypeEffect16, Byte(map.modType), 0, 0, 0, 0, 0});
@@ -269,6 +265,7 @@ void EfxEditorConsole::LoadModType()
     if (!CopiesToPartner(kModulationPair))
         return;
     Byte(map.modType, 1) = Byte(map.modType, 0);
+    host_.ReturnTypesChanged();
     Send(kCmdEfxModType, {0, 1, type, 0, 0, 0, 0, 0});
 }
 

@@ -277,6 +277,7 @@ void EfxEditorConsole::CopyPair(int pair)
     if (Family() != 1)
         return;
     CopyEffectPair(Record(), pair);
+    host_.ReturnTypesChanged();
     RefillPair(pair);
 }
 

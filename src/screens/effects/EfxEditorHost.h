@@ -37,8 +37,8 @@ public:
     virtual int StripView(int slot) const = 0;
     virtual void SetStripView(int slot, int view) = 0;
 
-    // Effect-return strips of the 16-channel family: the type caption of return FX(index + 1).
-    virtual void SetLabelInfoEfx(int /*index*/, const std::string& /*caption*/) {}
+    // The effect types in the slot's record changed: the effect-return strips name them anew.
+    virtual void ReturnTypesChanged() {}
     // The 28-channel BUS panel shows a strip view; the master strip refills itself.
     virtual void LoadButtonBus28(int /*view*/) {}
     virtual void InitFrmFaderSelect28() {}

@@ -110,7 +110,7 @@ inline constexpr std::array<const char*, 3> kRoomTypeItems = {"Small Room", "Mid
 inline constexpr std::array<const char*, 2> kLfoTableItems = {"Sine", "Look-Up Table"};
 inline constexpr std::array<const char*, 7> kModTypeItems = {
     "CHORUS", "FLANGER", "PHASER", "TREMOLO", "CHORUS + TREMOLO", "FLANGER + TREMOLO", "PHASER + TREMOLO"};
-// The modulation type's name on the 16-channel effect-return strip.
+// The modulation type's name on its effect-return strip.
 inline constexpr std::array<const char*, 7> kModTypeReturnNames = {
     "Chorus", "Flanger", "Phaser", "Tremolo", "Chorus + Tremolo", "Flanger + Tremolo", "Phaser + Tremolo"};
 

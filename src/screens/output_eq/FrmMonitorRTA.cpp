@@ -3,7 +3,9 @@
 #include "platform/ui/FittedLabel.h"
 #include "platform/ui/Twips.h"
 #include "screens/output_eq/AnalyserSettings.h"
+#include "screens/output_eq/RtaAxisLabels.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,11 +25,12 @@ constexpr int kStartShift = kRtaHighestShift;
 constexpr double kPlotLeft = 600.0;
 constexpr double kPlotTop = 120.0;
 constexpr double kLabelHeight = 225.0;
+constexpr double kYLabelLeft = 5.0;
 constexpr double kYLabelWidth = 540.0;
-constexpr double kXLabelWidth = 720.0;
+// Room on each side of a frequency label's text.
+constexpr double kXLabelPad = 45.0;
 constexpr double kMinWidth = 4695.0;
 constexpr double kMinHeight = 3705.0;
-constexpr double kTenKhzLabelWidth = 6015.0;
 constexpr double kStartWidth = 9600.0;
 constexpr double kStartHeight = 5400.0;
 constexpr double kButtonSide = 300.0;
@@ -35,6 +38,10 @@ const QColor kPlotBack(32, 32, 32);
 const QColor kGridColour(80, 80, 80);
 const QColor kBarColour(255, 128, 0);
 const QColor kLabelColour(192, 192, 192);
+
+constexpr std::array<double, 5> kXLabelHz = {20, 100, 1000, 10000, 20000};
+// The frequency labels by importance: the ends of the axis, then the decades between.
+constexpr std::array<size_t, 5> kXLabelRank = {0, 4, 2, 1, 3};
 
 const char* const kChannelCaptions[] = {"Monitor Left", "Monitor Right", "Monitor Left+Right", "Main Left",
                                         "Main Right",   "Main Left+Right", "Aux1", "Aux2", "Aux3", "Aux4",
@@ -65,7 +72,7 @@ void PaintRtaPlot(QPainter& painter, const RtaScale& scale, const RtaLevels* lev
     painter.fillRect(QRectF(0, 0, w, h), kPlotBack);
     painter.setClipRect(QRectF(0, 0, w, h));
     painter.setPen(QPen(kGridColour, 0));
-    DrawLines(painter, RtaGridLines(w, h));
+    DrawLines(painter, RtaGridLines(scale));
     if (levels != nullptr) {
         painter.setPen(QPen(kBarColour, 0));
         DrawLines(painter, RtaBarLines(scale, *levels));
@@ -261,26 +268,44 @@ void FrmMonitorRTA::Form_Resize()
 {
     if (isMinimized() || centralWidget() == nullptr)
         return;
-    xlabels_[3]->setVisible(ui::PixelsToTwips(width()) >= kTenKhzLabelWidth);
     lblFreqGain_->hide();
     const QWidget* client = centralWidget();
-    const double w = std::max(ui::PixelsToTwips(client->width()) - (kPlotLeft + 20.0), 2.0 * kButtonSide);
+    const double clientWidth = ui::PixelsToTwips(client->width());
+    const double w = std::max(clientWidth - (kPlotLeft + 20.0), 2.0 * kButtonSide);
     const double h = std::max(ui::PixelsToTwips(client->height()) - (kLabelHeight + kPlotTop + 4.0), 6.0);
     ui::ResizeTwips(pictureF_, w, h);
     scale_.SetPlotSize(w, h);
-    for (size_t i = 0; i < ylabels_.size(); ++i)
-        ui::SetTwipsGeometry(ylabels_[i], {5.0, kPlotTop + static_cast<double>(i) * h / 6.0 - kLabelHeight / 2.0,
-                                           kYLabelWidth, kLabelHeight});
-    // Each label is centred on its frequency where the window leaves room; at the plot's right
-    // edge ("20kHz") its box is held inside the window, which ends 20 twips past the plot.
-    const std::array<double, 5> xs = {0.0, scale_.X(100), scale_.X(1000), scale_.X(10000), w};
-    const double lastLeft = ui::PixelsToTwips(client->width()) - kXLabelWidth;
-    for (size_t i = 0; i < xlabels_.size(); ++i) {
-        const double left = std::min(kPlotLeft + xs[i] - kXLabelWidth / 2.0, lastLeft);
-        ui::SetTwipsGeometry(xlabels_[i], {left, kPlotTop + h + 6.0, kXLabelWidth, kLabelHeight});
-    }
+    PlaceAxisLabels();
     ui::MoveTwips(frameFZoom_, w - 5 * kButtonSide - 60.0, 60.0);
     SetZoomShift(scale_.ZoomLevel(), scale_.Shift());
+}
+
+void FrmMonitorRTA::PlaceAxisLabels()
+{
+    const double clientWidth = ui::PixelsToTwips(centralWidget()->width());
+    const double h = scale_.PlotHeight();
+    // The dB labels first, each centred on its level line in the column left of the plot; then
+    // the frequency labels below the plot, between its left edge and the window's right edge.
+    std::vector<ui::TwipsRect> boxes;
+    std::vector<QLabel*> labels;
+    for (size_t i = 0; i < ylabels_.size(); ++i) {
+        boxes.push_back({kYLabelLeft, kPlotTop + static_cast<double>(i) * h / 6.0 - kLabelHeight / 2.0, kYLabelWidth,
+                         kLabelHeight});
+        labels.push_back(ylabels_[i]);
+    }
+    for (size_t i : kXLabelRank) {
+        QLabel* label = xlabels_[i];
+        const double width = ui::PixelsToTwips(QFontMetricsF(label->font()).horizontalAdvance(label->text())) +
+                             2.0 * kXLabelPad;
+        const double left = CentredLeft(kPlotLeft + scale_.X(kXLabelHz[i]), width, kPlotLeft, clientWidth);
+        boxes.push_back({left, kPlotTop + h + 6.0, width, kLabelHeight});
+        labels.push_back(label);
+    }
+    const std::vector<bool> shown = KeepApart(boxes);
+    for (size_t k = 0; k < labels.size(); ++k) {
+        ui::SetTwipsGeometry(labels[k], boxes[k]);
+        labels[k]->setVisible(shown[k]);
+    }
 }
 
 void FrmMonitorRTA::SetZoomShift(int zoom, int shift)

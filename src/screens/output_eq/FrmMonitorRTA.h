@@ -80,6 +80,7 @@ private:
     void BuildControls();
     void Form_Load();
     void Form_Resize();
+    void PlaceAxisLabels();
     void SetZoomShift(int zoom, int shift);
     void PrintYLabels();
     void UpdateZoomButtons();

@@ -1,5 +1,7 @@
 #include "screens/output_eq/RtaPlot.h"
 
+#include "platform/ui/Twips.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -13,12 +15,16 @@ constexpr std::array<double, 5> kZoomFactor = {0.25, 0.5, 1.0, 4.0 / 3.0, 2.0};
 constexpr std::array<double, 7> kYLabelBase = {5, 0, -5, -10, -15, -20, -25};
 constexpr double kBaseSpanDb = 30.0;
 constexpr double kShiftStepDb = 5.0;
-constexpr double kDecades = 3.0;  // 20 Hz .. 20 kHz
-constexpr double kLowestHz = 20.0;
-constexpr double kBarBottomDb = -150.0;
 constexpr int kGridBands = 23;    // 20 .. 3150 Hz
 constexpr double kLastGridHz = 19980.0;
 constexpr double kBelowFirstBandHz = 16.0;
+// A band runs from a sixth of an octave above the centre below it to a sixth above its own.
+const double kSixthOctave = std::pow(2.0, 1.0 / 6.0);
+// The axis: the bars' outer edges, one pixel inside the plot's sides.
+const double kAxisLowHz = kBelowFirstBandHz * kSixthOctave;
+const double kAxisHighHz = kGeqFreq.back() * kSixthOctave;
+const double kAxisDecades = std::log10(kAxisHighHz / kAxisLowHz);
+constexpr double kAxisInset = ui::kTwipsPerPixel;
 
 // Rounded to one decimal in single precision, halves to the even digit.
 float Tenths(float value) { return std::nearbyint(value * 10.0f) / 10.0f; }
@@ -52,7 +58,7 @@ void RtaScale::ApplyZoom()
     dbSpan_ = kBaseSpanDb / kZoomFactor[static_cast<size_t>(zoomLevel_)];
     twipsPerDb_ = static_cast<float>(plotHeight_ / dbSpan_);
     zeroDbY_ = static_cast<float>(plotHeight_ / 6.0);
-    twipsPerDecade_ = static_cast<float>(plotWidth_ / kDecades);
+    twipsPerDecade_ = std::max(plotWidth_ - 2.0 * kAxisInset, 1.0) / kAxisDecades;
 }
 
 void RtaScale::SetPlotSize(double width, double height)
@@ -72,7 +78,9 @@ bool RtaScale::SetZoomShift(int zoom, int shift)
     return true;
 }
 
-double RtaScale::X(double hz) const { return twipsPerDecade_ * std::log10(hz / kLowestHz); }
+double RtaScale::X(double hz) const { return kAxisInset + twipsPerDecade_ * std::log10(hz / kAxisLowHz); }
+
+double RtaScale::Hz(double x) const { return kAxisLowHz * std::pow(10.0, (x - kAxisInset) / twipsPerDecade_); }
 
 double RtaScale::Y(double db) const
 {
@@ -107,21 +115,21 @@ std::string RtaScale::Readout(double x, double y) const
     const float level = Tenths((zeroDbY_ - static_cast<float>(y) -
                                 static_cast<float>(kShiftStepDb * ShiftOffset()) * twipsPerDb_) /
                                twipsPerDb_);
-    const float hz = Tenths(static_cast<float>(kLowestHz * std::pow(10.0, x / twipsPerDecade_)));
+    const float hz = Tenths(static_cast<float>(Hz(x)));
     return ShortText(level) + "dB; " + ShortText(hz) + "Hz";
 }
 
-std::vector<RtaLine> RtaGridLines(double width, double height)
+std::vector<RtaLine> RtaGridLines(const RtaScale& scale)
 {
-    const double w = width - 2.0;
-    const double h = height - 2.0;
+    const double w = scale.PlotWidth() - 2.0;
+    const double h = scale.PlotHeight() - 2.0;
     std::vector<RtaLine> lines;
     for (int c = 0; c <= 6; ++c) {
         const double y = 1.0 + c * h / 6.0;
         lines.push_back({1.0, y, 1.0 + w, y});
     }
     const auto vertical = [&](double hz) {
-        const double x = 1.0 + (w / kDecades) * std::log10(hz / kLowestHz);
+        const double x = scale.X(hz);
         lines.push_back({x, 1.0, x, 1.0 + h});
     };
     for (int i = 0; i < kGridBands; ++i)
@@ -132,14 +140,13 @@ std::vector<RtaLine> RtaGridLines(double width, double height)
 
 std::vector<RtaLine> RtaBarLines(const RtaScale& scale, const RtaLevels& levels)
 {
-    const double sixthOctave = std::pow(2.0, 1.0 / 6.0);
-    const double bottom = scale.Y(kBarBottomDb);
+    const double bottom = scale.PlotHeight();
     std::vector<RtaLine> lines;
     lines.reserve(3 * kRtaBands);
     for (size_t i = 0; i < kRtaBands; ++i) {
         const double below = i == 0 ? kBelowFirstBandHz : kGeqFreq[i - 1];
-        const double xL = scale.X(below * sixthOctave);
-        const double xU = scale.X(kGeqFreq[i] * sixthOctave);
+        const double xL = scale.X(below * kSixthOctave);
+        const double xU = scale.X(kGeqFreq[i] * kSixthOctave);
         const double y = scale.Y(levels[i]);
         lines.push_back({xL, y, xU, y});
         lines.push_back({xU, y, xU, bottom});

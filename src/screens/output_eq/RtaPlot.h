@@ -2,6 +2,10 @@
 // The analyser window's plot on paper: zoom and shift of the dB scale, the Y labels, the grid,
 // the bars of the 31 band levels and the read-out under the pointer. Plot units are twips, y
 // growing downwards. Pure functions and plain state; the window paints what they give.
+//
+// The frequency axis spans the bars, from the first band's lower edge (16 x 2^(1/6) Hz) to the
+// last band's upper edge (20000 x 2^(1/6) Hz), one pixel inside each side of the plot, so that
+// every bar is drawn whole; 20 Hz and 20 kHz lie just inside the edges.
 
 #include "state/ValueLaws.h"
 
@@ -46,7 +50,6 @@ public:
     double PlotHeight() const { return plotHeight_; }
     float TwipsPerDb() const { return twipsPerDb_; }
     float ZeroDbY() const { return zeroDbY_; }
-    float TwipsPerDecade() const { return twipsPerDecade_; }
 
     // The plot's new size; the zoom's scale is applied again.
     void SetPlotSize(double width, double height);
@@ -60,6 +63,8 @@ public:
 
     double X(double hz) const;
     double Y(double db) const;
+    // The frequency at x, the inverse of X.
+    double Hz(double x) const;
 
     // The seven Y labels, top line first: "10", "0", ... at zoom 1 and shift 10.
     std::array<std::string, 7> YLabels() const;
@@ -78,14 +83,15 @@ private:
     double plotHeight_ = 338.0;
     float twipsPerDb_ = 0.0f;
     float zeroDbY_ = 0.0f;
-    float twipsPerDecade_ = 0.0f;
+    double twipsPerDecade_ = 0.0;
 };
 
-// The grid of a picture w x h twips: seven level lines, then frequency lines at the first 23
-// band centres (20..3150 Hz) and at 19980 Hz. It does not move with zoom or shift.
-std::vector<RtaLine> RtaGridLines(double width, double height);
+// The grid of the scale's plot: seven level lines, then frequency lines at the first 23 band
+// centres (20..3150 Hz) and at 19980 Hz. It does not move with zoom or shift.
+std::vector<RtaLine> RtaGridLines(const RtaScale& scale);
 
-// Three lines per band (top, right side, left side), open at the bottom, down to -150 dB.
+// Three lines per band (top, right side, left side), open at the bottom: the sides run down to
+// the plot's bottom edge.
 std::vector<RtaLine> RtaBarLines(const RtaScale& scale, const RtaLevels& levels);
 
 // Where the read-out label goes for the pointer at (x, y), given its size and where it is now.

@@ -1,9 +1,9 @@
 #include "screens/strips/InputStripScreen.h"
 
-#include "platform/ui/FieldKeys.h"
 #include "platform/ui/PanKnob.h"
 #include "platform/ui/VerticalFader.h"
 #include "screens/strips/InputStripWidget.h"
+#include "screens/strips/LevelBoxKeys.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -80,21 +80,13 @@ bool InputStripScreen::eventFilter(QObject* watched, QEvent* event)
     for (InputStripWidget* strip : strips_) {
         if (watched != strip->LevelBox())
             continue;
-        const auto* key = static_cast<QKeyEvent*>(event);
         QLineEdit* box = strip->LevelBox();
-        switch (console_.LevelKeyPress(strip->Channel(), ui::TypedKeyCode(*key), box->text())) {
-        case LevelKeyOutcome::Pass:
-            return false;
-        case LevelKeyOutcome::InsertDot:
-            box->insert(QStringLiteral("."));
-            return true;
-        case LevelKeyOutcome::Swallow:
+        const bool taken = TypeIntoLevelBox(*box, *static_cast<QKeyEvent*>(event), [&](int keyCode) {
+            return console_.LevelKeyPress(strip->Channel(), keyCode, box->text());
+        });
+        if (taken)
             Sync();
-            return true;
-        case LevelKeyOutcome::InsertQuestion:
-            box->insert(QStringLiteral("?"));
-            return true;
-        }
+        return taken;
     }
     return QWidget::eventFilter(watched, event);
 }
