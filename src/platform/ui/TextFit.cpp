@@ -23,6 +23,8 @@ constexpr double kPointSteps = 4.0;
 constexpr double kPointsPerInch = 72.0;
 constexpr int kFullWidth = 100;
 
+bool plainDrawing = false;
+
 DrawnTextSink& Sink()
 {
     static DrawnTextSink sink;
@@ -71,9 +73,13 @@ struct FitKey {
     bool operator==(const FitKey&) const = default;
 };
 
+// Fonts that compare equal agree in these few of their attributes, which are quick to read; the
+// comparison of whole fonts decides between the keys of one hash.
 size_t qHash(const FitKey& key, size_t seed = 0)
 {
-    return qHashMulti(seed, key.font, key.text, key.width, key.height, key.flags, key.smallestSteps);
+    const QFont& f = key.font;
+    return qHashMulti(seed, key.text, f.pixelSize(), f.pointSizeF(), f.weight(), f.stretch(), f.italic(), key.width,
+                      key.height, key.flags, key.smallestSteps);
 }
 
 // The kept fit of a text: the font it is drawn in, whether that is the font asked for, and whether
@@ -207,6 +213,10 @@ QFont FittedFont(const QFont& font, const QString& text, const QRectF& box, int 
 
 bool DrawFittedText(QPainter& painter, const QRectF& box, int flags, const QString& text)
 {
+    if (plainDrawing) {
+        painter.drawText(box, flags, text);
+        return true;
+    }
     const QFont design = painter.font();
     // The smallest size in the font's own unit, on this painter.
     double smallest = kSmallestTextPixels / VerticalScale(painter);
@@ -246,6 +256,8 @@ int FontStretch(const QFont& font)
     const int stretch = font.stretch();
     return stretch == QFont::AnyStretch ? kFullWidth : stretch;
 }
+
+void SetPlainTextDrawing(bool plain) { plainDrawing = plain; }
 
 DrawnTextSink SetDrawnTextSink(DrawnTextSink sink)
 {

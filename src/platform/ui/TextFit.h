@@ -48,6 +48,10 @@ bool DrawFittedText(QPainter& painter, const QRectF& box, int flags, const QStri
 // (unless the widget has one of its own). True when `event` was a tool-tip event and is answered.
 bool AnswerFittedTextTip(QEvent* event, QWidget* widget, const QString& text, bool reduced);
 
+// While on, every text is drawn in its painter's font as it stands, unfitted: for measuring
+// what the fit costs against plain drawing.
+void SetPlainTextDrawing(bool plain);
+
 // The size of `font` in pixels of a device of `dotsPerInch`, drawn at `scale` (the painter's
 // vertical scale from its own units to the device's pixels).
 double FontPixels(const QFont& font, double dotsPerInch, double scale = 1.0);
