@@ -13,6 +13,8 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QPainter>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QToolTip>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -294,6 +296,15 @@ TEST(TextFit, AReducedCaptionShowsWholeInItsToolTip)
         {"Kick In", 1500, "", ""},
         {"FRONT OF HOUSE RACK1", 1170, "", "FRONT OF HOUSE RACK1"},
         {"FRONT OF HOUSE RACK1", 1170, "Device name", "Device name"},
+        // A name is plain text, markup and all.
+        {"<b>Vocal</b> & Keys 2", 1170, "", "<b>Vocal</b> & Keys 2"},
+    };
+    // The tool tip's text as the user reads it.
+    const auto shownTip = [] {
+        if (!QToolTip::isVisible())
+            return QString();
+        const QString tip = QToolTip::text();
+        return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
     };
     for (const Case& c : cases) {
         const QString text = QString::fromLatin1(c.text);
@@ -314,7 +325,7 @@ TEST(TextFit, AReducedCaptionShowsWholeInItsToolTip)
             QToolTip::hideText();
             QHelpEvent ask(QEvent::ToolTip, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
             QApplication::sendEvent(widget, &ask);
-            EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), QString::fromLatin1(c.tipShown));
+            EXPECT_EQ(shownTip(), QString::fromLatin1(c.tipShown));
             QToolTip::hideText();
         }
     }

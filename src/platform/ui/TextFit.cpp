@@ -5,6 +5,7 @@
 #include <QHelpEvent>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QWidget>
 
@@ -240,10 +241,11 @@ bool AnswerFittedTextTip(QEvent* event, QWidget* widget, const QString& text, bo
 {
     if (event->type() != QEvent::ToolTip || !reduced || !widget->toolTip().isEmpty())
         return false;
-    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, widget);
+    // Names are plain text: one holding markup shows it as it stands.
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), Qt::convertFromPlainText(text, Qt::WhiteSpacePre),
+                       widget);
     return true;
 }
-
 
 double FontPixels(const QFont& font, double dotsPerInch, double scale)
 {
