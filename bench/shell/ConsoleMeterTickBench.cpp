@@ -3,21 +3,25 @@
 // input strips and bus masters and, above them, the page chosen by the argument (the button of
 // the EDIT panel: 13 channel editor, 21 main output, 17 aux 1, 15 output levels). The CPU column
 // is the program's thread only (the simulator answers on its own thread); period_pct puts it
-// against the 100-ms meter period.
+// against the 100-ms meter period. Each painting benchmark has a twin that draws every text
+// plainly, unfitted, to show what the text fit costs.
 #include "platform/net/LinkClient.h"
 #include "platform/net/NetSettings.h"
 #include "platform/ui/MeterWrites.h"
+#include "platform/ui/TextFit.h"
 #include "qzsim/Simulator.h"
 #include "screens/buses/EditPanelConsole.h"
 #include "shell/AppContext.h"
 #include "shell/MDIFrmMain.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -73,6 +77,23 @@ public:
     }
 
     bool Ready() const { return loaded_; }
+    qz::MDIFrmMain& Main() { return *main_; }
+    // Every strip, return, aux and DCA name eight wide characters, each its own.
+    void NameEverything()
+    {
+        qz::DeviceImage& image = ctx_.Image;
+        int number = 0;
+        const auto name = [&](auto& names) {
+            for (std::string& entry : names)
+                entry = "WWWWWW" + std::to_string(10 + number++);
+        };
+        name(image.InputNames28);
+        name(image.AuxNames28);
+        name(image.FxNames28);
+        name(image.DcaNames28);
+        ctx_.ShowNameLabels(qz::MixerFamily::Family28);
+        QCoreApplication::processEvents();
+    }
     qzsim::Simulator& Sim() { return *sim_; }
     // The tick is driven by the benchmark alone: between its ticks the window's own meter and
     // memory polls are paused.
@@ -110,11 +131,23 @@ void Report(benchmark::State& state, uint64_t writesBefore)
 }
 
 enum class Repaints { Untimed, Timed };
+enum class Texts { Fitted, Plain };
+
+// Draws every text plainly while it lives, when asked to.
+class TextDrawing {
+public:
+    explicit TextDrawing(Texts texts) { qz::ui::SetPlainTextDrawing(texts == Texts::Plain); }
+    ~TextDrawing() { qz::ui::SetPlainTextDrawing(false); }
+    TextDrawing(const TextDrawing&) = delete;
+    TextDrawing& operator=(const TextDrawing&) = delete;
+};
 
 // Ticks over the scene once to paint it, then times ticks; the widget writes of the timed ticks
 // and their share of the meter period go into the counters.
-void TimeTicks(benchmark::State& state, std::vector<std::vector<uint8_t>> scene, Repaints repaints)
+void TimeTicks(benchmark::State& state, std::vector<std::vector<uint8_t>> scene, Repaints repaints,
+               Texts texts = Texts::Fitted)
 {
+    const TextDrawing drawing(texts);
     ConsoleRig rig(static_cast<int>(state.range(0)));
     if (!rig.Ready()) {
         state.SkipWithError("main window did not load");
@@ -149,11 +182,42 @@ void BM_ConsoleTickMovingWithRepaint(benchmark::State& state)
 }
 BENCHMARK(BM_ConsoleTickMovingWithRepaint)->Unit(benchmark::kMicrosecond)->Apply(EditPages);
 
+// The same, every text drawn plainly.
+void BM_ConsoleTickMovingWithRepaintPlainText(benchmark::State& state)
+{
+    TimeTicks(state, {Block(1), Block(50), Block(99)}, Repaints::Timed, Texts::Plain);
+}
+BENCHMARK(BM_ConsoleTickMovingWithRepaintPlainText)->Unit(benchmark::kMicrosecond)->Apply(EditPages);
+
 // A steady scene: the poll round trip and decode, no widget written, nothing repainted.
 void BM_ConsoleTickSteady(benchmark::State& state)
 {
     TimeTicks(state, {Block(1)}, Repaints::Timed);
 }
 BENCHMARK(BM_ConsoleTickSteady)->Unit(benchmark::kMicrosecond)->Apply(EditPages);
+
+// The whole main window painted at once into a picture, every name eight wide characters, so
+// that every name is fitted: what a page switch or an uncovered window costs.
+void TimeFullRepaints(benchmark::State& state, Texts texts)
+{
+    const TextDrawing drawing(texts);
+    ConsoleRig rig(static_cast<int>(state.range(0)));
+    if (!rig.Ready()) {
+        state.SkipWithError("main window did not load");
+        return;
+    }
+    rig.NameEverything();
+    QImage picture(rig.Main().size(), QImage::Format_ARGB32_Premultiplied);
+    rig.Main().render(&picture);
+    for (auto _ : state)
+        rig.Main().render(&picture);
+}
+
+void BM_ConsoleFullRepaint(benchmark::State& state) { TimeFullRepaints(state, Texts::Fitted); }
+BENCHMARK(BM_ConsoleFullRepaint)->Unit(benchmark::kMicrosecond)->Apply(EditPages);
+
+// The same, every text drawn plainly.
+void BM_ConsoleFullRepaintPlainText(benchmark::State& state) { TimeFullRepaints(state, Texts::Plain); }
+BENCHMARK(BM_ConsoleFullRepaintPlainText)->Unit(benchmark::kMicrosecond)->Apply(EditPages);
 
 } // namespace

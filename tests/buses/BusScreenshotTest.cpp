@@ -44,6 +44,14 @@ QColor Body(const QImage& image, QWidget& screen, QWidget* part)
     return QColor(image.pixel(static_cast<int>(at.x() * kScale), static_cast<int>(at.y() * kScale)));
 }
 
+// The colour just inside the left edge of `part`, halfway down: the body of a small key whose
+// caption takes its middle.
+QColor SmallKeyBody(const QImage& image, QWidget& screen, QWidget* part)
+{
+    const QPoint at = part->mapTo(&screen, QPoint(2, part->height() / 2));
+    return QColor(image.pixel(static_cast<int>(at.x() * kScale), static_cast<int>(at.y() * kScale)));
+}
+
 bool Reddish(const QColor& c) { return c.red() > 160 && c.green() < 90 && c.blue() < 90; }
 bool Bluish(const QColor& c) { return c.blue() > 160 && c.red() < 90; }
 bool Orange(const QColor& c) { return c.rgb() == QColor(qz::ui::kActiveOrange).rgb(); }
@@ -148,7 +156,7 @@ TEST(BusScreenshots, MasterStripInEachKindOfView)
             if (v.view == 0) {
                 EXPECT_FALSE(master.MuteGroupKey(1)->isVisibleTo(&master));
             } else {
-                EXPECT_EQ(Body(image, master, master.MuteGroupKey(1)).rgb(), qRgb(249, 192, 0));
+                EXPECT_EQ(SmallKeyBody(image, master, master.MuteGroupKey(1)).rgb(), qRgb(249, 192, 0));
                 EXPECT_EQ(master.SoloKey()->isHidden(), v.view == 2);
             }
         }

@@ -7,12 +7,14 @@
 
 #include "link/FrmTestCmd.h"
 #include "link/FrmshowInfo.h"
+#include "link/connect/BusPanelStatus.h"
 #include "link/connect/FrmAddDevice.h"
 #include "link/connect/FrmIPSearch.h"
 #include "link/connect/FrmResetMemory.h"
 #include "link/connect/FrmSycronize.h"
 #include "screens/buses/EditPanelConsole.h"
 #include "screens/buses/FamilySelector.h"
+#include "screens/buses/FrmBus.h"
 #include "screens/buses/FrmBusEfx.h"
 #include "screens/buses/FrmOrderBusChn.h"
 #include "screens/effects/FrmBPM.h"
@@ -43,11 +45,25 @@ protected:
     void ExpectEveryTextWhole(QWidget* window, const QString& picture = {})
     {
         const QString path = picture.isEmpty() ? QString() : PicturePath(picture);
-        const std::set<std::string> cut = check_.CutTexts(window, path);
+        const std::set<std::string> faults = check_.TextFaults(window, path);
         std::string list;
-        for (const std::string& text : cut)
+        for (const std::string& text : faults)
             list += "  " + text + "\n";
-        EXPECT_TRUE(cut.empty()) << cut.size() << " texts cut:\n" << list;
+        EXPECT_TRUE(faults.empty()) << faults.size() << " texts cut or not legible:\n" << list;
+    }
+
+    // The same for a window the user may resize, at its size and at the smallest it allows.
+    void ExpectEveryTextWholeAtEverySize(QWidget* window)
+    {
+        ExpectEveryTextWhole(window);
+        const QSize shown = window->size();
+        const QSize smallest = window->minimumSize();
+        if (smallest.isEmpty() || smallest == shown)
+            return;
+        SCOPED_TRACE("at its smallest size");
+        window->resize(smallest);
+        ExpectEveryTextWhole(window);
+        window->resize(shown);
     }
 
     void NameEverything(MixerFamily family, const std::string& name)
@@ -68,18 +84,30 @@ protected:
         Ctx().ShowNameLabels(family);
     }
 
+    // The status panel's lines as for a mixer on line with the given name.
+    void ShowConnectedMixer(const std::string& name)
+    {
+        BusPanelStatus& status = Ctx().Buses.BusStatus();
+        status.LabelRemoteIp = "192.168.100.200";
+        status.LabelRemoteInfo = "On-line";
+        status.LabelRemoteName = name;
+        status.LabelRemoteVersion = "FW 10.10.10";
+        Ctx().Buses.BusStatusChanged();
+    }
+
 private:
     test::WholeTextCheck check_;
 };
 
-// Every EDIT page and every strip view of both consoles, with names of eight characters: a
-// common one and the widest the mixer's character set has in plain letters.
+// Every EDIT page and every strip view of both consoles, with names of up to eight characters
+// on every strip, return and DCA: common ones and the widest the mixer's character set has in
+// plain letters.
 TEST_F(TextFitTest, EveryPageAndViewOfBothConsoles)
 {
     ASSERT_TRUE(Start());
     Main().setAttribute(Qt::WA_DontShowOnScreen);
     Main().show();
-    for (const std::string name : {"OVERHEAD", "WWWWWWWW"}) {
+    for (const std::string name : {"OVERHEAD", "Kick In", "WWWWWWWW", "Vocal 12"}) {
         for (const MixerFamily family : {MixerFamily::Family16, MixerFamily::Family28}) {
             const int f = static_cast<int>(family);
             SCOPED_TRACE(name + (f == 0 ? " on the 16-channel console" : " on the 28-channel console"));
@@ -101,6 +129,20 @@ TEST_F(TextFitTest, EveryPageAndViewOfBothConsoles)
             }
             Ctx().LoadBusButton(family, 0);
         }
+    }
+}
+
+// The status panel's lines of the connected mixer, with device names of twenty characters.
+TEST_F(TextFitTest, StatusPanelWithALongDeviceName)
+{
+    ASSERT_TRUE(Start());
+    Main().setAttribute(Qt::WA_DontShowOnScreen);
+    Main().show();
+    for (const std::string name : {"FRONT OF HOUSE RACK1", "Main Stage Mixer 123", "Monitor World Left 2"}) {
+        SCOPED_TRACE(name);
+        ShowConnectedMixer(name);
+        ExpectEveryTextWhole(Ctx().Screens.FrmBus,
+                             name == "FRONT OF HOUSE RACK1" ? QStringLiteral("textfit_status_panel") : QString());
     }
 }
 
@@ -144,7 +186,7 @@ TEST_F(TextFitTest, WindowsAndDialogsOfBothFamilies)
     AppContext& c = Ctx();
     {
         FrmSplash splash(c, Main());
-        ExpectEveryTextWhole(&splash);
+        ExpectEveryTextWholeAtEverySize(&splash);
     }
     for (const MixerFamily family : {MixerFamily::Family16, MixerFamily::Family28}) {
         const int f = static_cast<int>(family);
@@ -155,47 +197,47 @@ TEST_F(TextFitTest, WindowsAndDialogsOfBothFamilies)
         for (const outputs::OutputBus bus : {outputs::OutputBus::Main, outputs::OutputBus::Aux}) {
             output_eq::OutputEqEditor editor(c.EqEditors, output_eq::EditorInstanceOf(bus), &Main());
             editor.Form_Load();
-            ExpectEveryTextWhole(&editor);
+            ExpectEveryTextWholeAtEverySize(&editor);
         }
         for (const int page : {0, 1}) {
             c.Shell.OrderEditorMode = page;
             buses::FrmOrderBusChn order(c.Buses, Main().MenuAssignedChn(), Main().MenuAssignedEfx(), &Main());
-            ExpectEveryTextWhole(&order);
+            ExpectEveryTextWholeAtEverySize(&order);
         }
         if (family == MixerFamily::Family16) {
             FrmLabels names(c.Setup, &Main());
-            ExpectEveryTextWhole(&names);
+            ExpectEveryTextWholeAtEverySize(&names);
         } else {
             FrmLabels28 names(c.Setup, &Main());
-            ExpectEveryTextWhole(&names);
+            ExpectEveryTextWholeAtEverySize(&names);
         }
     }
     effects::FrmBPM delayTempo(*c.Screens.FrmEditEfx, c.Shell, &Main());
-    ExpectEveryTextWhole(&delayTempo);
+    ExpectEveryTextWholeAtEverySize(&delayTempo);
     effects::FrmBPMRate rateTempo(*c.Screens.FrmEditEfx, c.Shell, &Main());
-    ExpectEveryTextWhole(&rateTempo);
+    ExpectEveryTextWholeAtEverySize(&rateTempo);
     FrmStore store(c.Setup, &Main());
-    ExpectEveryTextWhole(&store);
+    ExpectEveryTextWholeAtEverySize(&store);
     FrmAddDevice addDevice(c.Connect, &Main());
-    ExpectEveryTextWhole(&addDevice);
+    ExpectEveryTextWholeAtEverySize(&addDevice);
     FrmIPSearch search(c.Connect, {}, &Main());
-    ExpectEveryTextWhole(&search);
+    ExpectEveryTextWholeAtEverySize(&search);
     FwUpdateDemo update(c.Setup, &Main());
-    ExpectEveryTextWhole(&update);
+    ExpectEveryTextWholeAtEverySize(&update);
     int16_t direction = 0;
     FrmSycronize sync(direction, &Main());
-    ExpectEveryTextWhole(&sync);
+    ExpectEveryTextWholeAtEverySize(&sync);
     FrmResetMemory reset(c.Link, 0, &Main());
-    ExpectEveryTextWhole(&reset);
-    ExpectEveryTextWhole(c.Screens.RetryInfo);
-    ExpectEveryTextWhole(c.Screens.TraceWindow);
+    ExpectEveryTextWholeAtEverySize(&reset);
+    ExpectEveryTextWholeAtEverySize(c.Screens.RetryInfo);
+    ExpectEveryTextWholeAtEverySize(c.Screens.TraceWindow);
     usb::FrmUSB* usbWindow = c.Screens.UsbWindow;
     ASSERT_NE(usbWindow, nullptr);
-    ExpectEveryTextWhole(usbWindow);
+    ExpectEveryTextWholeAtEverySize(usbWindow);
     usb::FrmEditPlayList playlist(*usbWindow);
-    ExpectEveryTextWhole(&playlist);
+    ExpectEveryTextWholeAtEverySize(&playlist);
     usb::FrmViewPlaylist viewer(*usbWindow);
-    ExpectEveryTextWhole(&viewer);
+    ExpectEveryTextWholeAtEverySize(&viewer);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/ui/CaptionSwitch.h"
 
+#include "platform/ui/TextFit.h"
+
 #include <QMouseEvent>
 
 namespace qz::ui {
@@ -22,6 +24,21 @@ void CaptionSwitch::setCaptionPointSize(double points)
 {
     captionPoints_ = points;
     update();
+}
+
+void CaptionSwitch::drawCaption(QPainter& painter, const QRectF& box, int flags)
+{
+    captionReduced_ = !DrawFittedText(painter, box, flags, caption_);
+}
+
+QRectF CaptionSwitch::insideBorder(const QRectF& outline)
+{
+    return outline.adjusted(1.5, 0.5, -1.5, -0.5);
+}
+
+bool CaptionSwitch::event(QEvent* event)
+{
+    return AnswerFittedTextTip(event, this, caption_, captionReduced_) || QWidget::event(event);
 }
 
 void CaptionSwitch::mousePressEvent(QMouseEvent* event)

@@ -12,6 +12,11 @@ FittedLabel::FittedLabel(const QString& text, QWidget* parent) : QLabel(text, pa
     setTextFormat(Qt::PlainText);
 }
 
+bool FittedLabel::event(QEvent* event)
+{
+    return AnswerFittedTextTip(event, this, text(), reduced_) || QLabel::event(event);
+}
+
 void FittedLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -21,7 +26,7 @@ void FittedLabel::paintEvent(QPaintEvent*)
     int flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()));
     flags |= wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
-    DrawFittedText(painter, box, flags, text());
+    reduced_ = !DrawFittedText(painter, box, flags, text());
 }
 
 } // namespace qz::ui

@@ -1,7 +1,8 @@
 #pragma once
 // A caption label whose text is drawn whole: when its text does not fit the label at its font,
-// it is drawn in a smaller one (TextFit). Texts change after the label is built (names from the
-// mixer, effect types), so the fit is decided each time the label paints.
+// it is drawn narrower or smaller (TextFit), and shows whole in the label's tool tip. Texts change
+// after the label is built (names from the mixer, effect types), so the fit is decided each time
+// the label paints.
 
 #include <QLabel>
 
@@ -13,7 +14,12 @@ public:
     explicit FittedLabel(const QString& text = {}, QWidget* parent = nullptr);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The last paint drew the text narrower or smaller than the label's font.
+    bool reduced_ = false;
 };
 
 } // namespace qz::ui

@@ -1,7 +1,6 @@
 #include "platform/ui/PictureSwitch.h"
 
 #include "platform/ui/KitStyle.h"
-#include "platform/ui/TextFit.h"
 #include "platform/ui/Twips.h"
 
 #include <QLinearGradient>
@@ -70,7 +69,7 @@ void PictureSwitch::paintKey(QPainter& painter, const QRectF& box)
     }
     painter.setPen(on_ ? QColor(20, 20, 20) : QColor(210, 210, 212));
     painter.setFont(KitFont(captionPointSize(), true));
-    DrawFittedText(painter, box, Qt::AlignCenter | Qt::TextSingleLine, caption());
+    drawCaption(painter, insideBorder(box), Qt::AlignCenter | Qt::TextSingleLine);
 }
 
 void PictureSwitch::paintLamp(QPainter& painter, const QRectF& box)
@@ -83,8 +82,7 @@ void PictureSwitch::paintLamp(QPainter& painter, const QRectF& box)
     if (!caption().isEmpty()) {
         painter.setPen(QColor(kCaptionText));
         painter.setFont(KitFont(captionPointSize()));
-        DrawFittedText(painter, box.adjusted(side + 3, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-                       caption());
+        drawCaption(painter, box.adjusted(side + 3, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine);
     }
 }
 

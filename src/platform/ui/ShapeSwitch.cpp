@@ -1,7 +1,6 @@
 #include "platform/ui/ShapeSwitch.h"
 
 #include "platform/ui/KitStyle.h"
-#include "platform/ui/TextFit.h"
 #include "platform/ui/Twips.h"
 
 #include <QPainter>
@@ -58,7 +57,7 @@ void ShapeSwitch::paintEvent(QPaintEvent*)
         painter.fillRect(box, QColor(0, 0, 0, 50));
     painter.setPen(active_ ? QColor(20, 20, 20) : QColor(kCaptionText));
     painter.setFont(KitFont(captionPointSize(), true));
-    DrawFittedText(painter, box, Qt::AlignCenter | Qt::TextSingleLine, caption());
+    drawCaption(painter, insideBorder(box), Qt::AlignCenter | Qt::TextSingleLine);
 }
 
 } // namespace qz::ui

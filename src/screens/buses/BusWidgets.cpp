@@ -7,7 +7,6 @@
 #include "platform/ui/LedShape.h"
 #include "platform/ui/MeterColumn.h"
 #include "platform/ui/PictureSwitch.h"
-#include "platform/ui/TextFit.h"
 #include "platform/ui/VerticalFader.h"
 #include "screens/buses/BusConsole.h"
 #include "screens/strips/LevelBoxKeys.h"
@@ -162,7 +161,12 @@ void GroupKey::paintEvent(QPaintEvent*)
     if (!caption().isEmpty()) {
         painter.setPen(on_ ? QColor(20, 20, 20) : QColor(ui::kCaptionText));
         painter.setFont(ui::KitFont(captionPointSize(), true));
-        ui::DrawFittedText(painter, box, Qt::AlignCenter | Qt::TextSingleLine, caption());
+        // In a diamond, the caption keeps to the rectangle half its size around its centre, whose
+        // corners touch the diamond's sides.
+        const double across = box.width() / 4;
+        const double down = box.height() / 4;
+        const QRectF area = shape_ == Shape::Square ? insideBorder(box) : box.adjusted(across, down, -across, -down);
+        drawCaption(painter, area, Qt::AlignCenter | Qt::TextSingleLine);
     }
 }
 

@@ -52,12 +52,15 @@ FrmBus::FrmBus(BusHost& host, QWidget* parent) : QWidget(parent), console_(host)
     MakeCaption(QStringLiteral("MUTE GROUP"), muteFrame, {10, 420, 1635, 315}, 6.5, Qt::AlignLeft | Qt::AlignVCenter);
     MakeCaption(QStringLiteral("SOLO GROUP"), soloFrame, {30, 420, 1695, 315}, 6.5, Qt::AlignLeft | Qt::AlignVCenter);
 
-    const std::array<std::pair<const char*, ui::TwipsRect>, 4> labels{{{"LabelRemoteIp", {60, 2220, 1515, 255}},
-                                                                      {"LabelRemoteInfo", {60, 2460, 1455, 255}},
-                                                                      {"LabelRemoteName", {60, 2700, 1875, 255}},
-                                                                      {"LabelRemoteVersion", {60, 2940, 1875, 255}}}};
+    // The mixer's lines end at the panel's right edge; a long name is drawn narrower or smaller
+    // and shows whole in its tool tip.
+    const std::array<std::pair<const char*, double>, 4> labels{{{"LabelRemoteIp", 2220},
+                                                                {"LabelRemoteInfo", 2460},
+                                                                {"LabelRemoteName", 2700},
+                                                                {"LabelRemoteVersion", 2940}}};
     for (size_t i = 0; i < labels.size(); ++i) {
-        remote_[i] = MakeCaption({}, this, labels[i].second, 6.5, Qt::AlignLeft | Qt::AlignVCenter);
+        remote_[i] =
+            MakeCaption({}, this, {60, labels[i].second, kWidth - 90, 255}, 6.5, Qt::AlignLeft | Qt::AlignVCenter);
         remote_[i]->setObjectName(QString::fromLatin1(labels[i].first));
     }
     const std::array<ui::TwipsRect, 2> selectorPlaces{{{20, 3240, 585, 315}, {660, 3240, 585, 315}}};

@@ -8,6 +8,7 @@
 #include "platform/ui/PictureSwitch.h"
 #include "platform/ui/VerticalFader.h"
 #include "platform/ui/ShapeSwitch.h"
+#include "screens/strips/StripKeyPlaces.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -71,7 +72,9 @@ void FrmBusEfx::BuildStrip(int k, QWidget* parent)
     w.caption->setStyleSheet(QStringLiteral("color: #ececec; background: #808080; border: 1px solid #e0e0e2;"));
     w.fixedCaption = MakeCaption(QString::fromStdString(look.fixedCaption), w.frame, {60, 330, 600, 195}, 6.5);
     w.fixedCaption->setObjectName(QStringLiteral("LabelInFix"));
-    w.typeCaption = MakeCaption(QString::fromStdString(look.typeCaption), w.frame, {0, 525, kReturnPitch, 195}, 5.5);
+    // Clear of the strip's edges, so the captions of neighbouring strips never run together.
+    w.typeCaption =
+        MakeCaption(QString::fromStdString(look.typeCaption), w.frame, {30, 525, kReturnPitch - 60, 195}, 5.5);
     w.typeCaption->setObjectName(QStringLiteral("LabelInfoEfx"));
     w.panFrame = new QWidget(w.frame);
     w.panFrame->setObjectName(QStringLiteral("FramePanPot"));
@@ -111,7 +114,7 @@ void FrmBusEfx::BuildStrip(int k, QWidget* parent)
     for (int g = 0; g < 4; ++g) {
         const QString n = QString::number(g + 1);
         auto* muteKey = new GroupKey(g, GroupKey::Shape::Square, n, w.frame);
-        ui::SetTwipsGeometry(muteKey, {385 + 83.0 * g, 4455, 78, 300});
+        ui::SetTwipsGeometry(muteKey, strips::MuteGroupKeyPlace(g));
         muteKey->setObjectName(QStringLiteral("ImageInMuteGroup") + n);
         auto* soloKey = new GroupKey(g, GroupKey::Shape::Diamond, n, w.frame);
         ui::SetTwipsGeometry(soloKey, {40 + 167.5 * g, 5110, 160, 260});

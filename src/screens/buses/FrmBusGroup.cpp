@@ -32,8 +32,8 @@ FrmBusGroup::FrmBusGroup(BusHost& host, QWidget* parent) : FaderScreen(parent), 
         mute_[i]->setObjectName(QStringLiteral("ImageInMute"));
         solo_[i] = MakeKey(QStringLiteral("SOLO"), frame, {340, 4455, 290, 300}, kSoloBlue);
         solo_[i]->setObjectName(QStringLiteral("ImageInSolo"));
-        mute_[i]->setCaptionPointSize(4.0);
-        solo_[i]->setCaptionPointSize(4.0);
+        mute_[i]->setCaptionPointSize(5.0);
+        solo_[i]->setCaptionPointSize(5.0);
         connect(mute_[i], &ui::PictureSwitch::clicked, this, [this, d] {
             console_.ImageInMute_Click(d);
             Sync();

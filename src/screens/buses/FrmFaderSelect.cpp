@@ -4,6 +4,7 @@
 #include "platform/ui/LedShape.h"
 #include "platform/ui/MeterColumn.h"
 #include "platform/ui/PictureSwitch.h"
+#include "screens/strips/StripKeyPlaces.h"
 
 #include <QLabel>
 
@@ -70,7 +71,7 @@ FrmFaderSelect::FrmFaderSelect(BusHost& host, int family, QWidget* parent)
     for (int g = 0; g < 4; ++g) {
         const QString n = QString::number(g + 1);
         auto* muteKey = new GroupKey(g, GroupKey::Shape::Square, n, muteGroupFrame_);
-        ui::SetTwipsGeometry(muteKey, {83.0 * g, 0, 78, 300});
+        ui::SetTwipsGeometry(muteKey, strips::MuteGroupKeyPlace(g, 0, 0));
         muteKey->setObjectName(QStringLiteral("ImageInMuteGroup") + n);
         auto* soloKey = new GroupKey(g, GroupKey::Shape::Diamond, n, soloGroupFrame_);
         ui::SetTwipsGeometry(soloKey, {167.5 * g, 0, 160, 260});

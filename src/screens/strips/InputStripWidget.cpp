@@ -12,6 +12,7 @@
 #include "platform/ui/ShapeSwitch.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VerticalFader.h"
+#include "screens/strips/StripKeyPlaces.h"
 #include "screens/strips/StripPager.h"
 
 #include <QLabel>
@@ -47,8 +48,9 @@ InputStripWidget::InputStripWidget(int channel, QWidget* parent) : QWidget(paren
     ui::UseDarkPanel(this);
     ui::ResizeTwips(this, kStripPitch, kStripHeight);
 
+    // The whole width between the strip's margins: a name of eight wide letters stands in it.
     caption_ = new ui::ShapeSwitch({}, this);
-    SetTwipsGeometry(caption_, {60, 60, 615, 255});
+    SetTwipsGeometry(caption_, {30, 60, 675, 255});
     connect(caption_, &ui::ShapeSwitch::clicked, this, &InputStripWidget::captionClicked);
 
     sourceCaption_ = new ui::FittedLabel({}, this);
@@ -117,8 +119,8 @@ InputStripWidget::InputStripWidget(int channel, QWidget* parent) : QWidget(paren
     connect(mute_, &PictureSwitch::clicked, this, &InputStripWidget::muteClicked);
     solo_ = Key(QStringLiteral("SOLO"), this, {30, 4800, 320, 280});
     connect(solo_, &PictureSwitch::clicked, this, &InputStripWidget::soloClicked);
-    soloPfl_ = Key(QStringLiteral("PFL"), this, {355, 4800, 175, 280});
-    soloAfl_ = Key(QStringLiteral("AFL"), this, {535, 4800, 175, 280});
+    soloPfl_ = Key(QStringLiteral("PFL"), this, kSoloPflPlace);
+    soloAfl_ = Key(QStringLiteral("AFL"), this, kSoloAflPlace);
     connect(soloPfl_, &PictureSwitch::clicked, this, [this] { emit soloPickClicked(false); });
     connect(soloAfl_, &PictureSwitch::clicked, this, [this] { emit soloPickClicked(true); });
 
@@ -129,7 +131,7 @@ InputStripWidget::InputStripWidget(int channel, QWidget* parent) : QWidget(paren
     SetTwipsGeometry(dcaCaption_, {40, 5420, 655, 165});
     for (int g = 0; g < 4; ++g) {
         const QString number = QString::number(g + 1);
-        muteGroups_[static_cast<size_t>(g)] = Key(number, this, {385 + 83.0 * g, 4455, 78, 300});
+        muteGroups_[static_cast<size_t>(g)] = Key(number, this, MuteGroupKeyPlace(g));
         soloGroups_[static_cast<size_t>(g)] = Key(number, this, {40 + 167.5 * g, 5110, 160, 260});
         dcas_[static_cast<size_t>(g)] = Key(number, this, {40 + 167.5 * g, 5590, 160, 200});
         connect(muteGroups_[static_cast<size_t>(g)], &PictureSwitch::clicked, this, [this, g] { emit muteGroupClicked(g); });
@@ -150,10 +152,8 @@ InputStripWidget::InputStripWidget(int channel, QWidget* parent) : QWidget(paren
         key->setObjectName(QStringLiteral("ImageEnableDCA_PFL") + QString::number(g + 1));
     }
 
-    for (auto* key : {mute_, solo_, sendPfl_, sendAfl_})
+    for (auto* key : {mute_, solo_, sendPfl_, sendAfl_, soloPfl_, soloAfl_})
         key->setCaptionPointSize(5.0);
-    for (auto* key : {soloPfl_, soloAfl_})
-        key->setCaptionPointSize(4.0);
     for (int g = 0; g < 4; ++g) {
         muteGroups_[static_cast<size_t>(g)]->setCaptionPointSize(5.5);
         soloGroups_[static_cast<size_t>(g)]->setCaptionPointSize(5.5);
