@@ -4,7 +4,7 @@
 // shows the read's failure message, and a playlist saved afterwards holds every entry or was not
 // saved at all.
 
-#include "UsbWindowFixture.h"
+#include "UsbReconnectFixture.h"
 
 #include "usb/FrmEditPlayList.h"
 #include "usb/FrmViewPlaylist.h"
@@ -18,14 +18,6 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-struct ReadCase {
-    const char* name;
-    int family;
-    bool keepsClientIds;
-};
-
-void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
-
 constexpr int kFolderFiles = 12;
 constexpr int kPlaylistFiles = 10;
 // Requests of a listing: the open, one per file, the one answered with its end, the end of the
@@ -34,32 +26,22 @@ constexpr int kPlaylistFiles = 10;
 constexpr int kListingRequests = 1 + kFolderFiles + 1 + 1;
 constexpr int kPlaylistRequests = 1 + kPlaylistFiles + 1 + 1;
 const std::string kBusy = "USB: USB busy, please retry";
-constexpr int kAnswerWaitMs = 20000;
 
 std::string FileName(int k) { return "T" + std::to_string(101 + k) + ".wav"; }
 
-class UsbReconnectedRead : public UsbWindowTest, public testing::WithParamInterface<ReadCase> {
+class UsbReconnectedRead : public UsbReconnectTest {
 protected:
     // The window open on a stick whose root holds the folder "Songs" of kFolderFiles audio files
     // and the playlist "List.lst" of the first kPlaylistFiles of them.
     void OpenOnStick()
     {
-        StartMixer(GetParam().family, GetParam().keepsClientIds);
-        ctx.Link.ReopenPauseMs = 1;
-        // Only the closed link fails an exchange, at once; no answer is late however loaded the
-        // machine is.
-        ctx.Link.ReceiveTimeout = kAnswerWaitMs;
-        Stick([](qzsim::UsbStick& stick) {
-            stick.Clear();
+        UsbReconnectTest::OpenOnStick([](qzsim::UsbStick& stick) {
             stick.AddFolder("0:\\Songs");
             for (int k = 0; k < kFolderFiles; ++k)
                 stick.AddFile("0:\\Songs\\" + FileName(k), 4096, 60, 0x586F, 0x73C4);
             stick.AddPlaylist("0:\\List.lst", Paths());
         });
-        OpenWindow();
-        FirstRead();
         ASSERT_EQ(GridNames(window->MSFlexGrid1()), (Names{"Songs", "List.lst"}));
-        window->SetModalRunner([this](QDialog& dialog) { inside(dialog); });
     }
 
     static Names Files()
@@ -85,19 +67,6 @@ protected:
         return paths;
     }
 
-    // The mixer closes the link at request `index` of `code` (counted from 0), once.
-    void CloseLinkAt(int code, int index)
-    {
-        sim->ClearFaults();
-        sim->SetFault(code, {qzsim::FaultKind::CloseConnection, 1, 0, 0, index});
-        sim->ClearLog();
-        ui::PromptService::instance().clearHistory();
-        reconnections = ctx.Link.RetryCount;
-    }
-
-    // The fault was met: the link was reopened.
-    bool Reconnected() const { return ctx.Link.RetryCount > reconnections; }
-
     // Opens the playlist with the PLAYLIST button (0 EDIT, 1 VIEW) and runs `work` in its window.
     void OpenPlaylistWindow(int button, const std::function<void(QDialog&)>& work)
     {
@@ -106,9 +75,6 @@ protected:
         inside = work;
         window->LabelCommandPlayList_Click(button);
     }
-
-    std::function<void(QDialog&)> inside;
-    int reconnections = 0;
 };
 
 TEST_P(UsbReconnectedRead, AListingListsTheWholeFolderOrSaysItFailed)
@@ -216,11 +182,7 @@ TEST_P(UsbReconnectedRead, APlaylistThatCannotBeOpenedAgainIsReportedAndNotSaved
     EXPECT_TRUE(FramesOf(54).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothFamilies, UsbReconnectedRead,
-    testing::Values(ReadCase{"newId16", 16, false}, ReadCase{"keptId16", 16, true}, ReadCase{"newId28", 28, false},
-                    ReadCase{"keptId28", 28, true}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(BothFamilies, UsbReconnectedRead, BothFamiliesBothIds(), ReconnectCaseName);
 
 }  // namespace
 }  // namespace qz::test

@@ -1,9 +1,7 @@
 #include "usb/logic/PlaylistEdit.h"
 
-#include "link/DeviceSlots.h"
 #include "link/LinkContext.h"
 #include "link/ScopedFlag.h"
-#include "state/DeviceImage.h"
 #include "state/Windows1252.h"
 
 #include <algorithm>
@@ -44,6 +42,57 @@ bool EndsWithExtension(const std::string& name)
     std::string last = name.substr(name.size() - 4);
     std::transform(last.begin(), last.end(), last.begin(), [](unsigned char c) { return std::tolower(c); });
     return last == kExtension;
+}
+
+// Creates the playlist `name`, sends the entries and closes the write.
+void WritePlaylist(UsbHost& host, UsbOperations& ops, const std::string& name, std::span<const UsbEntry> entries)
+{
+    const ScopedFlag sequence(ops.SequenceOpen);
+    const auto reportFailure = [&](const std::string& noStickText) {
+        if (ops.UsbStatus == kUsbNoStick)
+            host.Warn(noStickText, kSavePlaylistTitle);
+        else if (ops.UsbStatus == kUsbBusy)
+            host.Warn(kUsbBusyText, kSavePlaylistTitle);
+    };
+    // A write whose link was reopened since its create is gone on the mixer, or took the
+    // request in flight twice: the save starts again from the create, which begins the
+    // playlist anew.
+    const auto writeLost = [&] { return ops.SequenceLost(UsbOperations::UsbSequence::PlaylistWrite) && ops.OnLine(); };
+    // Entries before this one were sent in an earlier pass, and a refusal of theirs reported.
+    std::size_t reported = 0;
+    for (int pass = 1;; ++pass) {
+        if (pass > kMostPlaylistWrites) {
+            host.Warn(kUsbBusyText, kSavePlaylistTitle);
+            return;
+        }
+        if (ops.UsbCreatePlaylist(name) == 0) {
+            reportFailure(kNotSavedText + name);
+            return;
+        }
+        std::size_t k = 0;
+        for (; k < entries.size(); ++k) {
+            const int added = ops.UsbAddPlaylistEntry(entries[k].Name);
+            if (writeLost())
+                break;
+            if (added != 0)
+                continue;
+            if (k >= reported)
+                reportFailure(kEntryRefusedText);
+            // The link is gone: nothing more can be written.
+            if (!ops.OnLine())
+                return;
+        }
+        reported = std::max(reported, k);
+        if (k < entries.size())
+            continue;
+        const ScopedFlag meterPaused(host.Link().MeterPaused);
+        const int closed = ops.UsbClosePlaylistWrite();
+        if (writeLost())
+            continue;
+        if (closed == 0)
+            reportFailure(kNotSavedText + name);
+        return;
+    }
 }
 
 }  // namespace
@@ -159,29 +208,7 @@ void SavePlaylist(UsbHost& host, UsbOperations& ops, const std::string& boxText,
         return;
     }
     playlistName = *fullName;
-    const ScopedFlag sequence(ops.SequenceOpen);
-    const auto reportFailure = [&](const std::string& noStickText) {
-        if (ops.UsbStatus == kUsbNoStick)
-            host.Warn(noStickText, kSavePlaylistTitle);
-        else if (ops.UsbStatus == kUsbBusy)
-            host.Warn(kUsbBusyText, kSavePlaylistTitle);
-    };
-    if (ops.UsbCreatePlaylist(playlistName) == 0) {
-        reportFailure(kNotSavedText + playlistName);
-        return;
-    }
-    const DeviceImage& image = host.Image();
-    for (const UsbEntry& entry : entries) {
-        if (ops.UsbAddPlaylistEntry(entry.Name) != 0)
-            continue;
-        reportFailure(kEntryRefusedText);
-        // The link is gone: nothing more can be written.
-        if (!SlotConnected(image, SelectedDeviceOf(image)))
-            return;
-    }
-    const ScopedFlag meterPaused(host.Link().MeterPaused);
-    if (ops.UsbClosePlaylistWrite() == 0)
-        reportFailure(kNotSavedText + playlistName);
+    WritePlaylist(host, ops, playlistName, entries);
 }
 
 }  // namespace qz::usb

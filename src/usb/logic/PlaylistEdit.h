@@ -17,6 +17,9 @@ namespace qz::usb {
 inline constexpr const char* kSavePlaylistTitle = "Save Playlist";
 inline constexpr const char* kInvalidNameText = "please input a valid name";
 
+// The most times one save writes the playlist from its create.
+inline constexpr int kMostPlaylistWrites = 10;
+
 // Entry type of a cleared playlist slot.
 inline constexpr int kPlaylistClearedType = 255;
 
@@ -61,7 +64,9 @@ enum class StoredPlaylist { Whole, Part };
 // The save: checks the name box and the list, then creates the playlist under its full name
 // (stored in playlistName), sends every entry in order and closes the write. A refused entry
 // is reported and the next one follows; a refused create sends nothing more. A part of a
-// stored playlist is not saved: it would shorten the stick's copy.
+// stored playlist is not saved: it would shorten the stick's copy. A link reopened inside the
+// write starts it again from its create, so that the stick gets the list exactly, at most
+// kMostPlaylistWrites times; a link reopened inside every one of them gives the save up as busy.
 void SavePlaylist(UsbHost& host, UsbOperations& ops, const std::string& boxText, std::span<const UsbEntry> entries,
                   StoredPlaylist stored, std::string& playlistName);
 

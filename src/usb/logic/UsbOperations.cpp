@@ -55,15 +55,17 @@ int UsbOperations::LinksReopened() const
     return IsValidSlot(slot) ? host_.Link().LinksReopened[static_cast<std::size_t>(slot)] : 0;
 }
 
-int UsbOperations::Opened(UsbRead read, int result)
+bool UsbOperations::OnLine() const { return SlotConnected(host_.Image(), SelectedSlot()); }
+
+int UsbOperations::Opened(UsbSequence sequence, int result)
 {
-    readOpenedOn_[static_cast<std::size_t>(read)] = LinksReopened();
+    openedOn_[static_cast<std::size_t>(sequence)] = LinksReopened();
     return result;
 }
 
-bool UsbOperations::ReadLost(UsbRead read) const
+bool UsbOperations::SequenceLost(UsbSequence sequence) const
 {
-    return readOpenedOn_[static_cast<std::size_t>(read)] != LinksReopened();
+    return openedOn_[static_cast<std::size_t>(sequence)] != LinksReopened();
 }
 
 void UsbOperations::Preset()
@@ -75,12 +77,22 @@ void UsbOperations::Preset()
 std::optional<std::string> UsbOperations::NameToSend(const std::string& name)
 {
     std::optional<std::string> bytes = UsbWireName(name);
-    if (!bytes)
+    if (!bytes) {
         UsbStatus = kUsbNoStick;
+        repeated_ = false;
+    }
     return bytes;
 }
 
 int UsbOperations::Exchange(int code, CommandArgs args, const Payload& payload, Pattern pattern)
+{
+    const int links = LinksReopened();
+    const int result = Attempts(code, args, payload, pattern);
+    repeated_ = LinksReopened() != links;
+    return result;
+}
+
+int UsbOperations::Attempts(int code, CommandArgs args, const Payload& payload, Pattern pattern)
 {
     LinkContext& link = host_.Link();
     const ScopedFlag meterPaused(link.MeterPaused);
@@ -145,7 +157,7 @@ int UsbOperations::UsbReadFolder(int sub)
     Preset();
     if (sub == 1)
         return Exchange(CmdUsbBrowse, {1}, {}, Pattern::Entry);
-    return Opened(UsbRead::Listing, Exchange(CmdUsbBrowse, {static_cast<uint8_t>(sub)}, {}, Pattern::Browse));
+    return Opened(UsbSequence::Listing, Exchange(CmdUsbBrowse, {static_cast<uint8_t>(sub)}, {}, Pattern::Browse));
 }
 
 int UsbOperations::NamedRequest(int code, uint8_t sub, const std::string& name, Stamp stamp, Pattern pattern)
@@ -159,13 +171,13 @@ int UsbOperations::NamedRequest(int code, uint8_t sub, const std::string& name, 
 
 int UsbOperations::UsbEnterFolder(const std::string& name)
 {
-    return Opened(UsbRead::Listing, NamedRequest(CmdUsbBrowse, 2, name, Stamp::None, Pattern::Browse));
+    return Opened(UsbSequence::Listing, NamedRequest(CmdUsbBrowse, 2, name, Stamp::None, Pattern::Browse));
 }
 
 int UsbOperations::UsbParentFolder()
 {
     Preset();
-    return Opened(UsbRead::Listing, Exchange(CmdUsbBrowse, {3}, {}, Pattern::Browse));
+    return Opened(UsbSequence::Listing, Exchange(CmdUsbBrowse, {3}, {}, Pattern::Browse));
 }
 
 int UsbOperations::UsbEndListing()
@@ -219,7 +231,7 @@ int UsbOperations::UsbTransportMode(int sub, int state)
 
 int UsbOperations::UsbOpenPlaylist(const std::string& name)
 {
-    return Opened(UsbRead::Playlist, NamedRequest(CmdUsbPlaylistRead, 0, name, Stamp::None, Pattern::Playlist));
+    return Opened(UsbSequence::PlaylistRead, NamedRequest(CmdUsbPlaylistRead, 0, name, Stamp::None, Pattern::Playlist));
 }
 
 int UsbOperations::UsbReadPlaylistEntry()
@@ -235,7 +247,8 @@ int UsbOperations::UsbClosePlaylistRead()
 
 int UsbOperations::UsbCreatePlaylist(const std::string& name)
 {
-    return NamedRequest(CmdUsbPlaylistWrite, 0, name, Stamp::AfterName, Pattern::Playlist);
+    return Opened(UsbSequence::PlaylistWrite,
+                  NamedRequest(CmdUsbPlaylistWrite, 0, name, Stamp::AfterName, Pattern::Playlist));
 }
 
 int UsbOperations::UsbAddPlaylistEntry(const std::string& path)

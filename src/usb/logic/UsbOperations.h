@@ -59,12 +59,21 @@ public:
     // the event loop, and the status poll must not start a read of its own inside it.
     bool SequenceOpen = false;
 
-    // The mixer keeps a listing (opened by UsbReadFolder(0), UsbEnterFolder, UsbParentFolder) and
-    // a playlist read (opened by UsbOpenPlaylist) per link. True when the send routine has
-    // reopened the link since that read's open was answered: on the mixer the read is gone, or
-    // ran on by the request that was in flight.
-    enum class UsbRead { Listing, Playlist };
-    bool ReadLost(UsbRead read) const;
+    // The mixer keeps a listing (opened by UsbReadFolder(0), UsbEnterFolder, UsbParentFolder), a
+    // playlist read (opened by UsbOpenPlaylist) and a playlist write (opened by
+    // UsbCreatePlaylist) per link. True when the send routine has reopened the link since that
+    // sequence's open was answered: on the mixer the sequence is gone, or ran on by the request
+    // that was in flight.
+    enum class UsbSequence { Listing, PlaylistRead, PlaylistWrite };
+    bool SequenceLost(UsbSequence sequence) const;
+
+    // True when the send routine reopened the link inside the last operation (UsbEndListing and
+    // UsbReadStatus aside) and sent its request again there: the mixer may have carried it out
+    // on the old link already, so a folder move may have been made twice.
+    bool Repeated() const { return repeated_; }
+
+    // The selected device's link is open: a request can still be sent.
+    bool OnLine() const;
 
     // The window's pause (sub-code 2), forward (3) and rewind (4) request with its new state,
     // answered as the transport operations are: -1 unless the request went unsent, the link was
@@ -83,6 +92,7 @@ private:
     };
 
     int Exchange(int code, CommandArgs args, const Payload& payload, Pattern pattern);
+    int Attempts(int code, CommandArgs args, const Payload& payload, Pattern pattern);
     // A request that carries a name after a1, a2 and its length in a3; the presets 255 and "".
     int NamedRequest(int code, uint8_t sub, const std::string& name, Stamp stamp, Pattern pattern);
     // The name's bytes, or nothing after failing the operation with 254.
@@ -91,11 +101,12 @@ private:
     int TakeData(int code, Pattern pattern);
     int SelectedSlot() const;
     int LinksReopened() const;
-    // The read's open was answered on the link as it is now.
-    int Opened(UsbRead read, int result);
+    // The sequence's open was answered on the link as it is now.
+    int Opened(UsbSequence sequence, int result);
 
     UsbHost& host_;
-    std::array<int, 2> readOpenedOn_{};
+    std::array<int, 3> openedOn_{};
+    bool repeated_ = false;
 };
 
 }  // namespace qz::usb

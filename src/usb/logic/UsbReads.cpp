@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kNoStickText = "USB memory not found";
 constexpr const char* kPlaylistUnreadText = "Can't read playlist";
 
-using UsbRead = UsbOperations::UsbRead;
+using UsbSequence = UsbOperations::UsbSequence;
 
 // How the next-entry requests of one pass of a read ended.
 enum class ReadEnd {
@@ -42,7 +42,7 @@ ReadEnd ReadFolderEntries(UsbOperations& ops, UsbListing& listing, int& requests
         if (++requests > kMostEntryRequests)
             return ReadEnd::Unended;
         const int read = ops.UsbReadFolder(1);
-        if (ops.ReadLost(UsbRead::Listing))
+        if (ops.SequenceLost(UsbSequence::Listing))
             return ReadEnd::Reopened;
         if (read == 0)
             return ops.UsbStatus == kUsbBusy ? ReadEnd::Busy : ReadEnd::Ended;
@@ -68,7 +68,7 @@ ReadEnd ReadPlaylistEntries(UsbOperations& ops, int limit, std::vector<PlaylistE
         if (++requests > kMostEntryRequests)
             return ReadEnd::Unended;
         const int read = ops.UsbReadPlaylistEntry();
-        if (ops.ReadLost(UsbRead::Playlist))
+        if (ops.SequenceLost(UsbSequence::PlaylistRead))
             return ReadEnd::Reopened;
         if (read == 0)
             return ops.UsbStatus == kUsbBusy ? ReadEnd::Busy : ReadEnd::Ended;
@@ -92,7 +92,13 @@ void ReadUsbFolder(UsbHost& host, UsbOperations& ops, UsbListing& listing, Folde
     ReadEnd end = ReadEnd::Reopened;
     int requests = 0;
     for (FolderRequest open = request; end == ReadEnd::Reopened; open = FolderRequest::Current) {
-        if (FirstRequest(ops, open, folderName) == 0) {
+        const int opened = FirstRequest(ops, open, folderName);
+        // A move sent again on a reopened link may have been made twice, or refused as made
+        // already: what it answered is not where the mixer is. The current folder is. (A link
+        // lost after all has nothing to read.)
+        if (open != FolderRequest::Current && ops.Repeated() && ops.OnLine())
+            continue;
+        if (opened == 0) {
             end = ReadEnd::Unopened;
             view.ShowUsbPath("");
             if (ops.UsbStatus == kUsbBusy)
@@ -121,7 +127,7 @@ bool ReadOpenPlaylist(UsbHost& host, UsbOperations& ops, const std::string& name
     ReadEnd end = ReadEnd::Reopened;
     int requests = 0;
     while (end == ReadEnd::Reopened) {
-        if (ops.ReadLost(UsbRead::Playlist)) {
+        if (ops.SequenceLost(UsbSequence::PlaylistRead)) {
             entries.clear();
             if (ops.UsbOpenPlaylist(name) == 0) {
                 end = ReadEnd::Unopened;

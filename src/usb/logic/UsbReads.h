@@ -41,7 +41,8 @@ public:
 // an empty path; entering or leaving reports a missing stick, every request a stick that stays
 // busy, and so does a listing that has not ended after kMostEntryRequests. Past the listing's
 // capacity the read stops and says so. A listing lost to a link reopened meanwhile is read
-// again from its start: the folder asked for is the mixer's current one by then.
+// again from its start: the folder asked for is the mixer's current one by then. So is the
+// folder a move reached when the link was reopened inside the move itself, once or twice over.
 void ReadUsbFolder(UsbHost& host, UsbOperations& ops, UsbListing& listing, FolderRequest request,
                    const std::string& folderName, UsbBrowserView& view);
 
