@@ -11,6 +11,7 @@
 #include "platform/ui/PromptService.h"
 #include "qzsim/Simulator.h"
 #include "state/DeviceImage.h"
+#include "support/LoopbackSim.h"
 #include "support/SavedNetPorts.h"
 
 #include <QByteArray>

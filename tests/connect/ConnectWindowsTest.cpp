@@ -181,7 +181,7 @@ TEST(FrmIPSearch, AnswerAfterTheWindowClosedChangesNothing)
     QSignalSpy answered(&search.Tcp1(), &net::LinkClient::ScanResponse);
     search.LabelScanClick();
     search.reject();
-    ASSERT_TRUE(answered.wait(10000));
+    ASSERT_TRUE(answered.wait(testsupport::kAnswerWaitMs));
     EXPECT_EQ(answered.at(0).at(0).toStringList(), QStringList{QStringLiteral("127.0.0.2")});
     EXPECT_FALSE(rig.ctx.SearchFound);
     EXPECT_EQ(rig.ctx.SearchResults[0].InUse, 0);

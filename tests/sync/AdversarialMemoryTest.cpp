@@ -18,6 +18,7 @@
 #include "qzsim/CommandProcessor.h"
 #include "screens/buses/FrmBusButton.h"
 #include "screens/buses/FrmEditButton.h"
+#include "support/LoopbackSim.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -85,7 +86,7 @@ protected:
     {
         const int before = handled_;
         sim_->InjectFrame({0xF0, 0x16, faults::kOtherClientId, code, n, 0, 0, 0, 0, 0, 0, 0, 0xF7});
-        QDeadlineTimer deadline(5000);
+        QDeadlineTimer deadline(testsupport::kAnswerWaitMs);
         while (handled_ == before && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         ASSERT_GT(handled_, before) << "the forwarded frame " << int(code) << " never arrived";
