@@ -7,9 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace qz::test {
 namespace {
@@ -125,6 +129,80 @@ TEST(FileAccessWrite, AReadOnlyFileIsNotReplaced)
     ::chmod(file.c_str(), 0644);
     EXPECT_EQ(ReadBytes(file), kOld);
     EXPECT_EQ(NamesIn(dir.path()), std::set<std::string>{"locked.lst"});
+}
+
+// An ordinary user: nobody (65534) when the tests run as the superuser, else the test's own user.
+constexpr uid_t kNobody = 65534;
+constexpr int kCouldNotSwitch = 2;
+
+// Runs the write in a child process as the ordinary user; its result, or nothing when the child
+// could not become that user.
+std::optional<bool> WriteAsOrdinaryUser(const fs::path& file)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            ::_exit(kCouldNotSwitch);
+        ::_exit(WriteFileReplacing(file, kNew) ? 1 : 0);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) == kCouldNotSwitch)
+        return std::nullopt;
+    return WEXITSTATUS(status) == 1;
+}
+
+// For an ordinary user the system decides from the mode bits and the owner: a file is replaced
+// when the user may write it, whether or not the user may read it, and only then, even in a
+// folder of the user's own where the rename would go through.
+TEST(FileAccessWrite, AnOrdinaryUserReplacesOnlyAFileTheUserMayWrite)
+{
+    const bool superuser = ::geteuid() == 0;
+    TempFolder dir;
+    if (superuser) {
+        ASSERT_EQ(::chown(dir.path().c_str(), kNobody, kNobody), 0);
+    }
+    const struct {
+        const char* name;
+        mode_t mode;
+        bool usersOwn;  // else the superuser's
+        bool replaced;
+    } cases[] = {
+        {"own.lst", 0644, true, true},
+        {"own-read-only.lst", 0444, true, false},
+        {"own-write-only.lst", 0222, true, true},
+        {"others.lst", 0644, false, false},
+        {"others-shared.lst", 0666, false, true},
+        {"others-private.lst", 0600, false, false},
+    };
+    int skipped = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.usersOwn && !superuser) {
+            ++skipped;  // another user's file takes the superuser to make
+            continue;
+        }
+        const fs::path file = dir / c.name;
+        WriteBytes(file, kOld);
+        ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+        if (superuser && c.usersOwn) {
+            ASSERT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
+        }
+
+        const std::optional<bool> written = WriteAsOrdinaryUser(file);
+        if (!written) {
+            GTEST_SKIP() << "this machine does not let the tests run as user " << kNobody;
+        }
+
+        EXPECT_EQ(*written, c.replaced);
+        EXPECT_EQ(ReadBytes(file), c.replaced ? kNew : kOld);
+        EXPECT_EQ(ModeOf(file), c.mode);
+    }
+    EXPECT_EQ(NamesIn(dir.path()).size(), std::size(cases) - static_cast<std::size_t>(skipped)) << "no temporary file left";
+    if (skipped > 0) {
+        GTEST_SKIP() << "another user's files take the superuser to make";
+    }
 }
 
 TEST(FileAccessWrite, TheOldPermissionsAreKeptAndANewFileFollowsTheUmask)
