@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <set>
 
 #include <grp.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -89,6 +91,49 @@ TEST(FileAccessWrite, AUsersOwnTempFileIsKeptAndNoTempIsLeft)
     EXPECT_EQ(ReadBytes(dir / "StartPrj.lst"), kNew);
     EXPECT_EQ(ReadBytes(dir / "StartPrj.lst.tmp"), (std::vector<uint8_t>{'m', 'i', 'n', 'e'}));
     EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{"StartPrj.lst", "StartPrj.lst.tmp"}));
+}
+
+// The names of the files made in the folder while `save` runs.
+std::vector<std::string> MadeDuring(const fs::path& folder, const std::function<void()>& save)
+{
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    EXPECT_GE(watch, 0);
+    EXPECT_GE(::inotify_add_watch(watch, folder.c_str(), IN_CREATE), 0);
+    save();
+    std::vector<std::string> names;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t got; (got = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            if (event->len > 0)
+                names.emplace_back(event->name);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    ::close(watch);
+    return names;
+}
+
+// A hidden file of the user's under the very name a save gives its temporary file survives the
+// next save that would choose that name first: the temporary file is made only under a name that
+// no file has. Both saves try the same names in the same order.
+TEST(FileAccessWrite, AUsersFileNamedLikeTheTemporaryFileSurvivesASave)
+{
+    TempFolder dir;
+    const fs::path file = dir / "StartPrj.lst";
+    WriteBytes(file, kOld);
+    const auto sameNames = [] { return [n = 0]() mutable { return std::string(8, static_cast<char>('a' + n++)); }; };
+    const std::vector<uint8_t> mine{'m', 'i', 'n', 'e'};
+
+    const std::vector<std::string> made =
+        MadeDuring(dir.path(), [&] { EXPECT_TRUE(WriteFileReplacing(file, kNew, sameNames())); });
+    ASSERT_EQ(made.size(), 1u) << "the temporary file";
+    WriteBytes(dir / made[0], mine);
+
+    ASSERT_TRUE(WriteFileReplacing(file, kOld, sameNames()));
+    EXPECT_EQ(ReadBytes(dir / made[0]), mine);
+    EXPECT_EQ(ReadBytes(file), kOld);
+    EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{"StartPrj.lst", made[0]}));
 }
 
 TEST(FileAccessWrite, ASymbolicLinkStaysAndItsTargetIsWritten)
