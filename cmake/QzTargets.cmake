@@ -3,8 +3,9 @@
 set(QZ_QT_LIBS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network)
 
 # How long ctest lets one test executable run before it ends it as hung: far beyond what a
-# loaded machine makes of the slowest (a few minutes), well inside the time of a whole CI run.
-set(QZ_TEST_TIMEOUT 1200)
+# loaded machine makes of the slowest (7 minutes under a load of 30 on 8 cores), still inside
+# the time of a whole CI run.
+set(QZ_TEST_TIMEOUT 2400)
 
 function(qz_glob_sources out)
   set(files)
