@@ -57,6 +57,7 @@ protected:
         config.forwardPort = Ctx().UDP->LocalPort();
         sim_ = std::make_unique<qzsim::Simulator>(config);
         ASSERT_TRUE(sim_->Start());
+        WaitForAnswersOf(sim_);
         net::SetCommandPort(sim_->Port());
         plainMemory_ = sim_->MemorySnapshot();
         adversarialMemory_ = faults::AdversarialMemory(FamilyId(), plainMemory_);

@@ -130,6 +130,7 @@ protected:
         config.forwardPort = Ctx().UDP->LocalPort();
         sim = std::make_unique<qzsim::Simulator>(config);
         ASSERT_TRUE(sim->Start());
+        WaitForAnswersOf(sim);
         net::SetCommandPort(sim->Port());
         Ctx().Connect.Grid.SetCell(1, connect::ColIpAddress, config.host.toStdString());
         Ctx().Image.DeviceTable[0].InUse = -1;
