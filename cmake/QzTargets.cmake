@@ -2,6 +2,11 @@
 
 set(QZ_QT_LIBS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network)
 
+# How long ctest lets one test executable run before it ends it as hung: far beyond what a
+# loaded machine makes of the slowest (7 minutes under a load of 30 on 8 cores), still inside
+# the time of a whole CI run.
+set(QZ_TEST_TIMEOUT 2400)
+
 function(qz_glob_sources out)
   set(files)
   foreach(dir IN LISTS ARGN)
@@ -52,7 +57,7 @@ function(qz_test_dir dir)
   endif()
   target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   add_test(NAME ${exe} COMMAND ${exe})
-  set_tests_properties(${exe} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 180)
+  set_tests_properties(${exe} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${QZ_TEST_TIMEOUT})
 endfunction()
 
 # qz_bench_dir(dir LIBS l... [QT_MAIN]): one benchmark executable per folder under bench/;

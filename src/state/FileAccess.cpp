@@ -101,17 +101,23 @@ struct TempFile {
     int fd = -1;
 };
 
-// A new file beside `target` under a name no file had: created exclusively, so nothing that
-// exists is ever opened or overwritten.
-std::optional<TempFile> CreateTempBeside(const std::filesystem::path& target)
+std::string RandomNamePart()
 {
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::random_device entropy;
     std::uniform_int_distribution<std::size_t> pick(0, sizeof(kLetters) - 2);
+    std::string part;
+    for (int i = 0; i < 8; ++i)
+        part += kLetters[pick(entropy)];
+    return part;
+}
+
+// A new file beside `target` under a name no file had: created exclusively, so nothing that
+// exists is ever opened or overwritten.
+std::optional<TempFile> CreateTempBeside(const std::filesystem::path& target, const TempNamePart& namePart)
+{
     for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
-        std::string name = "." + target.filename().string().substr(0, kTempStemBytes) + ".";
-        for (int i = 0; i < 8; ++i)
-            name += kLetters[pick(entropy)];
+        const std::string name = "." + target.filename().string().substr(0, kTempStemBytes) + "." + namePart();
         const std::filesystem::path path = target.parent_path() / name;
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, kNewFileMode);
         if (fd >= 0)
@@ -169,6 +175,12 @@ FileReadStatus ReadFileBytes(const std::filesystem::path& file, std::vector<uint
 
 bool WriteFileReplacing(const std::filesystem::path& file, std::span<const uint8_t> bytes)
 {
+    return WriteFileReplacing(file, bytes, RandomNamePart);
+}
+
+bool WriteFileReplacing(const std::filesystem::path& file, std::span<const uint8_t> bytes,
+                        const TempNamePart& namePart)
+{
     const std::optional<std::filesystem::path> target = FollowLinks(file);
     if (!target)
         return false;
@@ -179,7 +191,7 @@ bool WriteFileReplacing(const std::filesystem::path& file, std::span<const uint8
     if (replacing && (!S_ISREG(old.st_mode) || !UserMayWrite(*target, old)))
         return false;
 
-    const std::optional<TempFile> temp = CreateTempBeside(*target);
+    const std::optional<TempFile> temp = CreateTempBeside(*target, namePart);
     if (!temp)
         return false;
     Descriptor fd(temp->fd);

@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace qz {
@@ -24,6 +26,12 @@ FileReadStatus ReadFileBytes(const std::filesystem::path& file, std::vector<uint
 // one's permissions; a symbolic link stays and its target is replaced. False, with nothing
 // changed, when the target is not a regular file or is one the user may not write.
 bool WriteFileReplacing(const std::filesystem::path& file, std::span<const uint8_t> bytes);
+
+// The random part of a temporary file's name, one for each name tried. The program draws it from
+// the system's entropy; tests give names they can foresee.
+using TempNamePart = std::function<std::string()>;
+bool WriteFileReplacing(const std::filesystem::path& file, std::span<const uint8_t> bytes,
+                        const TempNamePart& namePart);
 
 // Creates an empty file when none exists; true when a file of that name exists afterwards.
 bool EnsureFileExists(const std::filesystem::path& file);

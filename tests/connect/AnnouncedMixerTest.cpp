@@ -36,7 +36,7 @@ TEST(AnnouncedMixer, IsOfferedAndConnectedThroughTheListener)
     ASSERT_TRUE(sims.started());
     QSignalSpy announced(&listener, &net::AnnounceListener::DeviceAnnounce);
     sims[0].AnnounceNow();
-    ASSERT_TRUE(announced.wait(10000));
+    ASSERT_TRUE(announced.wait(testsupport::kAnswerWaitMs));
     listener.StopListen();
 
     EXPECT_EQ(CountPrompts("Found Stage 28@127.0.0.2 (UDID:00515A000001).\r\nDo you want to connect?"), 1);

@@ -223,7 +223,6 @@ TEST(ConnectDevice, LinkDroppedDuringTheReadUnpacksNothing)
     ASSERT_TRUE(sims.started());
     qzsim::Simulator& sim = sims[0];
     ConnectRig rig;
-    rig.link.ReceiveTimeout = 500;
     std::thread dropper;
     rig.screens.whileDirectionDialogOpen = [&] {
         // Blocks arrive slowly; once a few of them have been read the mixer goes away.

@@ -35,6 +35,7 @@ bool RecordingScreens::Called(const std::string& call) const
 ConnectRig::ConnectRig()
 {
     client.InitSlots(kSlotCount);
+    link.ReceiveTimeout = testsupport::kAnswerWaitMs;
     link.IsAltKeyDown = [] { return false; };
     link.SetRetryWindow(&retryWindow);
 }

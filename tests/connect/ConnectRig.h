@@ -7,10 +7,12 @@
 #include "link/ReconnectDisplay.h"
 #include "link/connect/ConnectContext.h"
 #include "link/connect/ConnectScreens.h"
+#include "link/connect/FrmIPSearch.h"
 #include "platform/net/LinkClient.h"
 #include "platform/ui/PromptService.h"
 #include "qzsim/Simulator.h"
 #include "state/DeviceImage.h"
+#include "support/LoopbackSim.h"
 #include "support/SavedNetPorts.h"
 
 #include <QByteArray>
@@ -77,6 +79,10 @@ struct ConnectRig {
     QuietRetryWindow retryWindow;
     ConnectContext ctx{link, *image, screens};
 };
+
+// The search window's waits, for scans of simulated mixers: no load of the machine runs them out.
+inline constexpr FrmIPSearch::Waits kSearchWaits{testsupport::kAnswerWaitMs, testsupport::kAnswerWaitMs,
+                                                testsupport::kAnswerWaitMs, testsupport::kAnswerWaitMs};
 
 // Mixers on 127.0.0.2, 127.0.0.3, ... all on the port of the first, which becomes the command
 // port of every link while the group lives.

@@ -137,6 +137,7 @@ TEST(FrmIPSearch, ScanFindsBothMixersAndKeepsTheSpareBytes)
     ScopedPromptAnswers answers(AnswerAll(PromptAnswer::Ok));
 
     FrmIPSearch search(rig.ctx, [] { return QStringList{QStringLiteral("192.0.2.10")}; });
+    search.SetWaits(kSearchWaits);
     EXPECT_EQ(search.TextSeveralIP(0)->text(), QStringLiteral("127"));
     EXPECT_EQ(search.TextSeveralIP(7)->text(), QStringLiteral("6"));
     QSignalSpy finished(&search, &QDialog::finished);
@@ -177,11 +178,12 @@ TEST(FrmIPSearch, AnswerAfterTheWindowClosedChangesNothing)
     rig.ctx.ScanRange.octets = {127, 0, 0, 2, 127, 0, 0, 2};
     ScopedPromptAnswers answers(AnswerAll(PromptAnswer::Ok));
     FrmIPSearch search(rig.ctx, [] { return QStringList{QStringLiteral("192.0.2.10")}; });
+    search.SetWaits(kSearchWaits);
     // Connected after the window's own handler, so the answer has been handled once this hears it.
     QSignalSpy answered(&search.Tcp1(), &net::LinkClient::ScanResponse);
     search.LabelScanClick();
     search.reject();
-    ASSERT_TRUE(answered.wait(10000));
+    ASSERT_TRUE(answered.wait(testsupport::kAnswerWaitMs));
     EXPECT_EQ(answered.at(0).at(0).toStringList(), QStringList{QStringLiteral("127.0.0.2")});
     EXPECT_FALSE(rig.ctx.SearchFound);
     EXPECT_EQ(rig.ctx.SearchResults[0].InUse, 0);
@@ -351,6 +353,7 @@ TEST(FrmIPSearch, ProbingStopsOnceTwelveMixersAreListed)
     rig.ctx.Grid.SetCell(1, connect::ColStatus, "On-line");
 
     FrmIPSearch search(rig.ctx, [] { return QStringList{QStringLiteral("192.0.2.10")}; });
+    search.SetWaits(kSearchWaits);
     QSignalSpy finished(&search, &QDialog::finished);
     search.LabelScanClick();
     ASSERT_TRUE(finished.count() > 0 || finished.wait(60000));

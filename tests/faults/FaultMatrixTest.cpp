@@ -7,10 +7,10 @@
 //
 // What the send routines make of each fault (the columns):
 // - no answer, partial answer, link closed, answer after the time-out, all-zero answer: one
-//   reconnection, the exchange is made again and succeeds; nothing is shown. The late answer goes
-//   to the closed link and is never taken for a later one. The USB exchange takes an all-zero
-//   answer as it arrives (no reconnection): it reads as an answer whose status is 0, and its id 0
-//   requests the memory re-read.
+//   reconnection, the exchange is made again and succeeds; nothing is shown. The late answer,
+//   held back past the end of the wait, is never taken for a later one. The USB exchange takes an
+//   all-zero answer as it arrives (no reconnection): it reads as an answer whose status is 0, and
+//   its id 0 requests the memory re-read.
 // - no end byte (on every answer of the code): a memory read is sent three times, then the link
 //   is given up; a command whose answer only confirms it counts as done; an identify, a meter
 //   poll and an analyser poll take nothing from it; the USB exchange takes it as it arrives.
@@ -598,7 +598,7 @@ void RunCell(const Row& row, int family, Column column)
     const int retryTxCount = rig.ctx.Link.RetryTxCount;
     const std::vector<uint8_t> before = rig.RecordMixBlock();
     const int after = row.after + (row.afterWholeMemory ? rig.MemoryBlocks() : 0);
-    rig.sim->SetFault(row.code, FaultOf(column, after, FaultRig::kReceiveTimeoutMs));
+    rig.sim->SetFault(row.code, FaultOf(column, after));
     if (column == Column::AcceptedAfterAttempts)
         rig.retryWindow.afterFailedOpen = [&rig](int failedOpens) {
             if (failedOpens == kFailedOpensBeforeAccept)
@@ -732,7 +732,8 @@ struct LoaderScene {
     void Load()
     {
         FwUpdateDemo dialog(rig.ctx.Setup);
-        dialog.FwLoader().SetAnswerTimeouts(FaultRig::kReceiveTimeoutMs, FaultRig::kReceiveTimeoutMs);
+        dialog.FwLoader().SetAnswerTimeouts(testsupport::kAnswerWaitMs, testsupport::kAnswerWaitMs);
+        dialog.FwLoader().SetAnswerWaitEnd(testsupport::EndsWhenWithheld(sim));
         ui::ScopedFileDialogAnswers files([this](const ui::FileDialogRequest&) { return image; });
         dialog.SelectFirmwareFile();
         const char* octets[] = {"127", "0", "0", "4"};
@@ -762,7 +763,7 @@ TEST_P(LoaderMatrix, LoaderMessage)
         if (column == Column::ForeignId)
             scene.sim->SetForeignClientId(-1, kOtherClientId);
         else
-            scene.sim->SetLoaderAnswerFault(FaultOf(column, kLoaderAnswersBefore, FaultRig::kReceiveTimeoutMs));
+            scene.sim->SetLoaderAnswerFault(FaultOf(column, kLoaderAnswersBefore));
 
         scene.Load();
 

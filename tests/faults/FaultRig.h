@@ -1,7 +1,9 @@
 #pragma once
 // The whole program's context on a link to one simulated mixer of either family on loopback, with
-// short time-outs, prompts answered and recorded, and a reconnect window that counts the failed
-// reconnection attempts (and can have the mixer take connections again after the n-th).
+// prompts answered and recorded, and a reconnect window that counts the failed reconnection
+// attempts (and can have the mixer take connections again after the n-th). Every answer the mixer
+// sends is waited for as long as a loaded machine needs; a wait for one it withholds ends when the
+// mixer says so, not on the clock.
 
 #include "faultkit/CountingRetryWindow.h"
 #include "faultkit/FlagState.h"
@@ -39,8 +41,6 @@ using namespace qz::faults;
 class FaultRig {
 public:
     static constexpr int kSlot = 0;
-    // Long enough for any answer of a loaded machine, short enough to keep the matrix quick.
-    static constexpr int kReceiveTimeoutMs = 150;
 
     // family: 16 or 28. Each family's mixer stands on an address of its own.
     explicit FaultRig(int mixerFamily) : family(mixerFamily), host(mixerFamily == 28 ? "127.0.0.3" : "127.0.0.2")
@@ -50,7 +50,8 @@ public:
         ctx.TcpLink = std::make_unique<net::LinkClient>();
         ctx.Link.Link = ctx.TcpLink.get();
         ctx.TcpLink->InitSlots(kSlotCount);
-        ctx.Link.ReceiveTimeout = kReceiveTimeoutMs;
+        ctx.Link.ReceiveTimeout = testsupport::kAnswerWaitMs;
+        ctx.TcpLink->SetAnswerWaitEnd(testsupport::EndsWhenWithheld(sim));
         ctx.Link.ReopenPauseMs = 1;
         ctx.Link.IsAltKeyDown = [] { return false; };
         ctx.Link.SetRetryWindow(&retryWindow);

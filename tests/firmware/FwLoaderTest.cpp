@@ -81,7 +81,8 @@ TEST_P(FwLoaderFaultTest, EachFaultRaisesItsEventOnceAndIsTheResult)
     const QString image = Image(c.imageFamily, {1, 3, 0}, 2500);
     c.arrange(*this, *sim);
     firmware::FwLoader loader;
-    loader.SetAnswerTimeouts(300, 300);
+    loader.SetAnswerTimeouts(testsupport::kAnswerWaitMs, testsupport::kAnswerWaitMs);
+    loader.SetAnswerWaitEnd(testsupport::EndsWhenWithheld(sim));
     RecordEvents(loader);
 
     EXPECT_EQ(loader.Load(image, QString::fromLatin1(kLoaderHost)), c.event);

@@ -232,7 +232,8 @@ TEST_P(FwUpdateFaultTest, EachFailureGivesItsMessageOnceAndResetsTheProgress)
     StartBootLoader(16, c.mode);
     c.arrange(*bootSim);
     OpenDialog();
-    dialog->FwLoader().SetAnswerTimeouts(300, 300);
+    dialog->FwLoader().SetAnswerTimeouts(testsupport::kAnswerWaitMs, testsupport::kAnswerWaitMs);
+    dialog->FwLoader().SetAnswerWaitEnd(testsupport::EndsWhenWithheld(bootSim));
     Choose(Image(c.imageFamily));
     TypeHost({"127", "0", "0", "4"});
     dialog->ImageSetDefaultClick();

@@ -144,11 +144,11 @@ TEST(SimBootLoaderTest, IdentifiesAndAnnouncesModel255)
     ASSERT_EQ(client.OpenLink(0, QStringLiteral("127.0.0.5"), sim.Port(), 2000), 0);
     ASSERT_EQ(client.SendBytes(0, testsupport::Frame(0, 0, {0, 0, 0, 0, 0, 0, 0, 1})), 0);
     Bytes answer(30);
-    ASSERT_EQ(client.ReceiveBytes(0, answer, 2000), 0);
+    ASSERT_EQ(client.ReceiveBytes(0, answer, testsupport::kAnswerWaitMs), 0);
     EXPECT_EQ(answer[12], 255);
 
     sim.AnnounceNow();
-    ASSERT_TRUE(listener.waitForReadyRead(2000));
+    ASSERT_TRUE(listener.waitForReadyRead(testsupport::kAnswerWaitMs));
     const QByteArray datagram = listener.receiveDatagram().data();
     ASSERT_GE(datagram.size(), 3);
     EXPECT_EQ(static_cast<uint8_t>(datagram[2]), 255);

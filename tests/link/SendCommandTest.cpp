@@ -409,7 +409,6 @@ TEST_F(SendCommandTest, AFailedIdentifyOnTheReopenedLinkIsAFailedAttempt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         StartMixer(16);
-        link.ReceiveTimeout = 300;
         Identify();
         link.RetryCount = 0;
         sim->SetFault(1, {FaultKind::NoAnswer, 1});
@@ -449,7 +448,7 @@ TEST_F(SendCommandTest, AReopenedLinksIdentifyWithoutItsMarkerIsAFailedAttempt)
     ASSERT_NE(peer.Port(), 0);
     ASSERT_NO_FATAL_FAILURE(OpenSlot("127.0.0.3", peer.Port()));
     link.ClientId = 0x22;
-    link.ReceiveTimeout = 1000;
+    link.ReceiveTimeout = testsupport::kAnswerWaitMs;
 
     EXPECT_EQ(ExchangeCommand(link, kSlot, 1, {0, 10, 2}), SendResult::Done);
     EXPECT_EQ(link.ClientId, 0x44);

@@ -13,6 +13,7 @@
 #include "platform/ui/PromptService.h"
 #include "qzsim/Simulator.h"
 #include "state/DeviceImage.h"
+#include "support/LoopbackSim.h"
 #include "support/SavedNetPorts.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +71,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(OpenSlot("127.0.0.2", sim->Port()));
         image.SelectedDevice = kSlot;
         image.SelectedFamily = family == 28 ? MixerFamily::Family28 : MixerFamily::Family16;
-        link.ReceiveTimeout = 1000;
+        link.ReceiveTimeout = testsupport::kAnswerWaitMs;
+        client.SetAnswerWaitEnd(testsupport::EndsWhenWithheld(sim));
         link.SetRetryWindow(&retryWindow);
         link.IsAltKeyDown = [this] { return altDown; };
     }

@@ -4,6 +4,7 @@
 #include "link/FrmTestCmd.h"
 #include "link/UsbFrames.h"
 #include "link/UsbSendCommand.h"
+#include "support/LoopbackSim.h"
 
 using namespace qz;
 using namespace qz::test;
@@ -90,7 +91,7 @@ TEST_F(UsbSendCommandTest, TwoPartAnswersAreReadWholeSoTheNextAnswerStaysInStep)
 
     ASSERT_NO_FATAL_FAILURE(OpenSlot("127.0.0.3", peer.Port()));
     link.ClientId = 1;
-    link.ReceiveTimeout = 2000;
+    link.ReceiveTimeout = testsupport::kAnswerWaitMs;
 
     // Not playing: the name is still read whole, as its length byte says.
     ASSERT_EQ(ExchangeUsbCommand(link, kSlot, 50, {1}), SendResult::Done);

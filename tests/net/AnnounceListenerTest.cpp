@@ -45,7 +45,7 @@ TEST_F(AnnounceListenerTest, SimulatorAnnouncementArrivesWithItsAddressAndReacha
     qzsim::Simulator sim(config);
     ASSERT_TRUE(sim.Start());
     sim.AnnounceNow();
-    ASSERT_TRUE(announces.wait(5000));
+    ASSERT_TRUE(announces.wait(testsupport::kAnswerWaitMs));
     const QList<QVariant> args = announces.takeFirst();
     EXPECT_EQ(args.at(0).toString(), "127.0.0.3");
     const QByteArray msg = args.at(1).toByteArray();
@@ -67,7 +67,7 @@ TEST_F(AnnounceListenerTest, DatagramKindSelectsTheEvent)
     SendFrom("127.0.0.7", QByteArray::fromHex("f016050101"));
     SendFrom("127.0.0.5", forwarded);
     SendFrom("127.0.0.6", announce);
-    ASSERT_TRUE(announces.count() > 0 || announces.wait(5000));
+    ASSERT_TRUE(announces.count() > 0 || announces.wait(testsupport::kAnswerWaitMs));
 
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.at(0).at(0).toString(), "127.0.0.5");
@@ -84,7 +84,7 @@ TEST_F(AnnounceListenerTest, StoppedListenerRaisesNothingAndCanStartAgain)
     listener.StartListen();
     ASSERT_TRUE(listener.IsListening());
     SendFrom("127.0.0.6", QByteArray(1, char(0x16)) + QByteArray(25, 0));
-    EXPECT_TRUE(announces.wait(5000));
+    EXPECT_TRUE(announces.wait(testsupport::kAnswerWaitMs));
 }
 
 TEST(NetSettings, EnvironmentAndOptionsSetThePorts)

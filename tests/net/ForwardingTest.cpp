@@ -18,7 +18,7 @@ int Identify(qz::net::LinkClient& link, int slot)
 {
     EXPECT_EQ(link.SendBytes(slot, Frame(0, 0, {0, 0, 0, 0, 0, 0, 0, 1})), 0);
     std::vector<uint8_t> answer(30);
-    EXPECT_EQ(link.ReceiveBytes(slot, answer, 4000), 0);
+    EXPECT_EQ(link.ReceiveBytes(slot, answer, testsupport::kAnswerWaitMs), 0);
     EXPECT_EQ(link.SendBytes(slot, {0}), 0);
     return answer[2];
 }
@@ -51,10 +51,10 @@ TEST(Forwarding, OtherClientReceivesTheChangeWithTheSimulatorAsSender)
     const std::vector<uint8_t> fader = Frame(static_cast<uint8_t>(idA), 1, {1, 191, 3, 0});
     ASSERT_EQ(a.SendBytes(0, fader), 0);
     std::vector<uint8_t> answer(13);
-    ASSERT_EQ(a.ReceiveBytes(0, answer, 4000), 0);
+    ASSERT_EQ(a.ReceiveBytes(0, answer, testsupport::kAnswerWaitMs), 0);
     ASSERT_EQ(a.SendBytes(0, {0}), 0);
 
-    ASSERT_TRUE(messages.wait(5000));
+    ASSERT_TRUE(messages.wait(testsupport::kAnswerWaitMs));
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.at(0).at(0).toString(), "127.0.0.2");
     const QByteArray msg = messages.at(0).at(1).toByteArray();

@@ -1,5 +1,7 @@
 // LinkClient against the simulator on loopback: the exchange, time-outs, partial answers,
-// stale bytes, a closing peer, and refused or invalid opens.
+// stale bytes, a closing peer, and refused or invalid opens. A wait that is to end before the
+// answer is whole ends on the clock where nothing at all comes, and at the mixer's word where
+// some bytes must come first.
 #include "NetTestSupport.h"
 #include "platform/net/LinkClient.h"
 #include "platform/net/NetSettings.h"
@@ -8,6 +10,7 @@
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <limits>
 
 using nettest::Frame;
 using qzsim::Fault;
@@ -16,7 +19,10 @@ using qzsim::LogEntry;
 
 namespace {
 
-constexpr int kWait = 4000;
+constexpr int kWait = testsupport::kAnswerWaitMs;
+// For a wait that nothing ends but the mixer's word that no more of the answer comes.
+constexpr int kUnending = std::numeric_limits<int>::max();
+// For a wait that nothing ends but the clock: nothing at all comes.
 constexpr int kShortWait = 200;
 
 class LinkClientTest : public ::testing::Test {
@@ -63,10 +69,12 @@ TEST_F(LinkClientTest, MissingAnswerFailsAfterTheTimeoutWithAZeroBuffer)
 
 TEST_F(LinkClientTest, PartialAnswerKeepsItsBytesAndLeavesTheRestZero)
 {
+    link.SetAnswerWaitEnd(testsupport::EndsWhenWithheld(sim));
     sim.SetFault(16, Fault{FaultKind::PartialAnswer, -1, 0, 5});
     ASSERT_EQ(link.SendBytes(0, Frame(1, 16, {0, 0, 0, 8})), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link.HasUnreadBytes(0); }, kWait));
     std::vector<uint8_t> answer(13, 0xEE);
-    EXPECT_NE(link.ReceiveBytes(0, answer, kShortWait), 0);
+    EXPECT_NE(link.ReceiveBytes(0, answer, kUnending), 0);
     const std::vector<uint8_t> head{0xF0, 0x16, static_cast<uint8_t>(sim.ClientIds().at(0)), 16,
                                     sim.MemoryAt(0)};
     EXPECT_TRUE(std::equal(head.begin(), head.end(), answer.begin()));
@@ -75,13 +83,15 @@ TEST_F(LinkClientTest, PartialAnswerKeepsItsBytesAndLeavesTheRestZero)
 
 TEST_F(LinkClientTest, LateAnswerOfAnAbandonedExchangeIsDrainedBeforeTheNextFrame)
 {
-    sim.SetFault(16, Fault{FaultKind::Delay, 1, 300, 0});
+    link.SetAnswerWaitEnd(testsupport::EndsWhenWithheld(sim));
+    sim.SetFault(16, Fault{FaultKind::LateAnswer, 1});
     ASSERT_EQ(link.SendBytes(0, Frame(1, 16, {0, 0, 0, 8})), 0);
     std::vector<uint8_t> late(13);
-    EXPECT_NE(link.ReceiveBytes(0, late, 1), 0);
-    ASSERT_TRUE(sim.WaitFor([&] { return sim.CountOf(LogEntry::Kind::Answer) == 1; }));
+    EXPECT_NE(link.ReceiveBytes(0, late, kUnending), 0);
+    sim.SendLateAnswers();
+    ASSERT_EQ(sim.CountOf(LogEntry::Kind::Answer), 1);
     // The late answer is in our socket before the next frame goes out.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link.HasUnreadBytes(0); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link.HasUnreadBytes(0); }, kWait));
 
     ASSERT_EQ(link.SendBytes(0, Frame(0, 0)), 0);
     std::vector<uint8_t> answer(30);

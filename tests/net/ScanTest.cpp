@@ -24,8 +24,8 @@ QList<QStringList> RunScan(const QStringList& hosts, int port)
     qz::net::LinkClient client;
     EXPECT_EQ(client.InitSlots(12), 0);
     QSignalSpy spy(&client, &qz::net::LinkClient::ScanResponse);
-    EXPECT_EQ(client.Scan(hosts, port, 300, false), 0);
-    EXPECT_TRUE(spy.wait(10000));
+    EXPECT_EQ(client.Scan(hosts, port, testsupport::kAnswerWaitMs, false), 0);
+    EXPECT_TRUE(spy.wait(testsupport::kAnswerWaitMs));
     client.WaitForScan();
     QCoreApplication::sendPostedEvents(&client);
     QList<QStringList> results;

@@ -146,6 +146,8 @@ TEST_P(SecretsTest, NoKeyReachesATraceAFileOrAMessage)
     {
         ctx.Connect.ScanRange.octets = {127, 0, 0, 2, 127, 0, 0, 2};
         FrmIPSearch search(ctx.Connect, [] { return QStringList{QStringLiteral("192.0.2.10")}; });
+        search.SetWaits({testsupport::kAnswerWaitMs, testsupport::kAnswerWaitMs, testsupport::kAnswerWaitMs,
+                         testsupport::kAnswerWaitMs});
         QSignalSpy finished(&search, &QDialog::finished);
         search.LabelScanClick();
         ASSERT_TRUE(finished.count() > 0 || finished.wait(30000));

@@ -62,13 +62,13 @@ TEST_F(SimOutputTest, AnotherClientHearsTheEdit)
     ASSERT_EQ(other.OpenLink(3, "127.0.0.2", sim->Port(), 2000), 0);
     ASSERT_EQ(other.SendBytes(3, testsupport::Frame(0, 0, {0, 0, 0, 0, 0, 0, 0, 1})), 0);
     std::vector<uint8_t> identity(30);
-    ASSERT_EQ(other.ReceiveBytes(3, identity, 4000), 0);
+    ASSERT_EQ(other.ReceiveBytes(3, identity, testsupport::kAnswerWaitMs), 0);
     ASSERT_EQ(other.SendBytes(3, {0}), 0);
 
     SelectAux(3);
     aux->InitFrmAux();
     Enter(aux->TextFreqFeedback(), "3");
-    ASSERT_TRUE(messages.wait(5000));
+    ASSERT_TRUE(messages.wait(testsupport::kAnswerWaitMs));
     const QByteArray msg = messages.at(0).at(1).toByteArray();
     const Bytes frame(msg.begin() + 5, msg.end());
     const auto off = static_cast<uint8_t>((ctx.Image.DeviceState16[kSlot].AuxFbkOffMask >> 3) & 1);

@@ -67,7 +67,7 @@ TEST(SimFaults, LoaderAnswerFaultHitsTheCountedAnswer)
     ASSERT_TRUE(sim.Start());
     qz::net::SetCommandPort(sim.Port());
     qz::firmware::FwLoader loader;
-    loader.SetAnswerTimeouts(300, 300);
+    loader.SetAnswerTimeouts(testsupport::kAnswerWaitMs, testsupport::kAnswerWaitMs);
 
     // HELLO is answered as usual, ERASE's answer comes all zero.
     Fault fault{FaultKind::AllZeroAnswer, 1};

@@ -1,6 +1,7 @@
 #pragma once
 // A command link to an in-process simulator for the simulator tests: frames, one exchange with
-// acknowledgement, and the whole-image read in 256-byte blocks.
+// acknowledgement, and the whole-image read in 256-byte blocks. A wait for an answer ends when it
+// comes, or when the mixer has withheld the answer to the frame just sent, never on the clock.
 
 #include "platform/net/LinkClient.h"
 #include "qzsim/Simulator.h"
@@ -23,18 +24,25 @@ public:
     {
         link.InitSlots(12);
         opened = link.OpenLink(0, sim.Config().host, sim.Port(), 4000) == 0;
+        // The frame withheld must be the last one sent: the link goes on after a withheld answer.
+        link.SetAnswerWaitEnd([this, &sim](quint16 port) {
+            withheld = withheld || sim.WithheldRequest(port) == sent_;
+            return withheld;
+        });
     }
 
     // Sends one frame and reads an answer of `length` bytes; acknowledges it when it ends with
     // F7. `result` is what ReceiveBytes returned.
-    std::vector<uint8_t> Exchange(const std::vector<uint8_t>& frame, int length, int timeoutMs = 4000)
+    std::vector<uint8_t> Exchange(const std::vector<uint8_t>& frame, int length)
     {
         std::vector<uint8_t> answer(static_cast<size_t>(length));
         result = link.SendBytes(0, frame);
         if (result != 0) {
             return answer;
         }
-        result = link.ReceiveBytes(0, answer, timeoutMs);
+        ++sent_;
+        withheld = false;
+        result = link.ReceiveBytes(0, answer, testsupport::kAnswerWaitMs);
         if (result == 0 && answer.back() == 0xF7) {
             link.SendBytes(0, {0x00});
         }
@@ -57,7 +65,12 @@ public:
     qz::net::LinkClient link;
     bool opened = false;
     int result = 0;
+    // The wait of the last exchange heard that the mixer withholds the answer.
+    bool withheld = false;
     uint8_t id = 255;
+
+private:
+    int sent_ = 0;
 };
 
 }  // namespace simtest

@@ -76,17 +76,19 @@ TEST(SimulatorProtocol, EachFaultModeBehavesAsConfigured)
         Fault fault;
         bool received;     // ReceiveBytes reports the full length
         bool linkStays;
+        bool withheld;     // the mixer says it sends no more of the answer
         std::function<bool(const std::vector<uint8_t>&)> check;
     } const cases[] = {
-        {"no answer", {FaultKind::NoAnswer}, false, true, AllZero},
-        {"all-zero answer", {FaultKind::AllZeroAnswer}, true, true, AllZero},
-        {"answer without F7", {FaultKind::NoEndByte}, true, true,
+        {"no answer", {FaultKind::NoAnswer}, false, true, true, AllZero},
+        {"all-zero answer", {FaultKind::AllZeroAnswer}, true, true, false, AllZero},
+        {"answer without F7", {FaultKind::NoEndByte}, true, true, false,
          [](const auto& a) { return a[0] == 0xF0 && a[3] == 15 && a[12] == 0; }},
-        {"partial answer", {FaultKind::PartialAnswer, -1, 0, 4}, false, true,
+        {"partial answer", {FaultKind::PartialAnswer, -1, 0, 4}, false, true, true,
          [](const auto& a) { return a[3] == 15 && AllZero({a.begin() + 4, a.end()}); }},
-        {"connection closed", {FaultKind::CloseConnection}, false, false, AllZero},
-        {"delayed answer", {FaultKind::Delay, -1, 100, 0}, true, true,
+        {"connection closed", {FaultKind::CloseConnection}, false, false, false, AllZero},
+        {"delayed answer", {FaultKind::Delay, -1, 100, 0}, true, true, false,
          [](const auto& a) { return a[3] == 15 && a[12] == 0xF7; }},
+        {"late answer", {FaultKind::LateAnswer, 1}, false, true, true, AllZero},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -94,12 +96,18 @@ TEST(SimulatorProtocol, EachFaultModeBehavesAsConfigured)
         ASSERT_TRUE(sim.Start());
         sim.SetFault(15, c.fault);
         SimLink link(sim);
-        const int timeout = c.fault.kind == FaultKind::Delay ? 4000 : 300;
-        const auto answer = link.Exchange(testsupport::Frame(1, 15, {}), 13, timeout);
+        const auto answer = link.Exchange(testsupport::Frame(1, 15, {}), 13);
         EXPECT_EQ(link.result == 0, c.received);
+        EXPECT_EQ(link.withheld, c.withheld) << "the wait ended at the mixer's word";
         EXPECT_TRUE(c.check(answer));
         EXPECT_TRUE(sim.WaitFor([&] { return link.link.IsLinkOpen(0) == c.linkStays; }));
         EXPECT_EQ(sim.FramesWithCode(15).size(), 1u) << "the frame itself arrived";
+        // A late answer goes out when it is let go, and only then.
+        const bool answered = c.received || c.fault.kind == FaultKind::PartialAnswer;
+        EXPECT_TRUE(sim.WaitFor([&] { return sim.CountOf(LogEntry::Kind::Answer) == (answered ? 1 : 0); }));
+        sim.SendLateAnswers();
+        const bool late = c.fault.kind == FaultKind::LateAnswer;
+        EXPECT_EQ(sim.CountOf(LogEntry::Kind::Answer), answered || late ? 1 : 0);
 
         // Other codes are not affected.
         if (c.linkStays) {

@@ -10,6 +10,7 @@
 #include "screens/strips/AppStripHost.h"
 #include "shell/AppContext.h"
 #include "state/StatePacking.h"
+#include "support/LoopbackSim.h"
 #include "support/SavedNetPorts.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,8 @@ protected:
         ctx.Image.SelectedFamily = family == 1 ? qz::MixerFamily::Family28 : qz::MixerFamily::Family16;
         ctx.Image.DeviceTable[kSlot].Host = "127.0.0.2";
         ctx.Image.DeviceTable[kSlot].Connected = -1;
-        ctx.Link.ReceiveTimeout = 1000;
+        ctx.Link.ReceiveTimeout = testsupport::kAnswerWaitMs;
+        ctx.TcpLink->SetAnswerWaitEnd(testsupport::EndsWhenWithheld(sim));
         ctx.Link.IsAltKeyDown = [] { return false; };
         ASSERT_EQ(qz::ExchangeCommand(ctx.Link, kSlot, 0, {0, 0, 0, 0, 0, 0, 0, 1}), qz::SendResult::Done);
         ASSERT_TRUE(sim->WaitFor([this] { return sim->CountOf(qzsim::LogEntry::Kind::Ack) == 1; }));

@@ -13,6 +13,7 @@
 #include "setup/MixerConnection.h"
 #include "setup/SetupContext.h"
 #include "state/DeviceImage.h"
+#include "support/LoopbackSim.h"
 #include "support/SavedNetPorts.h"
 
 #include <gtest/gtest.h>
@@ -92,7 +93,8 @@ protected:
     {
         ASSERT_TRUE(folder.isValid());
         ASSERT_EQ(client.InitSlots(kSlotCount), 0);
-        link.ReceiveTimeout = 2000;
+        link.ReceiveTimeout = testsupport::kAnswerWaitMs;
+        client.SetAnswerWaitEnd(testsupport::EndsWhenWithheld(sim));
         link.IsAltKeyDown = [] { return false; };
         connect.StartFolder = folder.path().toStdString();
         connect.ProgramTitle = "QZ Test";

@@ -1,6 +1,7 @@
 // One family on screen: after start-up and after every switch of the family selector, whether
-// the main window is shown yet or not, every point of the console shows (and hands its clicks to)
-// a screen of the family shown or one both families share, never one of the other family.
+// the main window is shown yet or not and whichever editor page was open, every point of the
+// console shows (and hands its clicks to) a screen of the family shown or one both families
+// share, never one of the other family.
 #include "ShellFixture.h"
 
 #include "platform/ui/Twips.h"
@@ -124,6 +125,37 @@ constexpr MixerFamily k28 = MixerFamily::Family28;
 TEST_F(FamilyOnScreenTest, SwitchesAfterTheWindowIsShown) { RunSwitches({}, {k16, k28, k16}); }
 
 TEST_F(FamilyOnScreenTest, SwitchesBeforeTheWindowIsShown) { RunSwitches({k16, k28, k16}, {k28, k16}); }
+
+// Each editor page that has a screen of each family, opened from the family's EDIT panel just
+// before the switch: the switch takes it away with the rest of its family, in either direction.
+TEST_F(FamilyOnScreenTest, AnEditorPageOpenAtTheSwitchGoesWithItsFamily)
+{
+    ASSERT_TRUE(Start());
+    Main().setAttribute(Qt::WA_DontShowOnScreen);
+    Main().show();
+    const ShellScreens& s = Ctx().Screens;
+    const struct {
+        int button;
+        const QWidget* page16;
+        const QWidget* page28;
+    } pages[] = {
+        {buses::kEditInput, s.FrmInputPar, s.FrmInputPar28},
+        {buses::kEditDucker, s.FrmDucker, s.FrmDucker28},
+        {buses::kEditFeedback, s.FrmEditFeeback, s.FrmEditfeeback28},
+    };
+    for (const auto& page : pages) {
+        for (const MixerFamily family : {k16, k28}) {
+            const bool big = family == k28;
+            SCOPED_TRACE(testing::Message() << "EDIT button " << page.button << " open on the "
+                                            << (big ? "28" : "16") << "-channel console");
+            Select(family);
+            (big ? s.FrmEditButton28 : s.FrmEditButton)->LoadButtonBus(page.button);
+            ASSERT_TRUE((big ? page.page28 : page.page16)->isVisibleTo(&Main())) << "the page is open";
+            Select(big ? k16 : k28);
+            ExpectOnlyFamilyShown(big ? k16 : k28);
+        }
+    }
+}
 
 } // namespace
 } // namespace qz

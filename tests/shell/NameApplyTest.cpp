@@ -48,6 +48,7 @@ protected:
         config.name = QString::fromLatin1(deviceName);
         sim_ = std::make_unique<qzsim::Simulator>(config);
         ASSERT_TRUE(sim_->Start());
+        WaitForAnswersOf(sim_);
         net::SetCommandPort(sim_->Port());
         Ctx().Connect.Grid.SetCell(1, connect::ColIpAddress, config.host.toStdString());
         Ctx().Image.DeviceTable[0].InUse = -1;

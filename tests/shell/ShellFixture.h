@@ -7,6 +7,7 @@
 #include "qzsim/Simulator.h"
 #include "shell/AppContext.h"
 #include "shell/MDIFrmMain.h"
+#include "support/LoopbackSim.h"
 #include "support/SavedNetPorts.h"
 #include "support/Screenshot.h"
 
@@ -68,6 +69,14 @@ protected:
         return main_->MDIForm_Load();
     }
 
+    // The program's exchanges with the simulated mixer wait for its answers as long as a loaded
+    // machine needs, and end at once where it withholds one.
+    void WaitForAnswersOf(const std::unique_ptr<qzsim::Simulator>& sim)
+    {
+        ctx_->Link.ReceiveTimeout = testsupport::kAnswerWaitMs;
+        ctx_->TcpLink->SetAnswerWaitEnd(testsupport::EndsWhenWithheld(sim));
+    }
+
     // Starts the program and a simulated mixer of the family (16 or 28), and puts the mixer on
     // line in slot 0 as a connect would.
     void StartWithMixer(int simFamily)
@@ -79,6 +88,7 @@ protected:
         config.host = QStringLiteral("127.0.0.3");
         sim_ = std::make_unique<qzsim::Simulator>(config);
         ASSERT_TRUE(sim_->Start());
+        WaitForAnswersOf(sim_);
         ASSERT_EQ(ctx_->TcpLink->OpenLink(0, config.host, sim_->Port(), 2000), 0);
         DeviceEntry& entry = ctx_->Image.DeviceTable[0];
         entry.Connected = -1;

@@ -9,6 +9,7 @@
 #include "setup/FrmSetup.h"
 #include "state/PresetFiles.h"
 #include "state/DeviceTable.h"
+#include "support/LoopbackSim.h"
 
 #include "link/CommandFrame.h"
 
@@ -217,7 +218,7 @@ TEST_F(StartupTest, AnnouncedMixerJoinsTheDeviceTable)
         const auto& table = Ctx().Image.DeviceTable;
         return std::any_of(table.begin(), table.end(), [](const DeviceEntry& e) { return e.Host == "127.0.0.5"; });
     };
-    EXPECT_TRUE(QTest::qWaitFor(joined, 10000));
+    EXPECT_TRUE(QTest::qWaitFor(joined, testsupport::kAnswerWaitMs));
 }
 
 // Connecting a 16-channel mixer brings its screens before the 28-channel ones.

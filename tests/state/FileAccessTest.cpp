@@ -7,9 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <set>
 
+#include <grp.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace qz::test {
 namespace {
@@ -87,6 +93,49 @@ TEST(FileAccessWrite, AUsersOwnTempFileIsKeptAndNoTempIsLeft)
     EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{"StartPrj.lst", "StartPrj.lst.tmp"}));
 }
 
+// The names of the files made in the folder while `save` runs.
+std::vector<std::string> MadeDuring(const fs::path& folder, const std::function<void()>& save)
+{
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    EXPECT_GE(watch, 0);
+    EXPECT_GE(::inotify_add_watch(watch, folder.c_str(), IN_CREATE), 0);
+    save();
+    std::vector<std::string> names;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t got; (got = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            if (event->len > 0)
+                names.emplace_back(event->name);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    ::close(watch);
+    return names;
+}
+
+// A hidden file of the user's under the very name a save gives its temporary file survives the
+// next save that would choose that name first: the temporary file is made only under a name that
+// no file has. Both saves try the same names in the same order.
+TEST(FileAccessWrite, AUsersFileNamedLikeTheTemporaryFileSurvivesASave)
+{
+    TempFolder dir;
+    const fs::path file = dir / "StartPrj.lst";
+    WriteBytes(file, kOld);
+    const auto sameNames = [] { return [n = 0]() mutable { return std::string(8, static_cast<char>('a' + n++)); }; };
+    const std::vector<uint8_t> mine{'m', 'i', 'n', 'e'};
+
+    const std::vector<std::string> made =
+        MadeDuring(dir.path(), [&] { EXPECT_TRUE(WriteFileReplacing(file, kNew, sameNames())); });
+    ASSERT_EQ(made.size(), 1u) << "the temporary file";
+    WriteBytes(dir / made[0], mine);
+
+    ASSERT_TRUE(WriteFileReplacing(file, kOld, sameNames()));
+    EXPECT_EQ(ReadBytes(dir / made[0]), mine);
+    EXPECT_EQ(ReadBytes(file), kOld);
+    EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{"StartPrj.lst", made[0]}));
+}
+
 TEST(FileAccessWrite, ASymbolicLinkStaysAndItsTargetIsWritten)
 {
     TempFolder dir;
@@ -125,6 +174,80 @@ TEST(FileAccessWrite, AReadOnlyFileIsNotReplaced)
     ::chmod(file.c_str(), 0644);
     EXPECT_EQ(ReadBytes(file), kOld);
     EXPECT_EQ(NamesIn(dir.path()), std::set<std::string>{"locked.lst"});
+}
+
+// An ordinary user: nobody (65534) when the tests run as the superuser, else the test's own user.
+constexpr uid_t kNobody = 65534;
+constexpr int kCouldNotSwitch = 2;
+
+// Runs the write in a child process as the ordinary user; its result, or nothing when the child
+// could not become that user.
+std::optional<bool> WriteAsOrdinaryUser(const fs::path& file)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            ::_exit(kCouldNotSwitch);
+        ::_exit(WriteFileReplacing(file, kNew) ? 1 : 0);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) == kCouldNotSwitch)
+        return std::nullopt;
+    return WEXITSTATUS(status) == 1;
+}
+
+// For an ordinary user the system decides from the mode bits and the owner: a file is replaced
+// when the user may write it, whether or not the user may read it, and only then, even in a
+// folder of the user's own where the rename would go through.
+TEST(FileAccessWrite, AnOrdinaryUserReplacesOnlyAFileTheUserMayWrite)
+{
+    const bool superuser = ::geteuid() == 0;
+    TempFolder dir;
+    if (superuser) {
+        ASSERT_EQ(::chown(dir.path().c_str(), kNobody, kNobody), 0);
+    }
+    const struct {
+        const char* name;
+        mode_t mode;
+        bool usersOwn;  // else the superuser's
+        bool replaced;
+    } cases[] = {
+        {"own.lst", 0644, true, true},
+        {"own-read-only.lst", 0444, true, false},
+        {"own-write-only.lst", 0222, true, true},
+        {"others.lst", 0644, false, false},
+        {"others-shared.lst", 0666, false, true},
+        {"others-private.lst", 0600, false, false},
+    };
+    int skipped = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.usersOwn && !superuser) {
+            ++skipped;  // another user's file takes the superuser to make
+            continue;
+        }
+        const fs::path file = dir / c.name;
+        WriteBytes(file, kOld);
+        ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+        if (superuser && c.usersOwn) {
+            ASSERT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
+        }
+
+        const std::optional<bool> written = WriteAsOrdinaryUser(file);
+        if (!written) {
+            GTEST_SKIP() << "this machine does not let the tests run as user " << kNobody;
+        }
+
+        EXPECT_EQ(*written, c.replaced);
+        EXPECT_EQ(ReadBytes(file), c.replaced ? kNew : kOld);
+        EXPECT_EQ(ModeOf(file), c.mode);
+    }
+    EXPECT_EQ(NamesIn(dir.path()).size(), std::size(cases) - static_cast<std::size_t>(skipped)) << "no temporary file left";
+    if (skipped > 0) {
+        GTEST_SKIP() << "another user's files take the superuser to make";
+    }
 }
 
 TEST(FileAccessWrite, TheOldPermissionsAreKeptAndANewFileFollowsTheUmask)

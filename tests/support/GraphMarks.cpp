@@ -89,16 +89,20 @@ std::optional<MarkOnCurve> PaintedMarkOnCurve(QWidget* surface, QWidget* handle,
     }
     if (right < 0)
         return std::nullopt;
+    // The image has the scale factor's pixels; the mouse and the tests work in the widget's.
+    const double scale = marked.devicePixelRatio();
+    const auto inWidget = [scale](double x, double y) { return QPointF(x / scale, y / scale); };
     MarkOnCurve found;
-    found.mark = QPointF((left + right + 1) / 2.0, (top + bottom + 1) / 2.0);
+    const QPointF mark((left + right + 1) / 2.0, (top + bottom + 1) / 2.0);
+    found.mark = inWidget(mark.x(), mark.y());
 
     const QRgb colour = curveColour.rgb();
     if (bend == Bend::Flat) {
-        const int x = static_cast<int>(found.mark.x());
+        const int x = static_cast<int>(mark.x());
         const std::optional<double> y = CurveRowAt(curve, std::min(x, curve.width() - 1), colour);
         if (!y)
             return std::nullopt;
-        found.curve = QPointF(x + 0.5, *y);
+        found.curve = inWidget(x + 0.5, *y);
         return found;
     }
     // The extreme of the curve, and the middle of the columns that reach it.
@@ -118,7 +122,7 @@ std::optional<MarkOnCurve> PaintedMarkOnCurve(QWidget* surface, QWidget* handle,
     }
     if (!extreme)
         return std::nullopt;
-    found.curve = QPointF((from + to + 1) / 2.0, *extreme);
+    found.curve = inWidget((from + to + 1) / 2.0, *extreme);
     return found;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Where a graph handle's mark and the curve under it are painted, read from the rendered
 // surface alone: the surface drawn with every handle hidden shows the curve, drawn again with
-// one handle shown it shows that handle's mark (the pixels that changed).
+// one handle shown it shows that handle's mark (the pixels that changed). Places are given in
+// the widget's pixels, whatever the scale factor makes of the painted image's.
 
 #include "state/DeviceImage.h"
 
@@ -41,11 +42,11 @@ auto OnSlot0Record(DeviceImage& image, int family, F f)
 }
 
 struct MarkOnCurve {
-    // Centre of the handle's painted square, in the surface's pixels.
+    // Centre of the handle's painted square, in the surface's widget pixels.
     QPointF mark;
     // The curve's painted point at the band's frequency: the middle of the curve's extreme
     // (highest for a boost, lowest for a cut) or, for a flat band, the curve in the mark's
-    // column. Pixel centres, in the surface's pixels.
+    // column. Pixel centres, in the surface's widget pixels.
     QPointF curve;
 };
 
@@ -53,7 +54,7 @@ struct MarkOnCurve {
 std::optional<MarkOnCurve> PaintedMarkOnCurve(QWidget* surface, QWidget* handle, const QColor& curveColour,
                                               Bend bend);
 
-// Expects the mark within a pixel of the curve's point, across and up and down.
+// Expects the mark within a widget pixel of the curve's point, across and up and down.
 void ExpectMarkOnCurve(const std::optional<MarkOnCurve>& found);
 
 // One band's handle on a rendered graph, as the drag check drives it.

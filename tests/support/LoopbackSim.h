@@ -1,14 +1,33 @@
 #pragma once
-// What the loopback tests share about a simulated mixer: a command frame and the settings of a
-// quiet simulator (no announcements of its own, any free port) on a given loopback address.
+// What the loopback tests share about a simulated mixer: a command frame, the settings of a
+// quiet simulator (no announcements of its own, any free port) on a given loopback address, and
+// waits for its answers that hold on a loaded machine.
 
+#include "platform/net/AnswerWait.h"
 #include "qzsim/Simulator.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace testsupport {
+
+// The time-out for an answer the mixer sends: no load of the machine makes one that late.
+inline constexpr int kAnswerWaitMs = 30000;
+
+// Ends a link's wait for an answer when the simulated mixer withholds it, so a planted missing
+// answer ends the wait at once however long the time-out. For the program's links: after a
+// failed wait the program sends nothing more on that link.
+inline qz::net::AnswerWaitEnd EndsWhenWithheld(const qzsim::Simulator& sim)
+{
+    return [&sim](quint16 port) { return sim.WithheldRequest(port) != 0; };
+}
+// The same for whichever mixer the pointer holds at the time.
+inline qz::net::AnswerWaitEnd EndsWhenWithheld(const std::unique_ptr<qzsim::Simulator>& sim)
+{
+    return [&sim](quint16 port) { return sim && sim->WithheldRequest(port) != 0; };
+}
 
 inline std::vector<uint8_t> Frame(uint8_t id, uint8_t code, std::array<uint8_t, 8> args = {})
 {

@@ -18,6 +18,7 @@
 #include "qzsim/CommandProcessor.h"
 #include "screens/buses/FrmBusButton.h"
 #include "screens/buses/FrmEditButton.h"
+#include "support/LoopbackSim.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -56,6 +57,7 @@ protected:
         config.forwardPort = Ctx().UDP->LocalPort();
         sim_ = std::make_unique<qzsim::Simulator>(config);
         ASSERT_TRUE(sim_->Start());
+        WaitForAnswersOf(sim_);
         net::SetCommandPort(sim_->Port());
         plainMemory_ = sim_->MemorySnapshot();
         adversarialMemory_ = faults::AdversarialMemory(FamilyId(), plainMemory_);
@@ -85,7 +87,7 @@ protected:
     {
         const int before = handled_;
         sim_->InjectFrame({0xF0, 0x16, faults::kOtherClientId, code, n, 0, 0, 0, 0, 0, 0, 0, 0xF7});
-        QDeadlineTimer deadline(5000);
+        QDeadlineTimer deadline(testsupport::kAnswerWaitMs);
         while (handled_ == before && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         ASSERT_GT(handled_, before) << "the forwarded frame " << int(code) << " never arrived";

@@ -23,6 +23,7 @@
 #include "state/DeviceImage.h"
 #include "state/SetupRecord.h"
 #include "state/StatePacking.h"
+#include "support/LoopbackSim.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,7 @@ protected:
         config.forwardPort = Ctx().UDP->LocalPort();
         sim = std::make_unique<qzsim::Simulator>(config);
         ASSERT_TRUE(sim->Start());
+        WaitForAnswersOf(sim);
         net::SetCommandPort(sim->Port());
         Ctx().Connect.Grid.SetCell(1, connect::ColIpAddress, config.host.toStdString());
         Ctx().Image.DeviceTable[0].InUse = -1;
@@ -164,10 +166,11 @@ protected:
         sim->InjectFrame({0xF0, 0x16, 9, code, a1, 0, 0, 0, 0, 0, 0, 0, 0xF7});
     }
 
-    // Runs the program until its records equal the mixer's memory, or for three seconds.
+    // Runs the program until its records equal the mixer's memory, or for as long as a loaded
+    // machine may need.
     std::vector<int> SettledDifferences()
     {
-        QDeadlineTimer deadline(3000);
+        QDeadlineTimer deadline(testsupport::kAnswerWaitMs);
         std::vector<int> differences = RecordAgainstMixer();
         while (!differences.empty() && !deadline.hasExpired()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

@@ -5,6 +5,7 @@
 #include "link/ReceiveDispatch.h"
 #include "platform/net/AnnounceListener.h"
 #include "screens/SimStripFixture.h"
+#include "support/LoopbackSim.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -32,7 +33,7 @@ protected:
     // Runs the event loop until `count` forwarded messages have been handled in all.
     bool WaitForReceived(int count)
     {
-        QDeadlineTimer deadline(3000);
+        QDeadlineTimer deadline(testsupport::kAnswerWaitMs);
         while (received < count && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         return received >= count;

@@ -15,14 +15,15 @@ using namespace qz::ui;
 
 namespace {
 
-// The names the dialog's list shows once its folder has been read (at most two seconds).
+// The names the dialog's list shows once its folder has been read (at most 30 seconds: the
+// bound only matters on a loaded machine).
 std::set<QString> ListedNames(QFileDialog& dialog, std::size_t expected)
 {
     auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
     if (view == nullptr)
         return {};
     std::set<QString> names;
-    const QDeadlineTimer deadline(2000);
+    const QDeadlineTimer deadline(30000);
     do {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         names.clear();

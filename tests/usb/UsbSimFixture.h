@@ -10,6 +10,7 @@
 #include "qzsim/Simulator.h"
 #include "qzsim/UsbStick.h"
 #include "shell/AppContext.h"
+#include "support/LoopbackSim.h"
 #include "support/SavedNetPorts.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,8 @@ protected:
         ctx.Image.DeviceTable[kSlot].Host = host;
         ctx.Image.DeviceTable[kSlot].Connected = -1;
         ctx.Link.ClientId = 1;
-        ctx.Link.ReceiveTimeout = 1000;
+        ctx.Link.ReceiveTimeout = testsupport::kAnswerWaitMs;
+        ctx.TcpLink->SetAnswerWaitEnd(testsupport::EndsWhenWithheld(sim));
         ctx.Link.IsAltKeyDown = [] { return false; };
         ctx.Usb.WaitOverride = [this](int ms) { waits.push_back(ms); };
         ctx.Usb.ClockOverride = [this] { return clock; };

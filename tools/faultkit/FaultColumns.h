@@ -49,8 +49,10 @@ inline constexpr uint8_t kOtherClientId = 0x7E;
 // The fault of the column on the `after`-th next answer (counted from 0) of the row's code. Every
 // fault but "no end byte" hits once: the exchange that meets it decides the cell. A missing end
 // byte stays, so a memory read meets it on every repetition. A refused reconnection comes from
-// the mixer that closes the link at the fault and takes no connection from then on.
-inline qzsim::Fault FaultOf(Column c, int after, int receiveTimeoutMs)
+// the mixer that closes the link at the fault and takes no connection from then on. The answer
+// after the time-out is held back by the mixer, which says so (Simulator::AnswerWithheld): for a
+// client whose waits end at that word, however slow the machine.
+inline qzsim::Fault FaultOf(Column c, int after)
 {
     using qzsim::FaultKind;
     qzsim::Fault fault;
@@ -68,16 +70,25 @@ inline qzsim::Fault FaultOf(Column c, int after, int receiveTimeoutMs)
         fault.partialBytes = 4;
         break;
     case Column::LinkClosed: fault.kind = FaultKind::CloseConnection; break;
-    case Column::AnswerAfterTimeout:
-        fault.kind = FaultKind::Delay;
-        fault.delayMs = receiveTimeoutMs + 300;
-        break;
+    case Column::AnswerAfterTimeout: fault.kind = FaultKind::LateAnswer; break;
     case Column::ForeignId:
         fault.kind = FaultKind::ForeignId;
         fault.clientId = kOtherClientId;
         break;
     case Column::ReconnectionRefused:
     case Column::AcceptedAfterAttempts: fault.kind = FaultKind::CloseAndRefuse; break;
+    }
+    return fault;
+}
+
+// The same for a client that waits on the clock alone: the answer after the time-out comes
+// 300 ms after its `receiveTimeoutMs`.
+inline qzsim::Fault FaultOf(Column c, int after, int receiveTimeoutMs)
+{
+    qzsim::Fault fault = FaultOf(c, after);
+    if (c == Column::AnswerAfterTimeout) {
+        fault.kind = qzsim::FaultKind::Delay;
+        fault.delayMs = receiveTimeoutMs + 300;
     }
     return fault;
 }

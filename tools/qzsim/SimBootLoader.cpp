@@ -37,11 +37,13 @@ void SimServer::processLoader(QTcpSocket* socket)
             break;
         case LoaderStream::ItemKind::Frame:
             conn.ackExpected = false;
+            takeRequest(conn);
             record(LogEntry::Kind::Frame, conn.id, item->bytes);
             handleFrame(socket, conn, item->bytes);
             break;
         case LoaderStream::ItemKind::Message: {
             conn.ackExpected = false;
+            takeRequest(conn);
             record(LogEntry::Kind::LoaderMessage, conn.id, item->bytes);
             BootLoader::Outcome outcome;
             Fault fault;
@@ -52,7 +54,9 @@ void SimServer::processLoader(QTcpSocket* socket)
                     fault = shared_.TakeLoaderAnswerFault();
                 }
             }
-            if (!outcome.answer.empty()) {
+            if (outcome.answer.empty()) {
+                withhold(conn);
+            } else {
                 deliver(socket, conn, std::move(outcome.answer), fault, false);
             }
             if (outcome.restarted) {

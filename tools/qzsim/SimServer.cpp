@@ -123,7 +123,8 @@ void SimServer::onNewConnection()
     while (QTcpSocket* socket = server_->nextPendingConnection()) {
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         const int family = shared_.memory.Family();
-        Connection conn{clientIdFor(*socket), FrameReader(family), false, false, LoaderStream(family)};
+        Connection conn{clientIdFor(*socket), socket->peerPort(), FrameReader(family), false, false, {}, false,
+                        LoaderStream(family)};
         const int id = conn.id;
         connections_.emplace(socket, std::move(conn));
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
@@ -161,6 +162,7 @@ void SimServer::onDisconnected(QTcpSocket* socket)
         return;
     }
     const int id = it->second.id;
+    release(it->second);
     connections_.erase(it);
     socket->deleteLater();
     const std::lock_guard lock(shared_.mutex);
@@ -195,10 +197,13 @@ void SimServer::process(QTcpSocket* socket)
         case FrameReader::ItemKind::Malformed:
             // Logged, never answered: the client's wait runs out.
             conn.ackExpected = false;
+            takeRequest(conn);
             record(LogEntry::Kind::Frame, conn.id, std::move(item->bytes));
+            withhold(conn);
             break;
         case FrameReader::ItemKind::Frame:
             conn.ackExpected = false;
+            takeRequest(conn);
             record(LogEntry::Kind::Frame, conn.id, item->bytes);
             handleFrame(socket, conn, item->bytes);
             break;
@@ -242,6 +247,7 @@ void SimServer::deliver(QTcpSocket* socket, Connection& conn, std::vector<uint8_
     case FaultKind::None:
         break;
     case FaultKind::NoAnswer:
+        withhold(conn);
         return;
     case FaultKind::AllZeroAnswer:
         std::fill(answer.begin(), answer.end(), uint8_t{0});
@@ -253,7 +259,9 @@ void SimServer::deliver(QTcpSocket* socket, Connection& conn, std::vector<uint8_
         break;
     case FaultKind::PartialAnswer:
         answer.resize(std::min(answer.size(), static_cast<size_t>(std::max(fault.partialBytes, 0))));
-        break;
+        sendAnswer(socket, conn, answer, ackExpected);
+        withhold(conn);
+        return;
     case FaultKind::CloseConnection:
         socket->disconnectFromHost();
         return;
@@ -270,25 +278,73 @@ void SimServer::deliver(QTcpSocket* socket, Connection& conn, std::vector<uint8_
         conn.answerPending = true;
         QPointer<QTcpSocket> guard(socket);
         QTimer::singleShot(std::max(fault.delayMs, 0), this, [this, guard, answer, ackExpected] {
-            if (guard.isNull()) {
-                return;
-            }
-            const auto it = connections_.find(guard.data());
-            if (it == connections_.end()) {
-                return;
-            }
-            it->second.answerPending = false;
-            sendAnswer(guard.data(), it->second, answer, ackExpected);
-            if (inBootLoader()) {
-                processLoader(guard.data());
-            } else {
-                process(guard.data());
+            if (!guard.isNull()) {
+                sendDueAnswer(guard.data(), answer, ackExpected);
             }
         });
         return;
     }
+    case FaultKind::LateAnswer:
+        conn.answerPending = true;
+        conn.lateAnswer = std::move(answer);
+        conn.lateAckExpected = ackExpected;
+        withhold(conn);
+        return;
     }
     sendAnswer(socket, conn, answer, ackExpected);
+}
+
+void SimServer::sendDueAnswer(QTcpSocket* socket, const std::vector<uint8_t>& answer, bool ackExpected)
+{
+    const auto it = connections_.find(socket);
+    if (it == connections_.end()) {
+        return;
+    }
+    it->second.answerPending = false;
+    release(it->second);
+    sendAnswer(socket, it->second, answer, ackExpected);
+    if (inBootLoader()) {
+        processLoader(socket);
+    } else {
+        process(socket);
+    }
+}
+
+void SimServer::SendLateAnswers()
+{
+    std::vector<QTcpSocket*> holding;
+    for (const auto& [socket, conn] : connections_) {
+        if (conn.lateAnswer) {
+            holding.push_back(socket);
+        }
+    }
+    for (QTcpSocket* socket : holding) {
+        const auto it = connections_.find(socket);
+        if (it == connections_.end() || !it->second.lateAnswer) {
+            continue;
+        }
+        const std::vector<uint8_t> answer = std::move(*it->second.lateAnswer);
+        it->second.lateAnswer.reset();
+        sendDueAnswer(socket, answer, it->second.lateAckExpected);
+    }
+}
+
+void SimServer::takeRequest(Connection& conn)
+{
+    ++conn.requests;
+    release(conn);
+}
+
+void SimServer::withhold(const Connection& conn)
+{
+    const std::lock_guard lock(shared_.mutex);
+    shared_.withheld[conn.clientPort] = conn.requests;
+}
+
+void SimServer::release(const Connection& conn)
+{
+    const std::lock_guard lock(shared_.mutex);
+    shared_.withheld.erase(conn.clientPort);
 }
 
 void SimServer::Inject(const std::vector<uint8_t>& frame)

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <map>
+#include <optional>
 
 class QTcpServer;
 class QTcpSocket;
@@ -32,14 +33,20 @@ public:
     // Applies a frame as a client that has no link here (id frame[2]) and forwards it to every
     // connected client.
     void Inject(const std::vector<uint8_t>& frame);
+    // Sends every answer held back as a late one.
+    void SendLateAnswers();
 
 private:
     struct Connection {
         uint8_t id = 0;
+        quint16 clientPort = 0;
         FrameReader reader;
         bool ackExpected = false;
         bool answerPending = false;  // a delayed answer is due; input waits behind it
+        std::optional<std::vector<uint8_t>> lateAnswer;  // held back until SendLateAnswers
+        bool lateAckExpected = false;
         LoaderStream loaderStream;   // the link's bytes while the mixer is in its boot loader
+        int requests = 0;            // frames and loader messages read so far
     };
 
     void onNewConnection();
@@ -53,6 +60,13 @@ private:
     void deliver(QTcpSocket* socket, Connection& conn, std::vector<uint8_t> answer, const Fault& fault,
                  bool ackExpected);
     void sendAnswer(QTcpSocket* socket, Connection& conn, const std::vector<uint8_t>& answer, bool ackExpected);
+    // Sends a delayed or late answer that is due, then what arrived behind it.
+    void sendDueAnswer(QTcpSocket* socket, const std::vector<uint8_t>& answer, bool ackExpected);
+    // A request read on the link: whatever was withheld before is past.
+    void takeRequest(Connection& conn);
+    // The link's last request gets no more of its answer (SimShared::withheld), or gets it now.
+    void withhold(const Connection& conn);
+    void release(const Connection& conn);
     void forward(QTcpSocket* from, const std::vector<uint8_t>& frame);
     bool ForwardingDropped(int clientId) const;
     void record(LogEntry::Kind kind, int client, std::vector<uint8_t> bytes = {});

@@ -93,6 +93,9 @@ struct SimShared {
     int lastWriter = 0;
     std::vector<LogEntry> log;
     std::vector<int> clients;
+    // Links, by client port, whose last request gets no more of its answer: the number of that
+    // request on the link.
+    std::map<quint16, int> withheld;
 };
 
 }  // namespace qzsim

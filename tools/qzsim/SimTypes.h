@@ -41,6 +41,8 @@ enum class FaultKind {
     CloseAndRefuse,    // as CloseConnection, and new connections are refused from then on, until
                        // Simulator::SetRefuseConnections(false)
     Delay,             // the right answer after `delayMs`
+    LateAnswer,        // the right answer, held back until Simulator::SendLateAnswers (dropped when
+                       // the link closes first): late whatever the client's time-out
     ForeignId,         // the right answer, `clientId` in byte 2 instead of the client's id
 };
 

@@ -156,6 +156,20 @@ void Simulator::ClearFaults()
     shared_->forwardingDropped.clear();
 }
 
+int Simulator::WithheldRequest(quint16 clientPort) const
+{
+    const std::lock_guard lock(shared_->mutex);
+    const auto it = shared_->withheld.find(clientPort);
+    return it == shared_->withheld.end() ? 0 : it->second;
+}
+
+void Simulator::SendLateAnswers()
+{
+    if (server_ != nullptr) {
+        QMetaObject::invokeMethod(server_, [this] { server_->SendLateAnswers(); }, Qt::BlockingQueuedConnection);
+    }
+}
+
 void Simulator::SetForwardingDropped(int clientId, bool dropped)
 {
     const std::lock_guard lock(shared_->mutex);

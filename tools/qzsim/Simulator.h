@@ -80,8 +80,9 @@ public:
     // Ids of the clients connected now, in order of connection.
     std::vector<int> ClientIds() const;
     // Waits until `condition` holds (checked whenever the log changes, and at least every
-    // 20 ms) or the time-out passes; returns the last result of `condition`.
-    bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 10000) const;
+    // 20 ms) or the time-out passes; returns the last result of `condition`. The default bound
+    // only matters on a loaded machine.
+    bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 30000) const;
 
     // --- Faults ------------------------------------------------------------------------------
     // The fault hits frames of `code` (fault.times of them, or all with -1) until cleared. An answer
@@ -90,6 +91,15 @@ public:
     void SetFault(int code, Fault fault);
     // Ends every fault, the foreign-id run and dropped forwarding included.
     void ClearFaults();
+    // Whether the link from the client's port `clientPort` waits in vain: the mixer has read its
+    // last request and sends no more of the answer (none, no more of a partial one, or a late one
+    // held back), until the next request on the link. Tests end the client's wait on this, not on
+    // the clock. The number of that request on the link (frames and loader messages from 1), so
+    // that a client that sends again on the link knows whether it was read; 0 while none is
+    // withheld.
+    int WithheldRequest(quint16 clientPort) const;
+    // Sends the answers held back as late ones (FaultKind::LateAnswer) on the links that stand.
+    void SendLateAnswers();
     // The next `answers` answers (all with -1, none with 0) carry `foreignId` in byte 2 instead
     // of the client's id; identify answers are not affected.
     void SetForeignClientId(int answers, uint8_t foreignId);

@@ -26,12 +26,8 @@ using ui::PromptService;
 
 constexpr int kSearchSlots = 12;
 constexpr uint8_t kNoSearchId = 255;
-constexpr int kProbeOpenTimeoutMs = 200;
-constexpr int kScanTimeoutMs = 300;
 constexpr int kIdentifyAnswerLength = 30;
-constexpr int kIdentifyTimeoutMs = 1000;
 constexpr int kOtherAnswerLength = 13;
-constexpr int kOtherTimeoutMs = 10000;
 constexpr int kCommandPortRequest = 1001;
 
 std::filesystem::path ScanRangePath(const ConnectContext& ctx)
@@ -169,7 +165,7 @@ void FrmIPSearch::LabelScanClick()
     for (const auto& host : hosts)
         list.append(QString::fromStdString(host));
     ShowStatus(QStringLiteral("please wait....."));
-    tcp1_.Scan(list, kCommandPortRequest, kScanTimeoutMs, false);
+    tcp1_.Scan(list, kCommandPortRequest, waits_.scanMs, false);
 }
 
 bool FrmIPSearch::HostOnLine(const QString& host) const
@@ -241,7 +237,7 @@ bool FrmIPSearch::ProbeHost(const QString& host, int slot)
 {
     if (tcp1_.IsLinkOpen(slot))
         tcp1_.CloseLink(slot);
-    if (tcp1_.OpenLink(slot, host, kCommandPortRequest, kProbeOpenTimeoutMs) != 0)
+    if (tcp1_.OpenLink(slot, host, kCommandPortRequest, waits_.probeOpenMs) != 0)
         return false;
     return TxTmpCheckTcpIp(slot, CmdIdentify, {}) == -1;
 }
@@ -263,7 +259,7 @@ int16_t FrmIPSearch::TxTmpCheckTcpIp(int idDev, uint8_t cmd, const std::array<ui
 
     const bool identify = cmd == CmdIdentify;
     std::vector<uint8_t> answer(identify ? kIdentifyAnswerLength : kOtherAnswerLength, 0);
-    if (tcp1_.ReceiveBytes(idDev, answer, identify ? kIdentifyTimeoutMs : kOtherTimeoutMs) != 0)
+    if (tcp1_.ReceiveBytes(idDev, answer, identify ? waits_.identifyMs : waits_.otherMs) != 0)
         return 0;
     answer_.fill(0);
     std::copy(answer.begin(), answer.end(), answer_.begin());

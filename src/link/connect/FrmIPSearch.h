@@ -50,6 +50,16 @@ public:
     // The window's own client, which scans and probes.
     net::LinkClient& Tcp1() { return tcp1_; }
 
+    // How long the scan, a probe's connection and its answers may take. Tests lengthen them, so
+    // that a slow answer of a loaded machine is never taken for a missing one.
+    struct Waits {
+        int scanMs = 300;
+        int probeOpenMs = 200;
+        int identifyMs = 1000;
+        int otherMs = 10000;
+    };
+    void SetWaits(const Waits& waits) { waits_ = waits; }
+
 protected:
     // However the window closes: a scan answer arriving later changes nothing.
     void Form_Unload() override;
@@ -72,6 +82,7 @@ private:
     QString localHost_;
     bool closed_ = false;  // an answer arriving after the window closed changes nothing
     bool ready_ = false;   // the client's slots are prepared
+    Waits waits_;
     connect::ScanRangeBoxes rangeBoxes_;
 
     QFrame* frameIp_ = nullptr;

@@ -152,7 +152,7 @@ private:
             filled += static_cast<std::size_t>(got);
             if (filled == count)
                 return true;
-            if (!socket_.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
+            if (!net::WaitForAnswerBytes(socket_, deadline, loader_.answerWaitEnd_))
                 return false;
         }
     }

@@ -6,6 +6,8 @@
 // (LoaderMessages.h). Load blocks the calling thread without running the event loop and raises
 // FwLoadProgress on that thread while it runs.
 
+#include "platform/net/AnswerWait.h"
+
 #include <QObject>
 #include <QString>
 
@@ -32,6 +34,9 @@ public:
 
     // How long an answer may take (tests shorten them).
     void SetAnswerTimeouts(int answerMs, int eraseMs);
+    // Ends a wait for an answer before its time-out once the boot loader will send nothing more
+    // (see AnswerWait.h).
+    void SetAnswerWaitEnd(net::AnswerWaitEnd ended) { answerWaitEnd_ = std::move(ended); }
 
 signals:
     // errorCode 0: `status` and `progress` (whole percent of the file confirmed) report the step;
@@ -42,6 +47,7 @@ private:
     friend class LoaderSession;
     int answerTimeoutMs_ = kAnswerTimeoutMs;
     int eraseTimeoutMs_ = kEraseTimeoutMs;
+    net::AnswerWaitEnd answerWaitEnd_;
 };
 
 }  // namespace qz::firmware

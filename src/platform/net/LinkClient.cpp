@@ -125,7 +125,7 @@ int LinkClient::ReceiveBytes(int slot, std::vector<uint8_t>& buffer, int timeout
     while (filled < buffer.size()) {
         if (socket->bytesAvailable() == 0) {
             if (socket->state() != QAbstractSocket::ConnectedState ||
-                !socket->waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
+                !WaitForAnswerBytes(*socket, deadline, answerWaitEnd_)) {
                 break;
             }
         }

@@ -3,6 +3,8 @@
 // time-out without running the event loop, so a caller on the UI thread never re-enters itself.
 // Results are 0 for success, non-zero for failure.
 
+#include "platform/net/AnswerWait.h"
+
 #include <QObject>
 #include <QStringList>
 #include <cstdint>
@@ -31,6 +33,8 @@ public:
     // Zero-fills `buffer` (sized by the caller) and reads into it until it is full or the
     // time-out passes. 0 = full answer arrived; on failure the bytes that did arrive stay.
     int ReceiveBytes(int slot, std::vector<uint8_t>& buffer, int timeoutMs);
+    // Ends a receive before its time-out once the peer will send nothing more (see AnswerWait.h).
+    void SetAnswerWaitEnd(AnswerWaitEnd ended) { answerWaitEnd_ = std::move(ended); }
     void CloseLink(int slot);
     // True while the slot's link is open and the peer has not closed it.
     bool IsLinkOpen(int slot);
@@ -56,6 +60,7 @@ private:
     QTcpSocket* openSocket(int slot);
     std::vector<std::unique_ptr<QTcpSocket>> sockets_;  // one per slot, empty while closed
     std::unique_ptr<ScanProbe> scan_;
+    AnswerWaitEnd answerWaitEnd_;
 };
 
 }  // namespace qz::net
