@@ -21,19 +21,8 @@ struct AnotherMixerCase {
 
 void PrintTo(const AnotherMixerCase& c, std::ostream* out) { *out << c.name; }
 
-// Only a stopped mixer fails an exchange here, at once: no answer may count as late however
-// loaded the machine is.
-constexpr int kAnswerWaitMs = 20000;
-
 class AnotherMixer : public testing::TestWithParam<AnotherMixerCase> {
 public:
-    // The rig's mixer on line, with answers awaited as long as load may delay them.
-    static void StartMixer(FaultRig& rig)
-    {
-        rig.ctx.Link.ReceiveTimeout = kAnswerWaitMs;
-        ASSERT_NO_FATAL_FAILURE(rig.StartMixer());
-    }
-
     // The slot's records: state and setup.
     static std::vector<uint8_t> Records(const FaultRig& rig)
     {
@@ -105,7 +94,7 @@ TEST_P(AnotherMixer, TheMemoryReReadEndsAsALostLinkAndTheRecordsStay)
 {
     const AnotherMixerCase& c = GetParam();
     FaultRig rig(c.slotFamily);
-    ASSERT_NO_FATAL_FAILURE(AnotherMixer::StartMixer(rig));
+    ASSERT_NO_FATAL_FAILURE(rig.StartMixer());
     const uint8_t clientId = rig.ctx.Link.ClientId;
     const std::vector<uint8_t> records = Records(rig);
     ASSERT_NO_FATAL_FAILURE(ReplaceMixer(rig, c.otherFamily, c.otherUniqueId));
@@ -127,7 +116,7 @@ TEST_P(AnotherMixer, AUsbExchangeEndsAsALostLink)
 {
     const AnotherMixerCase& c = GetParam();
     FaultRig rig(c.slotFamily);
-    ASSERT_NO_FATAL_FAILURE(AnotherMixer::StartMixer(rig));
+    ASSERT_NO_FATAL_FAILURE(rig.StartMixer());
     ASSERT_NO_FATAL_FAILURE(ReplaceMixer(rig, c.otherFamily, c.otherUniqueId));
     ui::PromptService::instance().clearHistory();
 
@@ -145,7 +134,7 @@ TEST(AnotherMixerControl, TheSameMixerRestartedIsTakenBack)
     for (const int family : {16, 28}) {
         SCOPED_TRACE(family);
         FaultRig rig(family);
-        ASSERT_NO_FATAL_FAILURE(AnotherMixer::StartMixer(rig));
+        ASSERT_NO_FATAL_FAILURE(rig.StartMixer());
         ASSERT_NO_FATAL_FAILURE(AnotherMixer::ReplaceMixer(rig, family, false));
         ui::PromptService::instance().clearHistory();
 

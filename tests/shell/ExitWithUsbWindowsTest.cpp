@@ -8,6 +8,7 @@
 #include "link/SendCommand.h"
 #include "platform/ui/PromptService.h"
 #include "usb/FrmUSB.h"
+#include "support/LoopbackSim.h"
 #include "usb/UsbGrid.h"
 
 #include <QDialog>
@@ -37,7 +38,7 @@ protected:
         auto sim = std::make_unique<qzsim::Simulator>(config);
         ASSERT_TRUE(sim->Start());
         net::SetCommandPort(sim->Port());
-        ASSERT_EQ(Ctx().TcpLink->OpenLink(slot, config.host, 1001, 2000), 0);
+        ASSERT_EQ(Ctx().TcpLink->OpenLink(slot, config.host, 1001, testsupport::kAnswerWaitMs), 0);
         DeviceEntry& entry = Ctx().Image.DeviceTable[static_cast<std::size_t>(slot)];
         entry.Host = host;
         entry.Connected = -1;
@@ -88,8 +89,9 @@ TEST_F(ExitWithUsbWindows, NothingReachesAMixerAfterItsDisconnect)
     usb::FrmUSB& window = *Ctx().Screens.UsbWindow;
     ASSERT_TRUE(Ctx().ShowUsbWindow());
     qzsim::Simulator& selected = *mixers.back();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.TimerUSBStatus().isActive(); }, 5000)) << "the first read done";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !selected.FramesWithCode(50).empty(); }, 5000)) << "the status poll runs";
+    constexpr int wait = testsupport::kAnswerWaitMs;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.TimerUSBStatus().isActive(); }, wait)) << "the first read done";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !selected.FramesWithCode(50).empty(); }, wait)) << "the status poll runs";
     usb::UsbGrid& grid = *window.MSFlexGrid1();
     for (int r = 1; r < grid.Rows(); ++r)
         if (grid.RowAt(r).Name == "Party.lst")

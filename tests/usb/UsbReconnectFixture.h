@@ -31,17 +31,12 @@ inline std::string ReconnectCaseName(const testing::TestParamInfo<ReconnectCase>
 
 class UsbReconnectTest : public UsbWindowTest, public testing::WithParamInterface<ReconnectCase> {
 protected:
-    // Only the closed link fails an exchange, at once; no answer is late however loaded the
-    // machine is.
-    static constexpr int kAnswerWaitMs = 20000;
-
     // The mixer of the case with the stick `fill` leaves, the window open on its first read and
     // its modal windows run through `inside`.
     void OpenOnStick(const std::function<void(qzsim::UsbStick&)>& fill)
     {
         StartMixer(GetParam().family, GetParam().keepsClientIds);
         ctx.Link.ReopenPauseMs = 1;
-        ctx.Link.ReceiveTimeout = kAnswerWaitMs;
         Stick([&](qzsim::UsbStick& stick) {
             stick.Clear();
             fill(stick);
