@@ -27,7 +27,7 @@ namespace {
 
 class FamilyOnScreenTest : public test::ShellFixture {
 protected:
-    std::set<const QWidget*> OnlyOf(MixerFamily family)
+    std::vector<QWidget*> OnlyOf(MixerFamily family)
     {
         const ShellScreens& s = Ctx().Screens;
         if (family == MixerFamily::Family16)
@@ -66,7 +66,8 @@ protected:
     {
         SCOPED_TRACE(family == MixerFamily::Family16 ? "16-channel console" : "28-channel console");
         const MixerFamily other = family == MixerFamily::Family16 ? MixerFamily::Family28 : MixerFamily::Family16;
-        const std::set<const QWidget*> foreign = OnlyOf(other);
+        const std::vector<QWidget*> others = OnlyOf(other);
+        const std::set<const QWidget*> foreign(others.begin(), others.end());
         std::set<const QWidget*> hit;
         const int width = ui::TwipsToPixelEdge(MDIFrmMain::kNormalWidthTwips);
         const int height = ui::TwipsToPixelEdge(MDIFrmMain::kNormalHeightTwips);
@@ -154,6 +155,27 @@ TEST_F(FamilyOnScreenTest, AnEditorPageOpenAtTheSwitchGoesWithItsFamily)
             Select(big ? k16 : k28);
             ExpectOnlyFamilyShown(big ? k16 : k28);
         }
+    }
+}
+
+// Hiding a family takes away every screen only it has, whichever of them were shown, and leaves
+// the other family's screens as they were. A family switch relies on it whatever page is open.
+TEST_F(FamilyOnScreenTest, HidingAFamilyTakesAwayEveryScreenOnlyItHas)
+{
+    ASSERT_TRUE(Start());
+    Main().setAttribute(Qt::WA_DontShowOnScreen);
+    Main().show();
+    for (const MixerFamily family : {k16, k28}) {
+        SCOPED_TRACE(family == k16 ? "hiding the 16-channel family" : "hiding the 28-channel family");
+        const MixerFamily other = family == k16 ? k28 : k16;
+        for (const MixerFamily each : {k16, k28})
+            for (QWidget* screen : OnlyOf(each))
+                MDIFrmMain::BringScreenToFront(screen);
+        Ctx().HideFamilyScreens(family);
+        for (const QWidget* screen : OnlyOf(family))
+            EXPECT_FALSE(screen->isVisibleTo(&Main())) << screen->metaObject()->className() << " left shown";
+        for (const QWidget* screen : OnlyOf(other))
+            EXPECT_TRUE(screen->isVisibleTo(&Main())) << screen->metaObject()->className() << " hidden with it";
     }
 }
 
