@@ -7,13 +7,12 @@
 #include "platform/ui/ShapeSwitch.h"
 #include "platform/ui/Twips.h"
 #include "setup/DevicePresets.h"
+#include "setup/NameBoxGuard.h"
 #include "setup/SetupContext.h"
 #include "setup/WaitCursor.h"
 #include "state/DeviceImage.h"
 #include "state/NameTables.h"
-#include "state/Windows1252.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,11 +34,6 @@ constexpr double kButtonTop = 2540.0;
 // An entry reads "0n: name"; the name starts at its fifth character.
 constexpr int kEntryNameStart = 4;
 
-bool HasSingleByteForm(QChar ch)
-{
-    return ch == QLatin1Char('?') || Utf8ToWindows1252(QString(ch).toStdString()) != "?";
-}
-
 }  // namespace
 
 FrmStore::FrmStore(SetupContext& ctx, QWidget* parent)
@@ -60,8 +54,7 @@ void FrmStore::BuildControls()
 
     labelText1_ = new QLabel(QStringLiteral("Edit Name"), this);
     text1_ = new QLineEdit(QString(16, QLatin1Char('W')), this);
-    text1_->installEventFilter(this);
-    connect(text1_, &QLineEdit::textChanged, this, &FrmStore::Text1Change);
+    GuardNameBox(*text1_, ctx_.Connect.ProgramTitle);
 
     labelPos_ = new QLabel(QStringLiteral("Position"), this);
     labelPos1_ = new QLabel(QStringLiteral("1"), this);
@@ -170,34 +163,6 @@ void FrmStore::UpDownPosChange()
     const ScopedFlag guard(setting);
     list1_->setCurrentRow(upDownPos_->value());
     labelPos1_->setText(QString::number(upDownPos_->value() + 1));
-}
-
-void FrmStore::RefuseWideCharacter()
-{
-    PromptService::instance().tell(
-        QStringLiteral("Please use the following symbols: 0 - 9\uFF0CA - Z\uFF0Ca - z\uFF0C< >\uFF0C()\uFF0C-_+=... ASCII Chars"),
-        QString::fromStdString(ctx_.Connect.ProgramTitle), PromptIcon::Information);
-    text1_->clear();
-}
-
-void FrmStore::Text1Change()
-{
-    const QString text = text1_->text();
-    if (!text.isEmpty() && !HasSingleByteForm(text.front()))
-        RefuseWideCharacter();
-}
-
-bool FrmStore::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == text1_ && event->type() == QEvent::KeyPress) {
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
-        for (QChar ch : typed)
-            if (!HasSingleByteForm(ch)) {
-                RefuseWideCharacter();
-                return true;
-            }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void FrmStore::RunStoreRecall(int index)

@@ -30,8 +30,6 @@ public:
     void List1Click(int index);
     void List1DblClick(int index);
     void UpDownPosChange();
-    // A name box text that starts with a character without a single-byte form is refused.
-    void Text1Change();
 
     bool RecallMode() const { return recallMode_; }
     QListWidget* List1() const { return list1_; }
@@ -41,14 +39,10 @@ public:
     QLabel* Label2() const { return label2_; }
     ui::ShapeSwitch* LabelBtnCursor(int index) const { return buttons_.at(static_cast<std::size_t>(index)); }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void BuildControls();
     void PlaceControls();
     void Form_Load();
-    void RefuseWideCharacter();
     void ShowPosition(int index);
 
     SetupContext& ctx_;
