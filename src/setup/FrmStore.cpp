@@ -6,6 +6,7 @@
 #include "platform/ui/PromptService.h"
 #include "platform/ui/ShapeSwitch.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/UpDownArrows.h"
 #include "setup/DevicePresets.h"
 #include "setup/NameBoxGuard.h"
 #include "setup/SetupContext.h"
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
-#include <QSpinBox>
 
 namespace qz {
 
@@ -58,9 +58,9 @@ void FrmStore::BuildControls()
 
     labelPos_ = new QLabel(QStringLiteral("Position"), this);
     labelPos1_ = new QLabel(QStringLiteral("1"), this);
-    upDownPos_ = new QSpinBox(this);
+    upDownPos_ = new ui::UpDownArrows(this);
     upDownPos_->setRange(0, kPresetCount - 1);
-    connect(upDownPos_, &QSpinBox::valueChanged, this, &FrmStore::UpDownPosChange);
+    connect(upDownPos_, &ui::UpDownArrows::valueChanged, this, &FrmStore::UpDownPosChange);
 
     label2_ = new QLabel(QStringLiteral("Please wait: reading preset........."), this);
     progressBar1_ = new QProgressBar(this);
@@ -87,8 +87,8 @@ void FrmStore::PlaceControls()
     } else {
         ui::SetTwipsGeometry(list1_, {kMargin, 420, 2600, kListHeight});
         ui::SetTwipsGeometry(labelPos_, {3100, 420, 1200, 280});
-        ui::SetTwipsGeometry(labelPos1_, {3100, 760, 600, 340});
-        ui::SetTwipsGeometry(upDownPos_, {3700, 760, 700, 340});
+        ui::SetTwipsGeometry(labelPos1_, {3100, 760, 300, 340});
+        ui::SetTwipsGeometry(upDownPos_, {3400, 760, 300, 340});
         ui::SetTwipsGeometry(labelText1_, {kMargin, 2040, 1200, 280});
         ui::SetTwipsGeometry(text1_, {1440, 2000, 2960, 340});
         ui::ResizeTwips(this, 4400 + kMargin, kButtonTop + 340 + kMargin);

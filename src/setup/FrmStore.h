@@ -9,10 +9,10 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QProgressBar;
-class QSpinBox;
 
 namespace qz::ui {
 class ShapeSwitch;
+class UpDownArrows;
 }
 
 namespace qz {
@@ -34,7 +34,8 @@ public:
     bool RecallMode() const { return recallMode_; }
     QListWidget* List1() const { return list1_; }
     QLineEdit* Text1() const { return text1_; }
-    QSpinBox* UpDownPos() const { return upDownPos_; }
+    // Arrows only: the position shows once, in LabelPos1, numbered as the list numbers it.
+    ui::UpDownArrows* UpDownPos() const { return upDownPos_; }
     QLabel* LabelPos1() const { return labelPos1_; }
     QLabel* Label2() const { return label2_; }
     ui::ShapeSwitch* LabelBtnCursor(int index) const { return buttons_.at(static_cast<std::size_t>(index)); }
@@ -50,7 +51,7 @@ private:
     QListWidget* list1_ = nullptr;
     QLineEdit* text1_ = nullptr;
     QLabel* labelText1_ = nullptr;
-    QSpinBox* upDownPos_ = nullptr;
+    ui::UpDownArrows* upDownPos_ = nullptr;
     QLabel* labelPos1_ = nullptr;
     QLabel* labelPos_ = nullptr;
     QLabel* label2_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "SetupFixture.h"
 
+#include "platform/ui/UpDownArrows.h"
 #include "setup/FrmStore.h"
 #include "state/StatePacking.h"
 #include "ui/TextArrival.h"
@@ -11,7 +12,6 @@
 #include <cstring>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSpinBox>
 
 namespace qz::test {
 namespace {
