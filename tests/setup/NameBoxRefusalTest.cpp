@@ -4,8 +4,10 @@
 
 #include "SetupFixture.h"
 
+#include "link/connect/NameEdits.h"
 #include "setup/FrmLabels.h"
 #include "setup/FrmLabels28.h"
+#include "support/Screenshot.h"
 #include "ui/TextArrival.h"
 
 #include <QCoreApplication>
@@ -117,6 +119,19 @@ TEST_P(NameBoxRefusalTest, AWindows1252NameReachesTheMixerAsItsBytesInEveryGroup
     EXPECT_EQ(Is28() ? image.DcaNames28[1] : image.DcaNames16[1], "Bass €");
     EXPECT_EQ(Is28() ? image.DeviceName28 : image.DeviceName16, "Café Bass €");
     EXPECT_TRUE(ui::PromptService::instance().history().empty());
+}
+
+TEST_P(NameBoxRefusalTest, TheEditorAfterARefusalIsSaved)
+{
+    Is28() ? SetDefaultNames28(image) : SetDefaultNames16(image);
+    const auto editor = OpenEditor();
+    BringText(editor->Box(GroupAux, 0), TextWay::PasteKey, QString::fromUtf8("Вокал"));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ui::PromptService::instance().history().size(), 1u);
+    editor->Box(GroupAux, 1)->setText(QString::fromUtf8("Café"));
+    editor->Box(GroupAux, 2)->setText(QString::fromUtf8("Bass €"));
+    editor->Timer1_Timer();
+    EXPECT_TRUE(SaveScreenshot(editor.get(), ScreenshotPath(QStringLiteral("names_refused_%1").arg(GetParam()))));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFamilies, NameBoxRefusalTest, testing::Values(16, 28));
