@@ -6,19 +6,18 @@
 #include "platform/ui/PromptService.h"
 #include "platform/ui/ShapeSwitch.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/UpDownArrows.h"
 #include "setup/DevicePresets.h"
+#include "setup/NameBoxGuard.h"
 #include "setup/SetupContext.h"
 #include "setup/WaitCursor.h"
 #include "state/DeviceImage.h"
 #include "state/NameTables.h"
-#include "state/Windows1252.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
-#include <QSpinBox>
 
 namespace qz {
 
@@ -34,11 +33,6 @@ constexpr double kMargin = 240.0;
 constexpr double kButtonTop = 2540.0;
 // An entry reads "0n: name"; the name starts at its fifth character.
 constexpr int kEntryNameStart = 4;
-
-bool HasSingleByteForm(QChar ch)
-{
-    return ch == QLatin1Char('?') || Utf8ToWindows1252(QString(ch).toStdString()) != "?";
-}
 
 }  // namespace
 
@@ -60,14 +54,13 @@ void FrmStore::BuildControls()
 
     labelText1_ = new QLabel(QStringLiteral("Edit Name"), this);
     text1_ = new QLineEdit(QString(16, QLatin1Char('W')), this);
-    text1_->installEventFilter(this);
-    connect(text1_, &QLineEdit::textChanged, this, &FrmStore::Text1Change);
+    GuardNameBox(*text1_, ctx_.Connect.ProgramTitle);
 
     labelPos_ = new QLabel(QStringLiteral("Position"), this);
     labelPos1_ = new QLabel(QStringLiteral("1"), this);
-    upDownPos_ = new QSpinBox(this);
+    upDownPos_ = new ui::UpDownArrows(this);
     upDownPos_->setRange(0, kPresetCount - 1);
-    connect(upDownPos_, &QSpinBox::valueChanged, this, &FrmStore::UpDownPosChange);
+    connect(upDownPos_, &ui::UpDownArrows::valueChanged, this, &FrmStore::UpDownPosChange);
 
     label2_ = new QLabel(QStringLiteral("Please wait: reading preset........."), this);
     progressBar1_ = new QProgressBar(this);
@@ -94,8 +87,8 @@ void FrmStore::PlaceControls()
     } else {
         ui::SetTwipsGeometry(list1_, {kMargin, 420, 2600, kListHeight});
         ui::SetTwipsGeometry(labelPos_, {3100, 420, 1200, 280});
-        ui::SetTwipsGeometry(labelPos1_, {3100, 760, 600, 340});
-        ui::SetTwipsGeometry(upDownPos_, {3700, 760, 700, 340});
+        ui::SetTwipsGeometry(labelPos1_, {3100, 760, 300, 340});
+        ui::SetTwipsGeometry(upDownPos_, {3400, 760, 300, 340});
         ui::SetTwipsGeometry(labelText1_, {kMargin, 2040, 1200, 280});
         ui::SetTwipsGeometry(text1_, {1440, 2000, 2960, 340});
         ui::ResizeTwips(this, 4400 + kMargin, kButtonTop + 340 + kMargin);
@@ -170,34 +163,6 @@ void FrmStore::UpDownPosChange()
     const ScopedFlag guard(setting);
     list1_->setCurrentRow(upDownPos_->value());
     labelPos1_->setText(QString::number(upDownPos_->value() + 1));
-}
-
-void FrmStore::RefuseWideCharacter()
-{
-    PromptService::instance().tell(
-        QStringLiteral("Please use the following symbols: 0 - 9\uFF0CA - Z\uFF0Ca - z\uFF0C< >\uFF0C()\uFF0C-_+=... ASCII Chars"),
-        QString::fromStdString(ctx_.Connect.ProgramTitle), PromptIcon::Information);
-    text1_->clear();
-}
-
-void FrmStore::Text1Change()
-{
-    const QString text = text1_->text();
-    if (!text.isEmpty() && !HasSingleByteForm(text.front()))
-        RefuseWideCharacter();
-}
-
-bool FrmStore::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == text1_ && event->type() == QEvent::KeyPress) {
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
-        for (QChar ch : typed)
-            if (!HasSingleByteForm(ch)) {
-                RefuseWideCharacter();
-                return true;
-            }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void FrmStore::RunStoreRecall(int index)

@@ -9,10 +9,10 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QProgressBar;
-class QSpinBox;
 
 namespace qz::ui {
 class ShapeSwitch;
+class UpDownArrows;
 }
 
 namespace qz {
@@ -30,25 +30,20 @@ public:
     void List1Click(int index);
     void List1DblClick(int index);
     void UpDownPosChange();
-    // A name box text that starts with a character without a single-byte form is refused.
-    void Text1Change();
 
     bool RecallMode() const { return recallMode_; }
     QListWidget* List1() const { return list1_; }
     QLineEdit* Text1() const { return text1_; }
-    QSpinBox* UpDownPos() const { return upDownPos_; }
+    // Arrows only: the position shows once, in LabelPos1, numbered as the list numbers it.
+    ui::UpDownArrows* UpDownPos() const { return upDownPos_; }
     QLabel* LabelPos1() const { return labelPos1_; }
     QLabel* Label2() const { return label2_; }
     ui::ShapeSwitch* LabelBtnCursor(int index) const { return buttons_.at(static_cast<std::size_t>(index)); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
     void PlaceControls();
     void Form_Load();
-    void RefuseWideCharacter();
     void ShowPosition(int index);
 
     SetupContext& ctx_;
@@ -56,7 +51,7 @@ private:
     QListWidget* list1_ = nullptr;
     QLineEdit* text1_ = nullptr;
     QLabel* labelText1_ = nullptr;
-    QSpinBox* upDownPos_ = nullptr;
+    ui::UpDownArrows* upDownPos_ = nullptr;
     QLabel* labelPos1_ = nullptr;
     QLabel* labelPos_ = nullptr;
     QLabel* label2_ = nullptr;

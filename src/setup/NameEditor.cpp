@@ -5,6 +5,7 @@
 #include "link/connect/NameEdits.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/ShapeSwitch.h"
+#include "setup/NameBoxGuard.h"
 #include "setup/SetupContext.h"
 #include "state/DeviceImage.h"
 #include "state/NameTables.h"
@@ -84,6 +85,7 @@ void NameEditor::BuildGroups()
                                 row, column);
             auto* edit = new QLineEdit(box);
             edit->setMaxLength(look.maxLength);
+            GuardNameBox(*edit, ctx_.Connect.ProgramTitle);
             edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('W')) * look.maxLength / 2 + 24);
             grid->addWidget(edit, row, column + 1);
             boxes_[static_cast<std::size_t>(g)].push_back(edit);

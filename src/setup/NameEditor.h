@@ -2,6 +2,7 @@
 // The modal name editor of the selected device: input, aux, effect, device and DCA names in
 // five groups, each with Update (store, send the whole field, show) and Cancel (reload the
 // boxes). The Update frame of a group whose boxes differ from the names blinks once a second.
+// Every box takes only names the mixer stores, as the preset dialog's name box does.
 // FrmLabels and FrmLabels28 are its two family forms.
 
 #include "state/MixerFamily.h"

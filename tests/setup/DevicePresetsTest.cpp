@@ -2,14 +2,16 @@
 
 #include "SetupFixture.h"
 
+#include "platform/ui/UpDownArrows.h"
 #include "setup/FrmStore.h"
 #include "state/StatePacking.h"
+#include "ui/TextArrival.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <cstring>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSpinBox>
 
 namespace qz::test {
 namespace {
@@ -184,6 +186,37 @@ TEST_P(DevicePresetsTest, AGarbledRecallAnswerStillReadsTheRecalledSettings)
     EXPECT_EQ(screens.caption, "QZ Test - P02:Band");
     EXPECT_FALSE(Prompted(QStringLiteral("Preset empty")));
     EXPECT_FALSE(Prompted(QStringLiteral("Connection lost.")));
+}
+
+TEST_P(DevicePresetsTest, AForeignNameIsRefusedByEveryWayAndAWindows1252NameIsStoredAsItsBytes)
+{
+    ConnectMixer(Family());
+    ctx.PresetRecallMode = 0;
+    FrmStore dialog(ctx);
+    // Shown, so that a drop lands.
+    dialog.setAttribute(Qt::WA_DontShowOnScreen);
+    dialog.show();
+    QLineEdit* name = dialog.Text1();
+    // The first starts with characters the mixer stores: the whole text is refused all the same.
+    for (TextWay way : kTextWays)
+        for (const char* text : {"Live Вокал", "ボーカル"}) {
+            SCOPED_TRACE(std::string(TextWayName(way)) + ": " + text);
+            name->setText(QStringLiteral("Live"));
+            ui::PromptService::instance().clearHistory();
+            BringText(name, way, QString::fromUtf8(text));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(name->text(), QString());
+            EXPECT_EQ(PromptTexts(), std::vector<QString>{kNameRefusal});
+        }
+    EXPECT_EQ(sim->CountOf(qzsim::LogEntry::Kind::Frame), 0);
+
+    name->clear();
+    BringText(name, TextWay::Typed, QString::fromUtf8("Bass €"));
+    dialog.List1Click(2);
+    dialog.RunStoreRecall(0);
+    EXPECT_EQ(sim->ReadMemory(PresetNameAddress(Family(), 2), 16),
+              (std::vector<uint8_t>{'B', 'a', 's', 's', ' ', 0x80, ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '}));
+    EXPECT_EQ(image.PresetNames[0].Stored[2], "Bass €");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFamilies, DevicePresetsTest, testing::Values(16, 28));

@@ -87,6 +87,10 @@ public:
 
 inline constexpr const char* kMixerHost = "127.0.0.2";
 
+// The message of a name box refusing a character the mixer cannot store.
+inline const QString kNameRefusal = QStringLiteral(
+    "Please use the following symbols: 0 - 9\uFF0CA - Z\uFF0Ca - z\uFF0C< >\uFF0C()\uFF0C-_+=... ASCII Chars");
+
 class SetupTest : public testing::Test {
 protected:
     void SetUp() override

@@ -1,0 +1,58 @@
+#include "platform/ui/Windows1252Guard.h"
+
+#include "platform/ui/Windows1252Validator.h"
+
+#include <QLineEdit>
+#include <QTimer>
+#include <utility>
+
+namespace qz::ui {
+
+namespace {
+
+// The box asks its validator before it takes an edit and undoes one found invalid; the refusal
+// is told after the box's event, once for all the refused edits of that event.
+class RefusingValidator : public Windows1252Validator {
+public:
+    RefusingValidator(QLineEdit& box, std::function<void()> refused)
+        : Windows1252Validator(&box), refused_(std::move(refused))
+    {
+        connect(&box, &QLineEdit::textChanged, this, [this](const QString& text) {
+            if (IsWindows1252Text(text))
+                return;
+            pending_ = false;
+            refused_();
+        });
+    }
+
+    State validate(QString& input, int& pos) const override
+    {
+        const State state = Windows1252Validator::validate(input, pos);
+        if (state == Invalid && !pending_) {
+            pending_ = true;
+            QTimer::singleShot(0, this, [this] { TellRefusal(); });
+        }
+        return state;
+    }
+
+private:
+    void TellRefusal() const
+    {
+        if (!pending_)
+            return;
+        pending_ = false;
+        refused_();
+    }
+
+    std::function<void()> refused_;
+    mutable bool pending_ = false;
+};
+
+} // namespace
+
+void GuardWindows1252(QLineEdit& box, std::function<void()> refused)
+{
+    box.setValidator(new RefusingValidator(box, std::move(refused)));
+}
+
+} // namespace qz::ui
