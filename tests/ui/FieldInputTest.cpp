@@ -118,17 +118,23 @@ TEST(FieldInput, AReadOnlyBoxTakesNoText)
     }
 }
 
-// An input method's composing text is not judged, only what it commits.
+// An input method's composing text is shown unjudged, only what it commits is judged; the commit
+// ends the composing as it does in any box.
 TEST(FieldInput, AnInputMethodComposesUnjudgedAndItsCommitIsJudged)
 {
     ScopedPromptAnswers answers(AnswerOk);
     PromptService::instance().clearHistory();
+    const auto caretX = [](const ValueField& field) {
+        return field.textBox()->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    };
     ValueField field;
     field.setText(QStringLiteral("1"));
     field.textBox()->end(false);
-    QInputMethodEvent composing(QStringLiteral("x"), {});
+    const int caretBefore = caretX(field);
+    QInputMethodEvent composing(QStringLiteral("xyz"), {});
     QApplication::sendEvent(field.textBox(), &composing);
     EXPECT_EQ(field.text(), "1");
+    EXPECT_GT(caretX(field), caretBefore); // the caret stands after the composing text
     EXPECT_TRUE(PromptService::instance().history().empty());
 
     QInputMethodEvent fullWidth(QString(), {});
@@ -136,6 +142,10 @@ TEST(FieldInput, AnInputMethodComposesUnjudgedAndItsCommitIsJudged)
     QApplication::sendEvent(field.textBox(), &fullWidth);
     EXPECT_EQ(field.text(), "1?");
     EXPECT_EQ(PromptService::instance().history().size(), 1u);
+    ValueField shown;
+    shown.setText(QStringLiteral("1?"));
+    shown.textBox()->end(false);
+    EXPECT_EQ(caretX(field), caretX(shown)); // nothing composed is left
 
     QInputMethodEvent digit(QString(), {});
     digit.setCommitString(QStringLiteral("2"));
