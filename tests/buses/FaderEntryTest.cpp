@@ -7,6 +7,7 @@
 #include "screens/buses/FrmBusGroup.h"
 #include "screens/buses/MainOutConsole.h"
 #include "screens/buses/ReturnConsole.h"
+#include "ui/TextRoutes.h"
 #include "ui/WidgetEvents.h"
 
 #include <QClipboard>
@@ -165,4 +166,30 @@ TEST(FaderEntry, ScreenEventsReachTheCommit)
     qz::test::PressShortcut(box, QKeySequence::Paste);
     EXPECT_EQ(box->text(), QStringLiteral("?"));
     EXPECT_EQ(qz::ui::PromptService::instance().history().size(), 1u);
+}
+
+// A bus fader's box judges every text that reaches it as the strips' boxes do: a pasted cell
+// with its line end is applied alone, a refused one changes nothing.
+TEST(FaderEntry, EveryRouteIntoTheBoxIsJudgedAsAPaste)
+{
+    const ScopedPromptAnswers answers = AnswerOk();
+    auto& prompts = qz::ui::PromptService::instance();
+    FakeBusHost host;
+    FrmBusGroup screen(host);
+    screen.Form_Load();
+    QLineEdit* box = screen.Fader(2).box;
+    for (const auto& route : qz::test::kTextRoutes) {
+        SCOPED_TRACE(route.name);
+        host.Clear();
+        prompts.clearHistory();
+        box->setText(QStringLiteral("10"));
+        qz::test::BringText(box, route.route, QStringLiteral("-5\r\n"));
+        EXPECT_EQ(host.sent, (std::vector<Sent>{Cmd(1, 28, 106, 2)}));
+        EXPECT_EQ(box->text(), QStringLiteral("-5"));
+        box->setText(QStringLiteral("10"));
+        qz::test::BringText(box, route.route, QStringLiteral("1\b2\n"));
+        EXPECT_EQ(box->text(), QStringLiteral("10?"));
+        EXPECT_EQ(host.sent.size(), 1u);
+        EXPECT_EQ(prompts.history().size(), 1u);
+    }
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/ShapeSwitch.h"
 #include "platform/ui/ValueField.h"
 #include "screens/effects/EfxEditorTables.h"
+#include "ui/TextRoutes.h"
 #include "ui/WidgetEvents.h"
 
 #include <QComboBox>
@@ -101,6 +102,41 @@ TEST_F(EfxEditorRig, RefusedKeysAndTextsStoreNothing)
     ASSERT_EQ(prompts.history().size(), 3u);
     EXPECT_EQ(prompts.history()[2].text, "  Incorrect Q value");
     EXPECT_EQ(RecordBytes(), before);
+}
+
+// A "-2" that reaches the EQ Q field by any way is refused as its paste is (the field takes no
+// "-"), and the Enter after it applies the Q the box showed, never the Q 0.3 of "-2".
+TEST_F(EfxEditorRig, EveryRouteIntoTheEqQFieldIsRefusedAsItsPasteIs)
+{
+    auto& prompts = qz::ui::PromptService::instance();
+    for (int family : {0, 1}) {
+        for (const auto& route : qz::test::kTextRoutes) {
+            SCOPED_TRACE(testing::Message() << "family " << family << ", " << route.name);
+            editor.reset();
+            SelectFamily(family);
+            if (family == 1)
+                Record28().Efx1EqQ(0, 0) = Record28().Efx1EqQ(1, 0) = 11;
+            else
+                Record16().Efx1EqQ[0] = 11;
+            const auto storedQ = [&] {
+                return family == 1 ? Record28().Efx1EqQ(0, 0) : Record16().Efx1EqQ[0];
+            };
+            QLineEdit* box = Editor().EqQField(0)->textBox();
+            ASSERT_EQ(box->text(), "1.4");
+            const Bytes before = RecordBytes();
+            prompts.clearHistory();
+            box->end(false);
+
+            qz::test::BringText(box, route.route, QStringLiteral("-2"));
+            ASSERT_EQ(prompts.history().size(), 1u);
+            EXPECT_EQ(prompts.history()[0].text, "  Incorrect Q value");
+            EXPECT_EQ(box->text(), "1.4 ");
+            EXPECT_EQ(RecordBytes(), before);
+            PressEnter(box);
+            EXPECT_EQ(storedQ(), 11);
+            EXPECT_EQ(prompts.history().size(), 1u);
+        }
+    }
 }
 
 TEST_F(EfxEditorRig, TypedEqValuesAndFrequencies)

@@ -11,6 +11,7 @@
 #include "screens/strips/FrmInputMix28.h"
 #include "screens/strips/InputStripWidget.h"
 #include "support/Screenshot.h"
+#include "ui/TextRoutes.h"
 #include "ui/WidgetEvents.h"
 
 #include <QClipboard>
@@ -394,6 +395,66 @@ TEST(StripScreens, EditingShortcutsAndPastesInTheLevelBox)
     EXPECT_TRUE(host.sent.empty());
     // No context menu offers a paste past that judgement.
     EXPECT_EQ(box->contextMenuPolicy(), Qt::NoContextMenu);
+}
+
+// Every way a text reaches a level box is judged as a paste: over a half-typed "10", a pasted
+// cell "-5" with its line end sets -5 dB (code 106), never the box's old text (+10 dB, code 181);
+// a refused text gets the refusal and nothing of it goes in.
+template <typename Screen>
+void EveryRouteIntoTheLevelBoxIsJudgedAsAPaste()
+{
+    qz::ui::ScopedPromptAnswers answers([](const qz::ui::PromptRecord&) { return qz::ui::PromptAnswer::Ok; });
+    auto& prompts = qz::ui::PromptService::instance();
+    const struct {
+        const char* brought;
+        const char* textAfter;
+        int sentCode; // -1: nothing sent
+        size_t warnings;
+    } cases[] = {
+        {"-5\r\n", "-5", 106, 0},   {"-5\n", "-5", 106, 0},   {"+12\r", "12", 191, 0}, {"7", "107", -1, 0},
+        {"abc\r\n", "10?", -1, 1}, {"1\b2\n", "10?", -1, 1}, {"-5\r\n7", "10?", -1, 1}, {"\x16-5", "10?", -1, 1},
+        {"\r\n", "?", -1, 1},      {"-\n", "-?", -1, 1},
+    };
+    FakeStripHost host;
+    Screen screen(host);
+    screen.Form_Load();
+    QLineEdit* box = screen.Strip(1)->LevelBox();
+    for (const auto& route : qz::test::kTextRoutes) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << route.name << " " << testing::PrintToString(c.brought));
+            prompts.clearHistory();
+            host.sent.clear();
+            box->setText(QStringLiteral("10"));
+            qz::test::BringText(box, route.route, QString::fromLatin1(c.brought));
+            EXPECT_EQ(box->text(), QString::fromLatin1(c.textAfter));
+            if (c.sentCode < 0) {
+                EXPECT_TRUE(host.sent.empty());
+            } else {
+                ASSERT_EQ(host.sent.size(), 1u);
+                EXPECT_EQ(host.sent[0].args[1], c.sentCode);
+            }
+            EXPECT_EQ(prompts.history().size(), c.warnings);
+        }
+        // While the program sets controls a text the box takes goes in and nothing applies; a
+        // refused one goes in not at all, without a word.
+        host.controlsBeingSet = true;
+        prompts.clearHistory();
+        host.sent.clear();
+        box->setText(QStringLiteral("10"));
+        qz::test::BringText(box, route.route, QStringLiteral("-5\n"));
+        EXPECT_EQ(box->text(), QStringLiteral("-5"));
+        qz::test::BringText(box, route.route, QStringLiteral("1\b2"));
+        EXPECT_EQ(box->text(), QStringLiteral("-5"));
+        EXPECT_TRUE(host.sent.empty());
+        EXPECT_TRUE(prompts.history().empty());
+        host.controlsBeingSet = false;
+    }
+}
+
+TEST(StripScreens, EveryRouteIntoTheLevelBoxIsJudgedAsAPaste)
+{
+    EveryRouteIntoTheLevelBoxIsJudgedAsAPaste<FrmInputMix>();
+    EveryRouteIntoTheLevelBoxIsJudgedAsAPaste<FrmInputMix28>();
 }
 
 TEST(StripScreens, ScrollButtonsMoveTheStripFrame)

@@ -1,3 +1,4 @@
+#include "platform/ui/FieldInput.h"
 #include "platform/ui/FieldKeys.h"
 #include "platform/ui/NearestStep.h"
 #include "platform/ui/NumberText.h"
@@ -168,6 +169,8 @@ TEST(FieldKeys, EditingShortcutsAreNotJudgedAndAPasteBringsItsText)
     }
 }
 
+// A paste is judged character by character; one line end at its end is its Enter, any other
+// control character refuses it whole.
 TEST(FieldKeys, APasteIsJudgedCharacterByCharacter)
 {
     const struct {
@@ -175,15 +178,24 @@ TEST(FieldKeys, APasteIsJudgedCharacterByCharacter)
         const char* pasted;
         const char* accepted;
         int refused;
+        bool enter;
     } cases[] = {
-        {KeySet::A, "-12,5", "-12.5", -1}, {KeySet::B, "0.7", "0.7", -1},  {KeySet::C, "2000", "2000", -1},
-        {KeySet::A, "12a", "", 'a'},       {KeySet::B, "+3", "", '+'},     {KeySet::C, "1.5", "", '.'},
-        {KeySet::A, "12\n", "", '\n'},    {KeySet::A, "1\x16", "", 22},   {KeySet::A, "", "", -1},
+        {KeySet::A, "-12,5", "-12.5", -1, false}, {KeySet::B, "0.7", "0.7", -1, false},
+        {KeySet::C, "2000", "2000", -1, false},   {KeySet::A, "12a", "", 'a', false},
+        {KeySet::B, "+3", "", '+', false},        {KeySet::C, "1.5", "", '.', false},
+        {KeySet::A, "", "", -1, false},           {KeySet::A, "-5\r\n", "-5", -1, true},
+        {KeySet::A, "-5\n", "-5", -1, true},      {KeySet::A, "-5\r", "-5", -1, true},
+        {KeySet::C, "\r\n", "", -1, true},       {KeySet::B, "1,5\n", "1.5", -1, true},
+        {KeySet::A, "abc\r\n", "", 'a', false},  {KeySet::B, "-2\n", "", '-', false},
+        {KeySet::A, "12\n\n", "", '\n', false},  {KeySet::A, "1\r\n2", "", '\r', false},
+        {KeySet::A, "1\b2", "", 8, false},        {KeySet::A, "1\x16", "", 22, false},
+        {KeySet::A, "1\t", "", '\t', false},
     };
     for (const auto& c : cases) {
         const PastedText judged = JudgePaste(c.set, QString::fromLatin1(c.pasted));
         EXPECT_EQ(judged.accepted, QString::fromLatin1(c.accepted)) << c.pasted;
         EXPECT_EQ(judged.refusedCode, c.refused) << c.pasted;
+        EXPECT_EQ(judged.enter, c.enter) << c.pasted;
     }
 }
 

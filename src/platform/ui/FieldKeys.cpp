@@ -1,7 +1,5 @@
 #include "platform/ui/FieldKeys.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QKeyEvent>
 
 namespace qz::ui {
@@ -12,6 +10,15 @@ constexpr int kEnter = 13;
 
 bool IsDigit(int k) { return k >= '0' && k <= '9'; }
 bool IsEditingKey(int k) { return k == 3 || k == 22 || k == 24 || k == 26; }
+bool IsControl(int k) { return k < 32 || k == 127; }
+
+// The length of the line end a text finishes with, 0 without one.
+qsizetype LineEndLength(const QString& text)
+{
+    if (text.endsWith(QLatin1String("\r\n")))
+        return 2;
+    return text.endsWith(u'\n') || text.endsWith(u'\r') ? 1 : 0;
+}
 } // namespace
 
 KeyVerdict ClassifyKey(KeySet set, int k)
@@ -52,31 +59,19 @@ int TypedKeyCode(const QKeyEvent& event)
     const char16_t ch = text.at(0).unicode();
     // Other control characters (Escape, Tab, Delete) belong to keys that edit or move; only
     // the ones listed above are judged.
-    if (ch < 32 || ch == 127)
+    if (IsControl(ch))
         return ch == 27 ? 27 : -1;
     return ch;
-}
-
-FieldInput ReadFieldInput(const QKeyEvent& event)
-{
-    for (const QKeySequence::StandardKey editing : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut,
-                                                    QKeySequence::Undo, QKeySequence::Redo})
-        if (event.matches(editing))
-            return {};
-    if (event.matches(QKeySequence::Paste))
-        return {FieldInput::Kind::Paste, -1, QGuiApplication::clipboard()->text()};
-    const int keyCode = TypedKeyCode(event);
-    if (keyCode < 0)
-        return {};
-    return {FieldInput::Kind::Key, keyCode, {}};
 }
 
 PastedText JudgePaste(KeySet set, const QString& text)
 {
     PastedText judged;
-    for (const QChar ch : text) {
+    const qsizetype lineEnd = LineEndLength(text);
+    judged.enter = lineEnd > 0;
+    for (const QChar ch : QStringView(text).chopped(lineEnd)) {
         const int code = ch.unicode();
-        const KeyVerdict verdict = code < 32 || code == 127 ? KeyVerdict::Reject : ClassifyKey(set, code);
+        const KeyVerdict verdict = IsControl(code) ? KeyVerdict::Reject : ClassifyKey(set, code);
         if (verdict == KeyVerdict::Pass) {
             judged.accepted += ch;
         } else if (verdict == KeyVerdict::TypePoint) {
@@ -84,6 +79,7 @@ PastedText JudgePaste(KeySet set, const QString& text)
         } else {
             judged.refusedCode = code;
             judged.accepted.clear();
+            judged.enter = false;
             return judged;
         }
     }

@@ -2,8 +2,9 @@
 // The key table of the number fields. Keys are judged by the character code they type (digits,
 // signs, Backspace 8, Enter 13, the control codes 3, 22, 24, 26 of Ctrl+C, V, X, Z); keys that
 // type nothing (arrows, Home, Delete, Tab, ...) are not judged and edit as usual, and so are the
-// editing shortcuts of every text field (select all, copy, cut, undo, redo). A paste is judged by
-// the characters it would put in, each as if it were typed.
+// editing shortcuts of every text field (select all, copy, cut, undo, redo). A text brought whole
+// (pasted, dropped, committed by an input method) is judged by the characters it would put in,
+// each as if it were typed, and a line end at its end as its Enter.
 
 #include <QString>
 
@@ -26,25 +27,16 @@ KeyVerdict ClassifyKey(KeySet set, int keyCode);
 // The character code a key press types, or -1 for a key that types no character.
 int TypedKeyCode(const QKeyEvent& event);
 
-// What a key press brings to a number field.
-struct FieldInput {
-    enum class Kind {
-        None,  // a key that types nothing, or an editing shortcut: the box edits as usual
-        Key,   // a typed character: `keyCode`
-        Paste, // the paste shortcut: the clipboard's text, `pasted`
-    };
-    Kind kind = Kind::None;
-    int keyCode = -1;
-    QString pasted;
-};
-FieldInput ReadFieldInput(const QKeyEvent& event);
-
-// A pasted text judged against a key set, character by character: `accepted` is the text that
-// goes in ("," and "." as "."), unless the field refuses a character (a line break or another
-// control character among them): `refusedCode` is then the first one's code, else -1.
+// A pasted text judged against a key set. One line end at its end ("\r\n", "\n" or "\r", as a
+// spreadsheet cell brings) is its Enter: `enter` is then set and the text before it is judged.
+// That text is judged character by character, each as if typed, except that every control
+// character among it is refused (a Backspace or a line break inside included): `accepted` is the
+// text that goes in ("," and "." as "."), unless a character is refused: `refusedCode` is then
+// the first one's code, else -1, and nothing goes in.
 struct PastedText {
     QString accepted;
     int refusedCode = -1;
+    bool enter = false;
 };
 PastedText JudgePaste(KeySet set, const QString& text);
 

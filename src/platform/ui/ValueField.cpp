@@ -1,5 +1,6 @@
 #include "platform/ui/ValueField.h"
 
+#include "platform/ui/FieldInput.h"
 #include "platform/ui/KitStyle.h"
 #include "platform/ui/NearestStep.h"
 #include "platform/ui/NumberText.h"
@@ -131,18 +132,23 @@ bool ValueField::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != textBox_)
         return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::KeyPress: return handleKey(static_cast<QKeyEvent*>(event));
+    followDrag(*event);
+    return takeInput(*event);
+}
+
+void ValueField::followDrag(const QEvent& event)
+{
+    switch (event.type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         if (dragEnabled_) {
             dragActive_ = true;
-            dragY_ = PixelsToTwips(static_cast<QMouseEvent*>(event)->position().y());
+            dragY_ = PixelsToTwips(static_cast<const QMouseEvent&>(event).position().y());
         }
         break;
     case QEvent::MouseMove:
         if (dragActive_)
-            dragStep(PixelsToTwips(static_cast<QMouseEvent*>(event)->position().y()));
+            dragStep(PixelsToTwips(static_cast<const QMouseEvent&>(event).position().y()));
         break;
     case QEvent::MouseButtonRelease:
         if (dragActive_) {
@@ -152,7 +158,6 @@ bool ValueField::eventFilter(QObject* watched, QEvent* event)
         break;
     default: break;
     }
-    return false;
 }
 
 void ValueField::dragStep(double y)
@@ -206,9 +211,9 @@ void ValueField::dragTextStep(double d)
     emit textApplied(Gesture::Drag);
 }
 
-bool ValueField::handleKey(QKeyEvent* event)
+bool ValueField::takeInput(QEvent& event)
 {
-    const FieldInput input = ReadFieldInput(*event);
+    const FieldInput input = TakeFieldInput(*textBox_, event);
     switch (input.kind) {
     case FieldInput::Kind::None: return false;
     case FieldInput::Kind::Paste: pasteText(input.pasted); return true;
@@ -221,7 +226,7 @@ bool ValueField::handleKey(QKeyEvent* event)
         if (typedEntryEnabled_)
             applyTypedText();
         return true;
-    case KeyVerdict::Reject: rejectKey(event->text()); return true;
+    case KeyVerdict::Reject: rejectKey(static_cast<const QKeyEvent&>(event).text()); return true;
     }
     return false;
 }
@@ -229,10 +234,10 @@ bool ValueField::handleKey(QKeyEvent* event)
 void ValueField::pasteText(const QString& text)
 {
     const PastedText judged = JudgePaste(keys_, text);
-    if (judged.refusedCode < 0)
-        textBox_->insert(judged.accepted);
-    else
+    if (judged.refusedCode >= 0)
         rejectKey(text);
+    else if (PutPaste(*textBox_, judged) && typedEntryEnabled_)
+        applyTypedText();
 }
 
 void ValueField::applyTypedText()
@@ -286,7 +291,7 @@ void ValueField::rejectKey(const QString& typed)
     PromptService::instance().tell(errorText_, QStringLiteral("Warning"), PromptIcon::Warning, this);
     if (replacementKey_)
         textBox_->insert(QString(*replacementKey_));
-    else if (!typed.isEmpty() && typed.at(0).isPrint())
+    else if (!typed.isEmpty() && std::all_of(typed.begin(), typed.end(), [](QChar ch) { return ch.isPrint(); }))
         textBox_->insert(typed);
 }
 

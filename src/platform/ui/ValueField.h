@@ -7,8 +7,11 @@
 // snapped to the nearest step, ties to the lower step). Keys are filtered by the field's key
 // set; a rejected key, or Enter on a text that is no number, shows the warning box and then
 // types the field's replacement key ("?" unless set otherwise). The editing shortcuts work as
-// in any text field; a paste goes in when the key set takes each of its characters and is
-// otherwise refused as a rejected key is (the field without a replacement key then pastes it).
+// in any text field. A paste, a drop, a middle-click paste of the selection and an input
+// method's commit go in when the key set takes each of their characters and are otherwise
+// refused as a rejected key is (the field without a replacement key then types the refused text,
+// unless it holds a control character); one that ends in a line end becomes the box's text and
+// its Enter follows.
 //
 // Every user change is reported once through userChanged(); setting the code or the text from
 // the program reports nothing. The field never writes its own text after a change: the owner's
@@ -101,7 +104,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool handleKey(QKeyEvent* event);
+    void followDrag(const QEvent& event);
+    bool takeInput(QEvent& event);
     void pasteText(const QString& text);
     void applyTypedText();
     void rejectKey(const QString& typed);

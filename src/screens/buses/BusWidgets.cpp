@@ -11,7 +11,7 @@
 #include "screens/buses/BusConsole.h"
 #include "screens/strips/LevelBoxKeys.h"
 
-#include <QKeyEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -212,10 +212,10 @@ bool FaderScreen::eventFilter(QObject* watched, QEvent* event)
         std::find(guarded_.begin(), guarded_.end(), watched) != guarded_.end())
         return true;
     for (const Wired& w : wired_) {
-        if (event->type() != QEvent::KeyPress || watched != w.fader->box)
+        if (watched != w.fader->box)
             continue;
         QLineEdit* box = w.fader->box;
-        const bool taken = strips::TypeIntoLevelBox(*box, *static_cast<QKeyEvent*>(event), [&](int keyCode) {
+        const bool taken = strips::TypeIntoLevelBox(*box, *event, [&](int keyCode) {
             return console_->FaderKeyPress(w.index, keyCode, box->text());
         });
         if (taken)

@@ -5,7 +5,7 @@
 #include "screens/strips/InputStripWidget.h"
 #include "screens/strips/LevelBoxKeys.h"
 
-#include <QKeyEvent>
+#include <QEvent>
 #include <QLineEdit>
 
 namespace qz::strips {
@@ -75,13 +75,11 @@ bool InputStripScreen::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonDblClick && qobject_cast<ui::TravelKnob*>(watched) != nullptr &&
         !console_.DoubleClickAllowed())
         return true;
-    if (event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
     for (InputStripWidget* strip : strips_) {
         if (watched != strip->LevelBox())
             continue;
         QLineEdit* box = strip->LevelBox();
-        const bool taken = TypeIntoLevelBox(*box, *static_cast<QKeyEvent*>(event), [&](int keyCode) {
+        const bool taken = TypeIntoLevelBox(*box, *event, [&](int keyCode) {
             return console_.LevelKeyPress(strip->Channel(), keyCode, box->text());
         });
         if (taken)
