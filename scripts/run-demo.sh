@@ -26,4 +26,10 @@ fi
 # The program keeps its files (device list, presets, strip order) in the folder it starts in.
 mkdir -p "$root/build/demo/run"
 cd "$root/build/demo/run"
+# The factory preset DEF loads while no mixer is connected: the simulated mixers' own, put in
+# unless the folder holds one (an empty file, as earlier versions left behind, holds none).
+if [ -x "$bin/qzsim" ]; then
+  [ -s FactoryPreset.ini ] || "$bin/qzsim" --write-factory FactoryPreset.ini --family 16
+  [ -s FactoryPreset28.ini ] || "$bin/qzsim" --write-factory FactoryPreset28.ini --family 28
+fi
 "$bin/qzconsole" "$@"

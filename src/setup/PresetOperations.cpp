@@ -185,8 +185,9 @@ void StoreClick(SetupContext& ctx, QWidget* parent)
 void SavePresetToPC(SetupContext& ctx, QWidget* parent)
 {
     const QString filter = Is28(ctx) ? QStringLiteral("file program(*.Q28)") : QStringLiteral("file program(*.Q16)");
+    const QString extension = Is28(ctx) ? QStringLiteral("q28") : QStringLiteral("q16");
     const QString file = ui::FileDialogService::instance().choose(
-        {ui::FileDialogMode::Save, PresetFolder(ctx), filter}, parent);
+        {ui::FileDialogMode::Save, PresetFolder(ctx), filter, extension}, parent);
     if (!file.isEmpty())
         SavePresetToFile(ctx, file.toStdString());
 }

@@ -107,10 +107,7 @@ PresetFileStatus LoadFactoryPreset(DeviceImage& image, MixerFamily family, int s
     const std::filesystem::path file = startFolder / (is16 ? kFactoryPresetFile16 : kFactoryPresetFile28);
     const std::size_t size = is16 ? kStateRecord16Size : kStateRecord28Size;
     std::vector<uint8_t> bytes;
-    const FileReadStatus read = ReadFileBytes(file, bytes, size);
-    if (read == FileReadStatus::Missing)
-        EnsureFileExists(file);
-    if (auto status = StatusOfRead(read); status != PresetFileStatus::Ok)
+    if (auto status = StatusOfRead(ReadFileBytes(file, bytes, size)); status != PresetFileStatus::Ok)
         return status;
     if (bytes.size() < size)
         return PresetFileStatus::FormatWrong;

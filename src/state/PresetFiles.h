@@ -43,7 +43,8 @@ PresetFileStatus SavePresetFile16(const std::filesystem::path& file, const State
 PresetFileStatus SavePresetFile28(const std::filesystem::path& file, const StateRecord28& record);
 
 // The family's factory file in startFolder -> the slot's state record and current preset
-// name. A missing file is created empty; a file shorter than the record changes nothing.
+// name. The file is only read: a missing one stays missing, and a file shorter than the
+// record changes nothing.
 PresetFileStatus LoadFactoryPreset(DeviceImage& image, MixerFamily family, int slot,
                                    const std::filesystem::path& startFolder);
 

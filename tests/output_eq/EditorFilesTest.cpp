@@ -8,10 +8,13 @@
 #include "platform/ui/VerticalFader.h"
 #include "state/FileAccess.h"
 #include "support/FifoGuard.h"
+#include "support/FileDialogListing.h"
 
+#include <QFileDialog>
 #include <QTemporaryDir>
 
 #include <cstring>
+#include <set>
 
 class EditorFilesTest : public SimEditorTest, public testing::WithParamInterface<int> {
 protected:
@@ -141,7 +144,7 @@ TEST_P(EditorFilesTest, AFifoLoadsNothingAndAReadOnlyFileIsKept)
     std::vector<qz::ui::PromptRecord> asked;
     const qz::ui::ScopedPromptAnswers answer([&](const qz::ui::PromptRecord& r) {
         asked.push_back(r);
-        return qz::ui::PromptAnswer::Ok;
+        return r.buttons == qz::ui::PromptButtons::YesNo ? qz::ui::PromptAnswer::Yes : qz::ui::PromptAnswer::Ok;
     });
     qz::test::FifoGuard fifo(folder / "fifo.Gmp");
     ASSERT_TRUE(fifo.Made());
@@ -161,15 +164,39 @@ TEST_P(EditorFilesTest, AFifoLoadsNothingAndAReadOnlyFileIsKept)
                                              std::filesystem::perms::others_read);
     Choose(locked);
     Click(editor->ImageSave());
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].text, "Can't save file. Please change file name");
-    EXPECT_EQ(asked[0].title, "Save GEQ");
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].text, "locked.Gmp already exists.\nDo you want to replace it?");
+    EXPECT_EQ(asked[1].text, "Can't save file. Please change file name");
+    EXPECT_EQ(asked[1].title, "Save GEQ");
     std::vector<uint8_t> bytes;
     ASSERT_EQ(qz::ReadFileBytes(locked, bytes, 64), qz::FileReadStatus::Ok);
     EXPECT_EQ(bytes, kept);
     EXPECT_EQ(std::filesystem::status(locked).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
                   std::filesystem::perms::others_read);
+    StopEditor();
+}
+
+// A name typed without ".Gmp" is saved with it, and the load dialog, which starts at the file
+// saved last, lists it.
+TEST_P(EditorFilesTest, ANameTypedWithoutTheExtensionIsSavedAsGmpAndLoadListsIt)
+{
+    StartEditor(GetParam(), Bus::Main);
+    Choose(folder / "mygeq");
+    Click(editor->ImageSave());
+    EXPECT_EQ(std::filesystem::file_size(folder / "mygeq.Gmp"), 32u);
+    EXPECT_FALSE(std::filesystem::exists(folder / "mygeq"));
+
+    std::set<QString> listed;
+    const qz::ui::ScopedFileDialogAnswers load{[&](const qz::ui::FileDialogRequest& request) {
+        const auto dialog = qz::ui::MakeFileDialog(request);
+        listed = qz::test::ListedNames(*dialog, 1);
+        EXPECT_EQ(dialog->selectedFiles(), QStringList{QString::fromStdString((folder / "mygeq.Gmp").string())});
+        return QString();
+    }};
+    Click(editor->ImageLoad());
+    EXPECT_EQ(listed, std::set<QString>{QStringLiteral("mygeq.Gmp")});
+    EXPECT_TRUE(sim->Log().empty());
     StopEditor();
 }
 

@@ -2,13 +2,17 @@
 
 #include "SetupFixture.h"
 
+#include "qzsim/FactoryFile.h"
 #include "setup/PresetOperations.h"
+#include "state/PresetFiles.h"
+#include "state/RecordField.h"
 
 #include <algorithm>
 #include <cstring>
 #include <functional>
 #include <filesystem>
 #include <fstream>
+#include <span>
 
 namespace qz::test {
 namespace {
@@ -129,6 +133,42 @@ TEST_F(PresetButtonsTest, AGarbledFactoryRecallAnswerStillReadsTheMixerBack)
     EXPECT_EQ(FramesOf(16), 8);
     EXPECT_FALSE(Prompted(QStringLiteral("Connection lost.")));
 }
+
+class FactoryDeskTest : public PresetButtonsTest, public testing::WithParamInterface<int> {
+protected:
+    bool Is28() const { return GetParam() == 28; }
+    std::vector<uint8_t> SlotRecord() const
+    {
+        const auto bytes = Is28() ? std::span<const uint8_t>(RecordBytes(image.DeviceState28[0]))
+                                  : std::span<const uint8_t>(RecordBytes(image.DeviceState16[0]));
+        return {bytes.begin(), bytes.end()};
+    }
+};
+
+// The factory file the demo ships gives off line the desk a connected mixer gives after its
+// own factory recall.
+TEST_P(FactoryDeskTest, TheSimulatorsFactoryFileLoadsOffLineTheDeskOfTheMixersFactoryRecall)
+{
+    const auto file = std::filesystem::path(folder.path().toStdString()) /
+                      (Is28() ? kFactoryPresetFile28 : kFactoryPresetFile16);
+    ASSERT_TRUE(qzsim::WriteFactoryFile(QString::fromStdString(file.string()), GetParam()));
+    image.SelectedFamily = Is28() ? MixerFamily::Family28 : MixerFamily::Family16;
+    SetDefaultClick(ctx);
+    const std::vector<uint8_t> offLine = SlotRecord();
+    EXPECT_EQ(image.PresetNames[0].Current, "Default");
+    // Not the all-zero record: no strip is soloed.
+    const std::span<const uint8_t> solo = Is28() ? std::span<const uint8_t>(image.DeviceState28[0].InSoloMask)
+                                                 : std::span<const uint8_t>(image.DeviceState16[0].InSoloMask);
+    EXPECT_TRUE(std::all_of(solo.begin(), solo.end(), [](uint8_t b) { return b == 0xFF; }));
+
+    ConnectMixer(GetParam());
+    sim->WriteMemory(256, std::vector<uint8_t>(64, 0x11));
+    SetDefaultClick(ctx);
+    EXPECT_EQ(FramesOf(23), 1);
+    EXPECT_EQ(SlotRecord(), offLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFamilies, FactoryDeskTest, testing::Values(16, 28));
 
 }  // namespace
 }  // namespace qz::test

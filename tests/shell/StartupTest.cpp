@@ -78,11 +78,13 @@ TEST_F(StartupTest, StartsInEmptyFolderWithEverySlotDefault)
     // The bus panel's status lights the 28-channel family.
     EXPECT_EQ(c.Connect.Bus.SelectorFill[1], kActiveOrange);
     EXPECT_EQ(c.Connect.Bus.SelectorFill[0], kSelectorGrey);
-    // Missing factory files are created empty; the device list is created empty.
-    for (const char* name : {kFactoryPresetFile16, kFactoryPresetFile28, kDeviceListFileName}) {
-        ASSERT_TRUE(std::filesystem::exists(Folder() / name)) << name;
-        EXPECT_EQ(std::filesystem::file_size(Folder() / name), 0u) << name;
+    // Missing factory files stay missing (an empty one would stand in for a factory desk and
+    // load nothing); the device list is created empty.
+    for (const char* name : {kFactoryPresetFile16, kFactoryPresetFile28}) {
+        EXPECT_FALSE(std::filesystem::exists(Folder() / name)) << name;
     }
+    ASSERT_TRUE(std::filesystem::exists(Folder() / kDeviceListFileName));
+    EXPECT_EQ(std::filesystem::file_size(Folder() / kDeviceListFileName), 0u);
     // All-zero records apart from the name.
     const auto& rec = c.Image.DeviceState16[5];
     const auto* bytes = reinterpret_cast<const uint8_t*>(&rec);

@@ -160,9 +160,9 @@ TEST_F(PresetFiles, FactoryFileFillsTheSlotAndNamesTheState)
     EXPECT_EQ(BytesOf(image->DeviceState28[9]), BytesOf(factory));
     EXPECT_EQ(image->PresetNames[9].Current, "Factory");
 
-    // A missing factory file is refused and left behind empty.
+    // A missing factory file is refused and stays missing.
     EXPECT_EQ(LoadFactoryPreset(*image, MixerFamily::Family16, 0, dir.path()), PresetFileStatus::FileNotFound);
-    EXPECT_TRUE(std::filesystem::exists(dir / kFactoryPresetFile16));
+    EXPECT_FALSE(std::filesystem::exists(dir / kFactoryPresetFile16));
 }
 
 }  // namespace

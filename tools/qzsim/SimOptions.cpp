@@ -153,6 +153,8 @@ SimOptions ParseSimOptions(const QStringList& arguments, const QProcessEnvironme
             targets << value;
         } else if (option == QLatin1String("--write-image")) {
             result.writeImage = value;
+        } else if (option == QLatin1String("--write-factory")) {
+            result.writeFactory = value;
         } else if (option == QLatin1String("--image-size")) {
             bool ok = false;
             result.imageSize = value.toInt(&ok);

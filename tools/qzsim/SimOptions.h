@@ -18,6 +18,8 @@
 //   --bootloader          start in firmware-update mode: model code 255, takes a firmware image
 //   --write-image FILE    write a firmware image of --family and --fw to FILE and end
 //   --image-size N        the image's size in bytes (default 65536)
+//   --write-factory FILE  write the factory preset file of --family (its factory mix block in
+//                         the program's record order) to FILE and end
 
 #include "qzsim/SimTypes.h"
 
@@ -34,6 +36,7 @@ struct SimOptions {
     bool demoMeters = true;  // the moving scenes of the meters and the analyser
     QString writeImage;  // when set: write a firmware image there instead of serving
     int imageSize = 65536;
+    QString writeFactory;  // when set: write the family's factory preset file there instead of serving
     QString error;  // empty when the command line was valid
 };
 

@@ -1,6 +1,7 @@
 // qzsim: one simulated QZ mixer on a loopback (or other local) address, for the demo and for
 // trying the program without hardware. Options: see SimOptions.h.
 #include "qzsim/DemoScenes.h"
+#include "qzsim/FactoryFile.h"
 #include "qzsim/FirmwareImage.h"
 #include "qzsim/SimOptions.h"
 #include "qzsim/Simulator.h"
@@ -25,6 +26,13 @@ int main(int argc, char** argv)
         if (!qzsim::WriteFirmwareImage(options.writeImage, options.config.family, options.config.firmware,
                                        static_cast<size_t>(options.imageSize))) {
             err << "qzsim: cannot write " << options.writeImage << "\n";
+            return 1;
+        }
+        return 0;
+    }
+    if (!options.writeFactory.isEmpty()) {
+        if (!qzsim::WriteFactoryFile(options.writeFactory, options.config.family)) {
+            err << "qzsim: cannot write " << options.writeFactory << "\n";
             return 1;
         }
         return 0;

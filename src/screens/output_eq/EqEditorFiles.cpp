@@ -21,7 +21,7 @@ std::filesystem::path ChooseFile(EqEditorHost& host, ui::FileDialogMode mode)
     const std::string& last = host.GeqFileName();
     const std::filesystem::path start = last.empty() ? host.StartFolder() / "PresetGeq" : std::filesystem::path(last);
     const ui::FileDialogRequest request{mode, QString::fromStdString(start.string()),
-                                        QStringLiteral("file program (*.Gmp)")};
+                                        QStringLiteral("file program (*.Gmp)"), QStringLiteral("Gmp")};
     const QString chosen = ui::FileDialogService::instance().choose(request);
     if (chosen.isEmpty())
         return {};
