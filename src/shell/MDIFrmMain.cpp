@@ -39,6 +39,7 @@
 #include "screens/strips/StripMeterPainters.h"
 #include "setup/FrmSetup.h"
 #include "shell/AppContext.h"
+#include "shell/KeyboardStaysOut.h"
 #include "state/DeviceKeys.h"
 #include "state/PresetFiles.h"
 #include "usb/FrmUSB.h"
@@ -102,6 +103,7 @@ void Place(QWidget* screen, double top, double left)
 void SetShown(QWidget* screen, bool shown)
 {
     if (QWidget* f = Frame(screen)) {
+        const KeyboardStaysOut keyboard(f);
         if (screen != f) {
             screen->setVisible(shown);
         }
@@ -483,10 +485,13 @@ void MDIFrmMain::BringFamily1ToFront()
 
 void MDIFrmMain::BringScreenToFront(QWidget* screen)
 {
-    SetShown(screen, true);
-    if (QWidget* f = Frame(screen)) {
-        f->raise();
+    QWidget* f = Frame(screen);
+    if (f == nullptr) {
+        return;
     }
+    const KeyboardStaysOut keyboard(f);
+    SetShown(screen, true);
+    f->raise();
 }
 
 void MDIFrmMain::HideScreen(QWidget* screen) { SetShown(screen, false); }
