@@ -139,35 +139,38 @@ protected:
                qobject_cast<const QAbstractSpinBox*>(focus) != nullptr;
     }
 
-    // The gain box clicked into, then the program's own MIXER press; `elsewhere`: while another
-    // window is active, the main window activated again afterwards.
+    // The gain box clicked into, then a page switch of the program's own (MIXER, as start-up,
+    // a preset load and a family switch press it; FX, a page with boxes); `elsewhere`: while
+    // another window is active, the main window activated again afterwards.
     void SwitchAwayFromAClickedBox(bool elsewhere)
     {
         StartOnLine();
-        Press(buses::kEditInput);
-        QTest::mouseClick(GainBox(), Qt::LeftButton);
-        ASSERT_EQ(QApplication::focusWidget(), GainBox());
-        const std::vector<uint8_t> record = Record();
-        QWidget other;
-        if (elsewhere) {
-            other.show();
-            other.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-        }
+        for (const int page : {buses::kEditFx, buses::kEditMixer}) {
+            SCOPED_TRACE(page == buses::kEditFx ? "FX" : "MIXER");
+            Press(buses::kEditInput);
+            QTest::mouseClick(GainBox(), Qt::LeftButton);
+            ASSERT_EQ(QApplication::focusWidget(), GainBox());
+            const std::vector<uint8_t> record = Record();
+            QWidget other;
+            if (elsewhere) {
+                other.show();
+                other.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+            }
 
-        Ctx().LoadEditButton(FamilyIndex() == 1 ? MixerFamily::Family28 : MixerFamily::Family16,
-                             buses::kEditMixer);
-        if (elsewhere) {
-            other.hide();
-            Main().activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
-        }
-        QCoreApplication::processEvents();
+            Ctx().LoadEditButton(FamilyIndex() == 1 ? MixerFamily::Family28 : MixerFamily::Family16, page);
+            if (elsewhere) {
+                other.hide();
+                Main().activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+            }
+            QCoreApplication::processEvents();
 
-        EXPECT_FALSE(KeyboardInABox()) << "the keyboard is in " << FocusName();
-        Type("20");
-        EXPECT_TRUE(Edits().empty());
-        EXPECT_EQ(Record(), record);
+            EXPECT_FALSE(KeyboardInABox()) << "the keyboard is in " << FocusName();
+            Type("20");
+            EXPECT_EQ(Edits(), std::vector<std::string>{});
+            EXPECT_EQ(Record(), record);
+        }
     }
 
     std::unique_ptr<qzsim::Simulator> sim_;
@@ -231,8 +234,8 @@ TEST_P(PageKeyboardTest, TabLeadsIntoThePagesFirstBox)
     EXPECT_FALSE(Edits().empty());
 }
 
-// A page the program switches away from (a preset load, a family switch: the MIXER page) takes
-// the keyboard from its box along and hands it to no other box.
+// A page the program switches away from takes the keyboard from its box along and hands it to no
+// other box.
 TEST_P(PageKeyboardTest, APageThatGoesTakesTheKeyboardFromItsBox) { SwitchAwayFromAClickedBox(false); }
 
 // The same while another window has the keyboard: the main window, active again, gives it to no box.
