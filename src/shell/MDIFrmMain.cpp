@@ -490,13 +490,10 @@ void MDIFrmMain::BringFamily1ToFront()
 
 void MDIFrmMain::BringScreenToFront(QWidget* screen)
 {
-    QWidget* f = Frame(screen);
-    if (f == nullptr) {
-        return;
-    }
-    const KeyboardStaysOut keyboard(f);
     SetShown(screen, true);
-    f->raise();
+    if (QWidget* f = Frame(screen)) {
+        f->raise();
+    }
 }
 
 void MDIFrmMain::HideScreen(QWidget* screen) { SetShown(screen, false); }
