@@ -15,9 +15,7 @@
 #include "screens/buses/FrmEditButton.h"
 #include "screens/channel/FrmInputPar.h"
 
-#include <QAbstractSpinBox>
 #include <QApplication>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -131,12 +129,16 @@ protected:
         return name;
     }
 
-    // A box: a widget that takes typed text or choices.
-    static bool KeyboardInABox()
+    // The keyboard is in a box, knob, list or any other control of a screen: below the screen
+    // a frame of the workspace holds, not on the frame or the screen itself.
+    static bool KeyboardInAControl()
     {
         const QWidget* focus = QApplication::focusWidget();
-        return qobject_cast<const QLineEdit*>(focus) != nullptr || qobject_cast<const QComboBox*>(focus) != nullptr ||
-               qobject_cast<const QAbstractSpinBox*>(focus) != nullptr;
+        for (const QWidget* w = focus; w != nullptr; w = w->parentWidget()) {
+            if (const auto* frame = qobject_cast<const QMdiSubWindow*>(w))
+                return focus != frame && focus != frame->widget();
+        }
+        return false;
     }
 
     // The gain box clicked into, then a page switch of the program's own (MIXER, as start-up,
@@ -166,7 +168,7 @@ protected:
             }
             QCoreApplication::processEvents();
 
-            EXPECT_FALSE(KeyboardInABox()) << "the keyboard is in " << FocusName();
+            EXPECT_FALSE(KeyboardInAControl()) << "the keyboard is in " << FocusName();
             Type("20");
             EXPECT_EQ(Edits(), std::vector<std::string>{});
             EXPECT_EQ(Record(), record);
@@ -187,7 +189,7 @@ TEST_P(PageKeyboardTest, AfterEveryPairOfPagesTypedDigitsReachNothing)
     for (size_t step = 1; step < walk.size(); ++step) {
         SCOPED_TRACE(std::string(keys[walk[step - 1]].caption) + " then " + keys[walk[step]].caption);
         Press(keys[walk[step]].index);
-        EXPECT_FALSE(KeyboardInABox()) << "the keyboard is in " << FocusName();
+        EXPECT_FALSE(KeyboardInAControl()) << "the keyboard is in " << FocusName();
         Type("20");
         EXPECT_EQ(Edits(), std::vector<std::string>{});
         EXPECT_TRUE(ui::PromptService::instance().history().empty());
@@ -213,9 +215,9 @@ TEST_P(PageKeyboardTest, ABoxClickedIntoTakesTheKeysUntilThePageGoes)
     sim_->ClearLog();
 
     Press(buses::kEditFx);
-    EXPECT_FALSE(KeyboardInABox()) << "the keyboard is in " << FocusName();
+    EXPECT_FALSE(KeyboardInAControl()) << "the keyboard is in " << FocusName();
     Press(buses::kEditInput);
-    EXPECT_FALSE(KeyboardInABox()) << "the keyboard is in " << FocusName();
+    EXPECT_FALSE(KeyboardInAControl()) << "the keyboard is in " << FocusName();
     Type("5");
     EXPECT_TRUE(Edits().empty());
     EXPECT_EQ(Record(), record);
@@ -227,7 +229,7 @@ TEST_P(PageKeyboardTest, TabLeadsIntoThePagesFirstBox)
     StartOnLine();
     Press(buses::kEditMixer);
     Press(buses::kEditInput);
-    ASSERT_FALSE(KeyboardInABox()) << "the keyboard is in " << FocusName();
+    ASSERT_FALSE(KeyboardInAControl()) << "the keyboard is in " << FocusName();
     QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), GainBox()) << "the keyboard is in " << FocusName();
     Type("20");
