@@ -24,8 +24,6 @@ KeyboardStaysOut::KeyboardStaysOut(QWidget* screen) : window_(screen->window()),
 
 KeyboardStaysOut::~KeyboardStaysOut()
 {
-    if (window_ == nullptr)
-        return;
     QWidget* focus = window_->focusWidget();
     if (focus == nullptr || focus == before_)
         return;

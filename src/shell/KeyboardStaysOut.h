@@ -20,7 +20,7 @@ public:
     KeyboardStaysOut& operator=(const KeyboardStaysOut&) = delete;
 
 private:
-    QPointer<QWidget> window_;
+    QWidget* window_;
     QPointer<QWidget> before_;
 };
 
