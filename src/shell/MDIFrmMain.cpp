@@ -39,6 +39,7 @@
 #include "screens/strips/StripMeterPainters.h"
 #include "setup/FrmSetup.h"
 #include "shell/AppContext.h"
+#include "shell/KeyboardStaysOut.h"
 #include "state/DeviceKeys.h"
 #include "state/PresetFiles.h"
 #include "usb/FrmUSB.h"
@@ -47,6 +48,7 @@
 #include <QCoreApplication>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QResizeEvent>
 
 #include <algorithm>
 #include <filesystem>
@@ -102,6 +104,7 @@ void Place(QWidget* screen, double top, double left)
 void SetShown(QWidget* screen, bool shown)
 {
     if (QWidget* f = Frame(screen)) {
+        const KeyboardStaysOut keyboard(f);
         if (screen != f) {
             screen->setVisible(shown);
         }
@@ -121,6 +124,10 @@ void SetCurPresetName(std::array<uint8_t, 16>& field)
 MDIFrmMain::MDIFrmMain(AppContext& ctx, QWidget* parent) : QMdiArea(parent), ctx_(ctx), meters_(ctx)
 {
     ctx_.MainWindow = this;
+    // A window smaller than the console (a small screen, a title bar and a panel) scrolls, so
+    // every control can still be brought on view.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(&TimerVuMeter, &QTimer::timeout, this, &MDIFrmMain::TimerVuMeter_Timer);
     connect(&TimerUdpSync, &QTimer::timeout, this, &MDIFrmMain::TimerUdpSync_Timer);
 }
@@ -562,6 +569,19 @@ void MDIFrmMain::resizeEvent(QResizeEvent* event)
         MDIForm_Resize();
         resizing_ = false;
     }
+}
+
+bool MDIFrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool handled = QMdiArea::eventFilter(watched, event);
+    // The area sizes its scroll bars when a screen moves or changes size, not when one is shown or
+    // hidden (a page switch, a family switch): those count as a change of size as well.
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && qobject_cast<QMdiSubWindow*>(watched)) {
+        const QSize size = static_cast<QWidget*>(watched)->size();
+        QResizeEvent unchanged(size, size);
+        QMdiArea::eventFilter(watched, &unchanged);
+    }
+    return handled;
 }
 
 void MDIFrmMain::changeEvent(QEvent* event)

@@ -5,6 +5,8 @@
 // whole or covered whole.
 #include "shell/ShellFixture.h"
 
+#include "EditKeyWalk.h"
+
 #include "platform/ui/CaptionSwitch.h"
 #include "platform/ui/ShapeSwitch.h"
 #include "platform/ui/TravelKnob.h"
@@ -40,26 +42,6 @@ namespace qz {
 namespace {
 
 using buses::EditButton;
-
-// A walk over n keys in which every ordered pair (i, j), i = j included, follows once: a closed
-// path through every edge of the complete graph with loops, n * n + 1 keys long.
-std::vector<size_t> EveryOrderedPair(size_t n)
-{
-    std::vector<size_t> nextTarget(n, 0);
-    std::vector<size_t> open{0};
-    std::vector<size_t> walk;
-    while (!open.empty()) {
-        const size_t key = open.back();
-        if (nextTarget[key] < n) {
-            open.push_back(nextTarget[key]++);
-        } else {
-            walk.push_back(key);
-            open.pop_back();
-        }
-    }
-    std::reverse(walk.begin(), walk.end());
-    return walk;
-}
 
 // What a user reads or works: captions, switches, fields, lists and knobs.
 bool IsControl(const QWidget* widget)
@@ -214,7 +196,7 @@ protected:
         buses::LabelSelectMixer_Click(Ctx().Buses, static_cast<int>(family));
         ASSERT_EQ(Ctx().Image.SelectedFamily, family);
         const std::vector<EditButton> keys = buses::EditButtonsOf(static_cast<int>(family));
-        const std::vector<size_t> walk = EveryOrderedPair(keys.size());
+        const std::vector<size_t> walk = test::EveryOrderedPair(keys.size());
         std::set<std::pair<size_t, size_t>> pairs;
         std::set<size_t> pictured;
         Press(family, keys[walk.front()].index);
