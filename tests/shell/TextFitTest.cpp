@@ -29,6 +29,7 @@
 #include "shell/FrmSplash.h"
 #include "usb/FrmEditPlayList.h"
 #include "usb/FrmUSB.h"
+#include "usb/UsbGrid.h"
 #include "usb/FrmViewPlaylist.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,44 @@ protected:
         Ctx().Buses.BusStatusChanged();
     }
 
+    // The USB window of a mixer of the family (16 or 28) idle, playing, paused and recording.
+    void ExpectEveryTextWholeInEveryUsbState(int family)
+    {
+        StartWithMixer(family);
+        usb::FrmUSB* window = Ctx().Screens.UsbWindow;
+        ASSERT_NE(window, nullptr);
+        window->setAttribute(Qt::WA_DontShowOnScreen);
+        ASSERT_TRUE(Ctx().ShowUsbWindow());
+        const auto poll = [window] {
+            window->TimerUSBStatus_Timer();
+            window->TimerUSBStatus().stop();
+        };
+        window->Timer1_Timer();
+        window->TimerUSBStatus().stop();
+        const auto expectWhole = [&](const char* state) {
+            SCOPED_TRACE(state);
+            ExpectEveryTextWhole(window, QStringLiteral("textfit_usb_%1_%2").arg(family).arg(QString::fromLatin1(state)));
+        };
+        expectWhole("idle");
+        usb::UsbGrid* grid = window->MSFlexGrid1();
+        for (int row = 1; row < grid->Rows(); ++row)
+            if (grid->RowAt(row).Name == "Welcome.wav")
+                grid->setCurrentCell(row, 0);
+        window->ImagePlay_Click();
+        poll();
+        ASSERT_TRUE(window->Console().Look().PlayTimeShown);
+        expectWhole("playing");
+        window->ImagePause_Click();
+        poll();
+        ASSERT_TRUE(window->Console().Look().PauseOn);
+        expectWhole("paused");
+        window->ImageRec_Click();
+        poll();
+        ASSERT_TRUE(window->Console().Look().RecTimeShown);
+        expectWhole("recording");
+        window->close();
+    }
+
 private:
     test::WholeTextCheck check_;
 };
@@ -131,6 +170,11 @@ TEST_F(TextFitTest, EveryPageAndViewOfBothConsoles)
         }
     }
 }
+
+// Every caption, time and name of the USB window in each state of its transport, with the source
+// page of each family.
+TEST_F(TextFitTest, UsbWindowOfThe16ChannelFamilyInEveryState) { ExpectEveryTextWholeInEveryUsbState(16); }
+TEST_F(TextFitTest, UsbWindowOfThe28ChannelFamilyInEveryState) { ExpectEveryTextWholeInEveryUsbState(28); }
 
 // The status panel's lines of the connected mixer, with device names of twenty characters.
 TEST_F(TextFitTest, StatusPanelWithALongDeviceName)
