@@ -142,7 +142,7 @@ std::vector<ShownText> TextsOnView::Render(QWidget* window, const QString& pictu
     }
     // A tool tip or a list's popup is a window of its own.
     const auto onView = [window](const QWidget* widget) {
-        return widget != nullptr && (widget == window || (widget->window() == window && widget->isVisibleTo(window)));
+        return widget != nullptr && (widget == window || (window->isAncestorOf(widget) && widget->isVisibleTo(window)));
     };
     std::vector<ShownText> texts;
     for (const ShownText& text : painted_)
