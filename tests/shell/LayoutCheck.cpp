@@ -14,8 +14,8 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
-#include <QComboBox>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -27,6 +27,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -94,6 +95,8 @@ bool Inside(const QRectF& outer, const QRectF& inner)
 }
 
 QString Quoted(const QString& text) { return QStringLiteral("\"%1\"").arg(text); }
+
+std::string Number(double value) { return QString::number(value).toStdString(); }
 
 } // namespace
 
@@ -285,12 +288,20 @@ std::set<std::string> LayoutCheck::WindowFaults(QWidget* window, const QString& 
     return Faults(window, Things(window, picturePath));
 }
 
-std::set<std::string> LayoutCheck::Faults(const QWidget* window, const std::vector<Item>& items) const
+std::set<std::string> LayoutCheck::Faults(const QWidget* window, const std::vector<Item>& items)
 {
     std::set<std::string> faults;
-    using Kind = Item::Kind;
+    OverlapFaults(items, faults);
+    CutFaults(items, faults);
+    LabelFaults(window, items, faults);
+    return faults;
+}
 
-    // A caption may stand on an empty part of a frame it is not in; nothing else may.
+// A caption may stand on an empty part of a frame it is not in; nothing else may lie over what
+// does not hold it.
+void LayoutCheck::OverlapFaults(const std::vector<Item>& items, std::set<std::string>& faults)
+{
+    using Kind = Item::Kind;
     for (size_t i = 0; i < items.size(); ++i) {
         const Item& a = items[i];
         for (size_t j = i + 1; j < items.size(); ++j) {
@@ -304,28 +315,34 @@ std::set<std::string> LayoutCheck::Faults(const QWidget* window, const std::vect
                 faults.insert(a.name + " " + Text(a.area) + " overlaps " + b.name + " " + Text(b.area));
         }
     }
+}
 
+void LayoutCheck::CutFaults(const std::vector<Item>& items, std::set<std::string>& faults)
+{
     for (const Item& item : items) {
-        if (item.kind == Kind::Caption || item.kind == Kind::Piece)
+        if (item.kind == Item::Kind::Caption || item.kind == Item::Kind::Piece)
             continue;
         // Widgets stand on whole pixels, rounded from twips; a frame is painted where it is meant.
-        const double tolerance = item.kind == Kind::PaintedFrame ? 0.0 : kRounding;
+        const double tolerance = item.kind == Item::Kind::PaintedFrame ? 0.0 : kRounding;
         if (!Inside(item.room.adjusted(-tolerance, -tolerance, tolerance, tolerance), item.area))
             faults.insert(item.name + " " + Text(item.area) + " is cut: only " + Text(item.room) + " is on view");
     }
+}
 
-    // Where a layout places a label and its box (or a label names its box as its buddy), the
-    // label's letters end by the box, unless the label's column is as wide as a wider item in it
-    // asks (a column of labels): no room the layout has over lies between a label and its box.
+// Where a layout places a label and its box (or a label names its box as its buddy), the label's
+// letters end by the box, unless the label's place is only as wide as the widest item of its
+// column asks (a column of labels): no room the layout has over lies between a label and its box.
+void LayoutCheck::LabelFaults(const QWidget* window, const std::vector<Item>& items, std::set<std::string>& faults)
+{
     std::map<const QWidget*, QRectF> letters;
     std::map<const QWidget*, QRectF> boxes;
     for (const Item& item : items) {
-        if (item.kind == Kind::Caption && !item.painted)
+        if (item.kind == Item::Kind::Caption && !item.painted)
             letters[item.widget] = item.area;
-        if (item.kind == Kind::Control && IsBox(item.widget))
+        if (item.kind == Item::Kind::Control && IsBox(item.widget))
             boxes[item.widget] = item.area;
     }
-    // `asked`: the width the label's place asks for; the label's place is `given` wide.
+    // The label's place is `given` pixels wide, where `asked` would do.
     const auto expectBeside = [&](const QWidget* label, const QWidget* box, int asked, int given) {
         if (!letters.count(label) || !boxes.count(box))
             return;
@@ -333,9 +350,8 @@ std::set<std::string> LayoutCheck::Faults(const QWidget* window, const std::vect
         const double gap = b.left() - letters.at(label).right();
         if (gap > b.height() && given > asked + b.height())
             faults.insert(Describe(label) + " " + Quoted(qobject_cast<const QLabel*>(label)->text()).toStdString() +
-                          " ends " + std::to_string(static_cast<int>(gap)) + " px before its box " + Describe(box) +
-                          ": its place is " + std::to_string(given) + " px wide, " + std::to_string(asked) +
-                          " px asked");
+                          " ends " + Number(std::round(gap)) + " px before its box " + Describe(box) + ": its place is " +
+                          Number(given) + " px wide, " + Number(asked) + " px asked");
     };
     for (const QLabel* label : window->findChildren<const QLabel*>())
         if (label->buddy() != nullptr)
@@ -376,7 +392,6 @@ std::set<std::string> LayoutCheck::Faults(const QWidget* window, const std::vect
                         expectBeside(label, box, label->sizeHint().width(), label->width());
         }
     }
-    return faults;
 }
 
 std::set<std::string> LayoutCheck::DialogFaults(QWidget* dialog, const QString& picturePath)
@@ -389,9 +404,9 @@ std::set<std::string> LayoutCheck::DialogFaults(QWidget* dialog, const QString& 
     const double right = dialog->width() - used.right();
     const double below = dialog->height() - used.bottom();
     if (right > used.left() + kMostBlank || below > used.top() + kMostBlank)
-        faults.insert(Describe(dialog) + " leaves a blank band: " + std::to_string(static_cast<int>(right)) +
-                      " px right of what it shows, " + std::to_string(static_cast<int>(below)) + " px below it, with margins of " +
-                      std::to_string(static_cast<int>(used.left())) + " and " + std::to_string(static_cast<int>(used.top())) + " px");
+        faults.insert(Describe(dialog) + " leaves a blank band: " + Number(right) + " px right of what it shows and " +
+                      Number(below) + " px below it, with margins of " + Number(used.left()) + " px left of it and " +
+                      Number(used.top()) + " px above it");
     return faults;
 }
 
@@ -400,8 +415,8 @@ std::set<std::string> LayoutCheck::PageFaults(QWidget* page, QSizeF twips, const
     std::set<std::string> faults = WindowFaults(page, picturePath);
     const ui::TwipsRect placed = ui::TwipsGeometry(page);
     if (placed.width != twips.width() || placed.height != twips.height())
-        faults.insert(Describe(page) + " is " + std::to_string(placed.width) + " x " + std::to_string(placed.height) +
-                      " twips, not its area " + std::to_string(twips.width()) + " x " + std::to_string(twips.height()));
+        faults.insert(Describe(page) + " is " + Number(placed.width) + " x " + Number(placed.height) +
+                      " twips, not its area " + Number(twips.width()) + " x " + Number(twips.height()));
     return faults;
 }
 

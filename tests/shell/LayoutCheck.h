@@ -6,14 +6,19 @@
 // and the frames a screen paints around a group. A thing wholly covered by something opaque in
 // front of it (a page behind another) is not on view. The rules:
 // - no two things overlap, unless one holds the other: no control lies over another or over a
-//   frame it is not in, and no caption lies over a control or another caption;
+//   frame it is not in, no frame over another, and no caption over a control or another caption
+//   (a caption may stand on an empty part of a frame, as a page's title over its strips);
 // - every frame and control lies whole inside the frames that hold it and the window, and every
-//   frame a screen paints lies inside it, its pen included (a frame larger than the one holding
-//   it is a sheet that scrolls behind it: the things on it are judged instead);
-// - every box stands by its label: a caption's letters end within the box's height of it (left
-//   of it or over it, or after it as its unit), or the box follows as closely, on its row, a box
-//   that stands by its label;
-// - a page is exactly its area; a dialog ends at what it shows.
+//   frame a screen paints lies inside it, its pen included (a frame as large as the one holding
+//   it is a layer of it, a larger one a sheet that scrolls behind it: the things on either are
+//   judged instead; the handles of a graph stand where their values put them);
+// - every box stands by its label: where a layout puts a label just left of a box (or a label
+//   names the box its buddy), the label's letters end within the box's height of it, unless the
+//   label's column is as wide as a wider item in it asks (a column of labels): the room a row
+//   has over never lies between a label and its box. Pages placed in twips keep the places their
+//   design gives; the other rules hold there;
+// - a page is exactly its area; a dialog ends at what it shows (no wider blank band right of or
+//   below it than a little more than its margins left of and above it).
 
 #include "TextsOnView.h"
 
@@ -50,7 +55,10 @@ private:
 
     // Renders the window and returns the things on view in it.
     std::vector<Item> Things(QWidget* window, const QString& picturePath);
-    std::set<std::string> Faults(const QWidget* window, const std::vector<Item>& items) const;
+    static std::set<std::string> Faults(const QWidget* window, const std::vector<Item>& items);
+    static void OverlapFaults(const std::vector<Item>& items, std::set<std::string>& faults);
+    static void CutFaults(const std::vector<Item>& items, std::set<std::string>& faults);
+    static void LabelFaults(const QWidget* window, const std::vector<Item>& items, std::set<std::string>& faults);
 
     TextsOnView texts_;
     std::vector<ui::DrawnFrame> frames_;

@@ -5,6 +5,7 @@
 // controls.
 #include "LayoutCheck.h"
 #include "ShellFixture.h"
+#include "UsbStates.h"
 
 #include "link/FrmTestCmd.h"
 #include "link/FrmshowInfo.h"
@@ -16,19 +17,12 @@
 #include "screens/buses/EditPanelConsole.h"
 #include "screens/buses/FamilySelector.h"
 #include "screens/buses/FrmOrderBusChn.h"
-#include "screens/buses/FrmOutput28.h"
-#include "screens/channel/FrmInputPar.h"
 #include "screens/effects/FrmBPM.h"
 #include "screens/effects/FrmBPMRate.h"
 #include "screens/effects/FrmEditEfx.h"
-#include "screens/effects/FrmDucker.h"
-#include "screens/effects/FrmEditFeeback.h"
 #include "screens/output_eq/EqEditorInstance.h"
 #include "screens/output_eq/FrmMonitorRTA.h"
 #include "screens/output_eq/OutputEqEditor.h"
-#include "screens/outputs/FrmAux.h"
-#include "screens/outputs/FrmMaster.h"
-#include "screens/overview/FrmInfoMain.h"
 #include "setup/FrmLabels.h"
 #include "setup/FrmLabels28.h"
 #include "setup/FrmSetup.h"
@@ -38,10 +32,10 @@
 #include "usb/FrmEditPlayList.h"
 #include "usb/FrmUSB.h"
 #include "usb/FrmViewPlaylist.h"
-#include "usb/UsbGrid.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -78,22 +72,14 @@ protected:
         Expect(check_.DialogFaults(dialog, picture.isEmpty() ? QString() : PicturePath(picture)));
     }
 
-    // The window each EDIT key shows.
-    QWidget* PageOf(MixerFamily family, int index)
+    // The page the last EDIT key brought to the front.
+    QWidget* ShownPage()
     {
-        const ShellScreens& s = Ctx().Screens;
-        const bool big = family == MixerFamily::Family28;
-        switch (index) {
-        case buses::kEditMixer: return big ? s.FrmInfoMain28 : s.FrmInfoMain;
-        case buses::kEditInput: return big ? s.FrmInputPar28 : s.FrmInputPar;
-        case buses::kEditFx: return s.FrmEditEfx;
-        case buses::kEditDucker: return big ? s.FrmDucker28 : s.FrmDucker;
-        case buses::kEditFeedback: return big ? s.FrmEditfeeback28 : s.FrmEditFeeback;
-        case buses::kEditMain: return s.FrmMaster;
-        case buses::kEditLevel: return s.FrmOutput28;
-        case buses::kEditSetup: return s.FrmSetup;
-        default: return s.FrmAux;
-        }
+        const QList<QMdiSubWindow*> stack = Main().subWindowList(QMdiArea::StackingOrder);
+        for (auto it = stack.crbegin(); it != stack.crend(); ++it)
+            if ((*it)->isVisible())
+                return (*it)->widget();
+        return nullptr;
     }
 
     test::LayoutCheck check_;
@@ -114,10 +100,9 @@ TEST_F(LayoutTest, EveryEditPageOfBothFamilies)
         for (const buses::EditButton& key : buses::EditButtonsOf(f)) {
             SCOPED_TRACE("EDIT " + std::string(key.caption));
             Ctx().LoadEditButton(family, key.index);
-            QWidget* page = PageOf(family, key.index);
-            // The output-processing pages reach across the side panels.
-            const bool wide = page == static_cast<QWidget*>(Ctx().Screens.FrmMaster) ||
-                              page == static_cast<QWidget*>(Ctx().Screens.FrmAux);
+            QWidget* page = ShownPage();
+            // The output-processing pages (MAIN, AUX1..) reach across the side panels.
+            const bool wide = key.index == buses::kEditMain || QString::fromLatin1(key.caption).startsWith(u"AUX");
             ExpectPageLaidOut(page, wide,
                               QStringLiteral("layout_%1_%2").arg(f == 0 ? 16 : 28).arg(QString::fromLatin1(key.caption))
                                   .replace(u' ', u'_'));
@@ -219,36 +204,10 @@ TEST_P(UsbLayoutStateTest, UsbWindowInEveryState)
     StartWithMixer(family);
     usb::FrmUSB* window = Ctx().Screens.UsbWindow;
     ASSERT_NE(window, nullptr);
-    window->setAttribute(Qt::WA_DontShowOnScreen);
-    ASSERT_TRUE(Ctx().ShowUsbWindow());
-    const auto poll = [window] {
-        window->TimerUSBStatus_Timer();
-        window->TimerUSBStatus().stop();
-    };
-    window->Timer1_Timer();
-    window->TimerUSBStatus().stop();
-    const auto expectLaidOut = [&](const char* state) {
+    test::ForEachUsbState(*window, [this] { return Ctx().ShowUsbWindow(); }, [&](const char* state) {
         SCOPED_TRACE(state);
         ExpectWindowLaidOut(window, QStringLiteral("layout_usb_%1_%2").arg(family).arg(QString::fromLatin1(state)));
-    };
-    expectLaidOut("idle");
-    usb::UsbGrid* grid = window->MSFlexGrid1();
-    for (int row = 1; row < grid->Rows(); ++row)
-        if (grid->RowAt(row).Name == "Welcome.wav")
-            grid->setCurrentCell(row, 0);
-    window->ImagePlay_Click();
-    poll();
-    ASSERT_TRUE(window->Console().Look().PlayTimeShown);
-    expectLaidOut("playing");
-    window->ImagePause_Click();
-    poll();
-    ASSERT_TRUE(window->Console().Look().PauseOn);
-    expectLaidOut("paused");
-    window->ImageRec_Click();
-    poll();
-    ASSERT_TRUE(window->Console().Look().RecTimeShown);
-    expectLaidOut("recording");
-    window->close();
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFamilies, UsbLayoutStateTest, ::testing::Values(16, 28));

@@ -3,6 +3,7 @@
 // and in the part of the window its parents leave visible, with the longest names the mixer can
 // send on every name label.
 #include "ShellFixture.h"
+#include "UsbStates.h"
 #include "WholeTextCheck.h"
 
 #include "link/FrmTestCmd.h"
@@ -29,7 +30,6 @@
 #include "shell/FrmSplash.h"
 #include "usb/FrmEditPlayList.h"
 #include "usb/FrmUSB.h"
-#include "usb/UsbGrid.h"
 #include "usb/FrmViewPlaylist.h"
 
 #include <gtest/gtest.h>
@@ -102,36 +102,10 @@ protected:
         StartWithMixer(family);
         usb::FrmUSB* window = Ctx().Screens.UsbWindow;
         ASSERT_NE(window, nullptr);
-        window->setAttribute(Qt::WA_DontShowOnScreen);
-        ASSERT_TRUE(Ctx().ShowUsbWindow());
-        const auto poll = [window] {
-            window->TimerUSBStatus_Timer();
-            window->TimerUSBStatus().stop();
-        };
-        window->Timer1_Timer();
-        window->TimerUSBStatus().stop();
-        const auto expectWhole = [&](const char* state) {
+        test::ForEachUsbState(*window, [this] { return Ctx().ShowUsbWindow(); }, [&](const char* state) {
             SCOPED_TRACE(state);
             ExpectEveryTextWhole(window, QStringLiteral("textfit_usb_%1_%2").arg(family).arg(QString::fromLatin1(state)));
-        };
-        expectWhole("idle");
-        usb::UsbGrid* grid = window->MSFlexGrid1();
-        for (int row = 1; row < grid->Rows(); ++row)
-            if (grid->RowAt(row).Name == "Welcome.wav")
-                grid->setCurrentCell(row, 0);
-        window->ImagePlay_Click();
-        poll();
-        ASSERT_TRUE(window->Console().Look().PlayTimeShown);
-        expectWhole("playing");
-        window->ImagePause_Click();
-        poll();
-        ASSERT_TRUE(window->Console().Look().PauseOn);
-        expectWhole("paused");
-        window->ImageRec_Click();
-        poll();
-        ASSERT_TRUE(window->Console().Look().RecTimeShown);
-        expectWhole("recording");
-        window->close();
+        });
     }
 
 private:
