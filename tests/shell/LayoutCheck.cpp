@@ -96,7 +96,7 @@ bool Inside(const QRectF& outer, const QRectF& inner)
 
 QString Quoted(const QString& text) { return QStringLiteral("\"%1\"").arg(text); }
 
-std::string Number(double value) { return QString::number(value).toStdString(); }
+std::string Number(double value) { return QString::number(std::round(value * 10.0) / 10.0).toStdString(); }
 
 } // namespace
 
