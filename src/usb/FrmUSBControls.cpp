@@ -71,7 +71,8 @@ void FrmUSB::BuildPathAndGrid()
     imageLeave_ = Button(framePath_, UsbPicture::Leave, {60, 60, 360, 300});
     imageLeave_->setCursor(Qt::PointingHandCursor);
     connect(imageLeave_, &UsbImageButton::clicked, this, &FrmUSB::ImageLeave_Click);
-    labelPath1_ = UsbField(framePath_, {480, 45, 9930, 330});
+    // An empty label beneath the path, with no ground of its own: the path's field shows.
+    labelPath1_ = UsbCaption(framePath_, QString(), {480, 45, 9930, 330});
     labelPath_ = UsbField(framePath_, {500, 60, 9930, 300});
 
     grid_ = new UsbGrid({{"Name", 5000, Qt::AlignLeft | Qt::AlignVCenter},
@@ -130,11 +131,12 @@ void FrmUSB::BuildRecording()
     imageRec_ = Button(rec, UsbPicture::Rec, {60, 330, 540, 480});
     connect(imageRec_, &UsbImageButton::clicked, this, &FrmUSB::ImageRec_Click);
     labelNameFileRec_ = UsbField(rec, {660, 435, 1860, 270});
+    // The captions keep clear of the time fields, which are as wide as a time.
     frameRecTime_ = UsbPanel(rec, {60, 900, 2460, 780});
-    UsbCaption(frameRecTime_, QStringLiteral("Elapsed Time"), {60, 90, 1140, 270});
-    labelElapTimeR_ = UsbField(frameRecTime_, {1140, 90, 1260, 270});
-    UsbCaption(frameRecTime_, QStringLiteral("Remaining Time"), {60, 420, 1140, 270});
-    labelRemTime_ = UsbField(frameRecTime_, {1140, 420, 1260, 270});
+    UsbCaption(frameRecTime_, QStringLiteral("Elapsed Time"), {60, 90, 1170, 270});
+    labelElapTimeR_ = UsbField(frameRecTime_, {1260, 90, 1140, 270});
+    UsbCaption(frameRecTime_, QStringLiteral("Remaining Time"), {60, 420, 1170, 270});
+    labelRemTime_ = UsbField(frameRecTime_, {1260, 420, 1140, 270});
 
     QFrame* span = UsbPanel(frameRec_, {2700, 300, 1440, 900});
     UsbCaption(span, QStringLiteral("FILE SPAN"), {60, 30, 1300, 240}, 8, true);

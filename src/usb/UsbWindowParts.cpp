@@ -1,5 +1,6 @@
 #include "usb/UsbWindowParts.h"
 
+#include "platform/ui/FittedLabel.h"
 #include "platform/ui/KitStyle.h"
 
 #include <QFrame>
@@ -16,18 +17,26 @@ QFrame* UsbPanel(QWidget* parent, const ui::TwipsRect& rect)
     return frame;
 }
 
-QLabel* UsbCaption(QWidget* parent, const QString& text, const ui::TwipsRect& rect, double points, bool bold)
+namespace {
+
+QLabel* Place(QLabel* label, const ui::TwipsRect& rect, double points, bool bold)
 {
-    auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setFont(ui::KitFont(points, bold));
     ui::SetTwipsGeometry(label, rect);
     return label;
 }
 
+} // namespace
+
+QLabel* UsbCaption(QWidget* parent, const QString& text, const ui::TwipsRect& rect, double points, bool bold)
+{
+    return Place(new ui::FittedLabel(text, parent), rect, points, bold);
+}
+
 QLabel* UsbField(QWidget* parent, const ui::TwipsRect& rect)
 {
-    QLabel* label = UsbCaption(parent, QString(), rect, 8, false);
+    QLabel* label = Place(new QLabel(parent), rect, 8, false);
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, QColor(ui::kFieldBackground));

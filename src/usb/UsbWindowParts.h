@@ -13,6 +13,7 @@ class QWidget;
 namespace qz::usb {
 
 QFrame* UsbPanel(QWidget* parent, const ui::TwipsRect& rect);
+// A caption drawn whole: narrower or smaller where its box is too small, whole in its tool tip.
 QLabel* UsbCaption(QWidget* parent, const QString& text, const ui::TwipsRect& rect, double points = 8,
                    bool bold = false);
 // A plain-text field on a dark ground, empty at first.

@@ -3,6 +3,7 @@
 // and in the part of the window its parents leave visible, with the longest names the mixer can
 // send on every name label.
 #include "ShellFixture.h"
+#include "UsbStates.h"
 #include "WholeTextCheck.h"
 
 #include "link/FrmTestCmd.h"
@@ -95,6 +96,18 @@ protected:
         Ctx().Buses.BusStatusChanged();
     }
 
+    // The USB window of a mixer of the family (16 or 28) idle, playing, paused and recording.
+    void ExpectEveryTextWholeInEveryUsbState(int family)
+    {
+        StartWithMixer(family);
+        usb::FrmUSB* window = Ctx().Screens.UsbWindow;
+        ASSERT_NE(window, nullptr);
+        test::ForEachUsbState(*window, [this] { return Ctx().ShowUsbWindow(); }, [&](const char* state) {
+            SCOPED_TRACE(state);
+            ExpectEveryTextWhole(window, QStringLiteral("textfit_usb_%1_%2").arg(family).arg(QString::fromLatin1(state)));
+        });
+    }
+
 private:
     test::WholeTextCheck check_;
 };
@@ -131,6 +144,11 @@ TEST_F(TextFitTest, EveryPageAndViewOfBothConsoles)
         }
     }
 }
+
+// Every caption, time and name of the USB window in each state of its transport, with the source
+// page of each family.
+TEST_F(TextFitTest, UsbWindowOfThe16ChannelFamilyInEveryState) { ExpectEveryTextWholeInEveryUsbState(16); }
+TEST_F(TextFitTest, UsbWindowOfThe28ChannelFamilyInEveryState) { ExpectEveryTextWholeInEveryUsbState(28); }
 
 // The status panel's lines of the connected mixer, with device names of twenty characters.
 TEST_F(TextFitTest, StatusPanelWithALongDeviceName)

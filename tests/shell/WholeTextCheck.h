@@ -5,15 +5,14 @@
 // leave on view, or when a widget that paints its whole area lies over or under it. It is not
 // legible when its font is below the smallest text size or condensed beyond the narrowest
 // stretch: this holds for every widget that shows text (fields, lists, buttons of every kind).
+// A text the kit drew narrower or smaller than its design must show whole in its tool tip.
 
-#include "platform/ui/TextFit.h"
+#include "TextsOnView.h"
 
-#include <QPointer>
 #include <QString>
 
 #include <set>
 #include <string>
-#include <vector>
 
 class QWidget;
 
@@ -21,30 +20,14 @@ namespace qz::test {
 
 class WholeTextCheck {
 public:
-    WholeTextCheck();
-    ~WholeTextCheck();
-    WholeTextCheck(const WholeTextCheck&) = delete;
-    WholeTextCheck& operator=(const WholeTextCheck&) = delete;
-
     // Renders `window` (shown offscreen if it is not; saved as a picture when a path is given) and
-    // returns one line for each text cut or not legible.
+    // returns one line for each text cut, not legible, or reduced without its tool tip.
     std::set<std::string> TextFaults(QWidget* window, const QString& picturePath = {});
 
 private:
-    struct Painted {
-        QPointer<const QWidget> widget;
-        QString text;
-        ui::TextPlacement placement;
-        double pixels = 0.0;
-        int stretch = 100;
-        // Where the text stands is known, so its placement is checked too.
-        bool placed = true;
-    };
+    void Check(const ShownText& text, std::set<std::string>& faults) const;
 
-    void Check(const Painted& text, std::set<std::string>& faults) const;
-
-    std::vector<Painted> painted_;
-    ui::DrawnTextSink previous_;
+    TextsOnView texts_;
 };
 
 } // namespace qz::test

@@ -145,6 +145,35 @@ TEST(TextFit, LettersAreCondensedFirstThenTheFontIsMadeSmaller)
     }
 }
 
+// Blanks leave no ink: a caption's blanks place its letters as given, and only the letters must
+// stand in the box. A right-aligned caption whose leading blanks reach past the box's left edge
+// keeps its font, wrapping or not (a run of leading blanks is no place to break a line); one whose
+// leading blanks push its letters past the box's right edge is condensed.
+TEST(TextFit, OnlyTheLettersOfACaptionMustStandInItsBox)
+{
+    const QFont font = KitFont(8, true);
+    const QFontMetricsF metrics(font);
+    const QString aux = QStringLiteral("              AUX ");
+    const double letters = metrics.horizontalAdvance(QStringLiteral("AUX "));
+    const QRectF wide(0, 0, letters + 4, 30);
+    ASSERT_GT(metrics.horizontalAdvance(aux), wide.width());
+    for (const int wrap : {0, static_cast<int>(Qt::TextWordWrap)}) {
+        SCOPED_TRACE(wrap != 0 ? "wrapping" : "on one line");
+        const int flags = Qt::AlignRight | Qt::AlignVCenter | wrap;
+        const TextPlacement placed = PlaceText(font, aux, wide, flags);
+        EXPECT_TRUE(placed.fits);
+        EXPECT_LE(placed.ink.width(), letters);
+        EXPECT_EQ(FontStretch(FittedFont(font, aux, wide, flags, 7)), 100);
+        ExpectBestFit(font, aux, wide, flags, 7);
+    }
+    const QString fx = QStringLiteral("              FX");
+    const QRectF box(0, 0, metrics.horizontalAdvance(fx) - 10, 30);
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+    EXPECT_FALSE(PlaceText(font, fx, box, flags).fits);
+    EXPECT_LT(FontStretch(FittedFont(font, fx, box, flags, 7)), 100);
+    ExpectBestFit(font, fx, box, flags, 7);
+}
+
 // A kept fit serves only the same text in a box of the same size, with the same flags, font and
 // smallest size: each pair differs in one of them, and the fit of the first must not be
 // reused for the second.

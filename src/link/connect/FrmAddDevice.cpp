@@ -45,8 +45,12 @@ FrmAddDevice::FrmAddDevice(ConnectContext& ctx, QWidget* parent) : QDialog(paren
     mixerTypeLabel_ = new QLabel(QStringLiteral("QZ16"), this);
     mixerTypeLabel_->setObjectName(QStringLiteral("LabelMixerType"));
     connect(mixerType_, &QSpinBox::valueChanged, this, [this] { UpDownMixerTypeChange(); });
-    layout->addWidget(mixerTypeLabel_, 1, 0);
-    layout->addWidget(mixerType_, 1, 1);
+    // The family's name with its up-down beside it; the room over goes right of them.
+    auto* family = new QHBoxLayout;
+    family->addWidget(mixerTypeLabel_);
+    family->addWidget(mixerType_);
+    family->addStretch(1);
+    layout->addLayout(family, 1, 0, 1, 2);
 
     const char* captions[] = {"OK", "Cancel"};
     for (int i = 0; i < 2; ++i) {

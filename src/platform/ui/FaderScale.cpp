@@ -35,6 +35,7 @@ void FaderScale::setTravel(double top, double bottom, int steps, double knobHeig
 void FaderScale::setMarks(std::vector<Mark> marks)
 {
     marks_ = std::move(marks);
+    drawnLabels_.assign(marks_.size(), {});
     update();
 }
 
@@ -82,16 +83,22 @@ void FaderScale::paintEvent(QPaintEvent* event)
     QFont font = KitFont(6.5);
     font.setPixelSize(font.pixelSize() * static_cast<int>(kTwipsPerPixel));
     painter.setFont(font);
-    for (const Mark& mark : marks_) {
+    for (size_t i = 0; i < marks_.size(); ++i) {
+        const Mark& mark = marks_[i];
         if (!exposed(mark))
             continue;
         const double y = markLine(mark.code) - area.top;
         painter.setPen(QPen(QColor(150, 153, 160), 15.0));
         painter.drawLine(QPointF(labelEdge_ + 30.0, y), QPointF(area.width, y));
         painter.setPen(QColor(kCaptionText));
-        DrawFittedText(painter, QRectF(0.0, y - 120.0, labelEdge_, 240.0), Qt::AlignRight | Qt::AlignVCenter,
-                       mark.label);
+        drawnLabels_[i] = DrawPlacedText(painter, QRectF(0.0, y - 120.0, labelEdge_, 240.0),
+                                         Qt::AlignRight | Qt::AlignVCenter, mark.label);
     }
+}
+
+bool FaderScale::event(QEvent* event)
+{
+    return AnswerPlacedTextTip(event, this, drawnLabels_) || QWidget::event(event);
 }
 
 } // namespace qz::ui

@@ -3,6 +3,8 @@
 // centre of the fader's knob stands for that code. It shares the fader's travel, so screens
 // place it behind the fader and hand it the same numbers.
 
+#include "platform/ui/TextFit.h"
+
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -32,6 +34,7 @@ public:
     double markLine(int code) const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -41,6 +44,8 @@ private:
     double knobHeight_ = 450.0;
     double labelEdge_ = 255.0;
     std::vector<Mark> marks_;
+    // Each mark's label as last drawn; a reduced one shows whole in its tool tip.
+    std::vector<PlacedText> drawnLabels_;
 };
 
 } // namespace qz::ui

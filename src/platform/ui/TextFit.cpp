@@ -166,7 +166,7 @@ double DotsPerInch(const QPainter& painter)
     return device != nullptr ? device->logicalDpiY() : 96.0;
 }
 
-void Report(const QPainter& painter, const QRectF& box, int flags, const QString& text)
+void Report(const QPainter& painter, const QRectF& box, int flags, const QString& text, bool reduced)
 {
     const DrawnTextSink& sink = Sink();
     if (!sink)
@@ -181,6 +181,7 @@ void Report(const QPainter& painter, const QRectF& box, int flags, const QString
     drawn.placement = {toWidget.mapRect(placement.bounds), toWidget.mapRect(placement.ink), placement.fits};
     drawn.pixels = FontPixels(font, DotsPerInch(painter), VerticalScale(painter));
     drawn.stretch = FontStretch(font);
+    drawn.reduced = reduced;
     sink(drawn);
 }
 
@@ -195,13 +196,22 @@ TextPlacement PlaceText(const QFont& font, const QString& text, const QRectF& bo
         placement.fits = true;
         return placement;
     }
-    const bool wraps = (flags & Qt::TextWordWrap) != 0 && metrics.horizontalAdvance(text) > box.width();
-    if (wraps || text.contains(QLatin1Char('\n'))) {
+    // A wrapping text stays on one line where it has no blank to break at after its first word.
+    if (placement.bounds.height() > metrics.height() + 0.5) {
         // Several lines: each takes its whole line height.
         placement.ink = placement.bounds;
     } else {
-        const QRectF glyphs = metrics.tightBoundingRect(text);
-        placement.ink = glyphs.translated(placement.bounds.left(), placement.bounds.top() + metrics.ascent());
+        // Blanks leave no ink: a caption's blanks place its letters, which alone must stand in
+        // the box.
+        qsizetype first = 0;
+        while (text.at(first).isSpace())
+            ++first;
+        qsizetype last = text.size() - 1;
+        while (text.at(last).isSpace())
+            --last;
+        const QRectF glyphs = metrics.tightBoundingRect(text.mid(first, last - first + 1));
+        placement.ink = glyphs.translated(placement.bounds.left() + metrics.horizontalAdvance(text.left(first)),
+                                          placement.bounds.top() + metrics.ascent());
     }
     placement.fits = Holds(box, placement.ink);
     return placement;
@@ -226,13 +236,13 @@ bool DrawFittedText(QPainter& painter, const QRectF& box, int flags, const QStri
     const Fit& fit = KeptFit(design, text, box, flags, smallest);
     if (fit.asAsked) {
         painter.drawText(box, flags, text);
-        Report(painter, box, flags, text);
+        Report(painter, box, flags, text, false);
         return true;
     }
     const bool whole = !fit.reduced;
     painter.setFont(fit.font);
     painter.drawText(box, flags, text);
-    Report(painter, box, flags, text);
+    Report(painter, box, flags, text, !whole);
     painter.setFont(design);
     return whole;
 }
@@ -245,6 +255,23 @@ bool AnswerFittedTextTip(QEvent* event, QWidget* widget, const QString& text, bo
     QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), Qt::convertFromPlainText(text, Qt::WhiteSpacePre),
                        widget);
     return true;
+}
+
+PlacedText DrawPlacedText(QPainter& painter, const QRectF& box, int flags, const QString& text)
+{
+    const bool whole = DrawFittedText(painter, box, flags, text);
+    return {painter.worldTransform().mapRect(box), text, !whole};
+}
+
+bool AnswerPlacedTextTip(QEvent* event, QWidget* widget, const std::vector<PlacedText>& texts)
+{
+    if (event->type() != QEvent::ToolTip)
+        return false;
+    const QPointF at = static_cast<QHelpEvent*>(event)->pos();
+    for (const PlacedText& placed : texts)
+        if (placed.box.contains(at))
+            return AnswerFittedTextTip(event, widget, placed.text, placed.reduced);
+    return false;
 }
 
 double FontPixels(const QFont& font, double dotsPerInch, double scale)

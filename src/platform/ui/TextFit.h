@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QEvent;
 class QPainter;
@@ -48,6 +49,18 @@ bool DrawFittedText(QPainter& painter, const QRectF& box, int flags, const QStri
 // (unless the widget has one of its own). True when `event` was a tool-tip event and is answered.
 bool AnswerFittedTextTip(QEvent* event, QWidget* widget, const QString& text, bool reduced);
 
+// A text a widget paints at a place of its own (a scale's marks, a panel's headings), as
+// DrawPlacedText drew it: its box in the widget's pixels, and whether it came out reduced.
+struct PlacedText {
+    QRectF box;
+    QString text;
+    bool reduced = false;
+};
+// DrawFittedText, telling where and how the text was drawn.
+PlacedText DrawPlacedText(QPainter& painter, const QRectF& box, int flags, const QString& text);
+// AnswerFittedTextTip for the one of `texts` whose box holds the point the tool tip is asked for.
+bool AnswerPlacedTextTip(QEvent* event, QWidget* widget, const std::vector<PlacedText>& texts);
+
 // While on, every text is drawn in its painter's font as it stands, unfitted: for measuring
 // what the fit costs against plain drawing.
 void SetPlainTextDrawing(bool plain);
@@ -68,6 +81,8 @@ struct DrawnText {
     // The font as drawn: its size in pixels of the device and its stretch in percent.
     double pixels = 0.0;
     int stretch = 100;
+    // Drawn narrower or smaller than its design font.
+    bool reduced = false;
 };
 using DrawnTextSink = std::function<void(const DrawnText&)>;
 

@@ -1,5 +1,6 @@
 #include "screens/effects/DuckerFbkWidgets.h"
 
+#include "platform/ui/DrawnFrames.h"
 #include "platform/ui/FittedLabel.h"
 #include "platform/ui/KitStyle.h"
 
@@ -23,8 +24,7 @@ QLabel* MakeCaption(QWidget* parent, const QString& text, const ui::TwipsRect& r
 void PaintBlock(QPainter& painter, const ui::TwipsRect& rect)
 {
     painter.setPen(QPen(QColor(ui::kPanelEdge), 15.0));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(rect.left, rect.top, rect.width, rect.height), 60.0, 60.0);
+    ui::DrawFrame(painter, QRectF(rect.left, rect.top, rect.width, rect.height), 60.0);
 }
 
 } // namespace qz::effects

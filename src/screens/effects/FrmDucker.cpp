@@ -1,5 +1,6 @@
 #include "screens/effects/FrmDucker.h"
 
+#include "platform/ui/DrawnFrames.h"
 #include "platform/ui/KitStyle.h"
 #include "platform/ui/PageArea.h"
 #include "platform/ui/ShapeSwitch.h"
@@ -172,7 +173,7 @@ void FrmDucker::paintEvent(QPaintEvent*)
     painter.setPen(QPen(QColor(ui::kPanelEdge), 15.0));
     for (QWidget* cell : cells_) {
         const TwipsRect r = ui::TwipsGeometry(cell);
-        painter.drawRect(QRectF(r.left, r.top, r.width, r.height));
+        ui::DrawFrame(painter, QRectF(r.left, r.top, r.width, r.height));
     }
 }
 

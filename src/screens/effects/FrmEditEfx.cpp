@@ -1,5 +1,6 @@
 #include "screens/effects/FrmEditEfx.h"
 
+#include "platform/ui/DrawnFrames.h"
 #include "platform/ui/FittedLabel.h"
 #include "platform/ui/KitStyle.h"
 #include "platform/ui/PageArea.h"
@@ -358,14 +359,13 @@ void FrmEditEfx::paintEvent(QPaintEvent*)
     QPainter painter(this);
     ui::UseTwipsCoordinates(painter);
     painter.setPen(QPen(QColor(ui::kPanelEdge), 15));
-    painter.setBrush(Qt::NoBrush);
     for (int pair = 0; pair < kEfxPairCount; ++pair) {
         const TwipsRect r = PanelOf(pair);
-        painter.drawRect(QRectF(r.left, r.top, r.width, r.height));
+        ui::DrawFrame(painter, QRectF(r.left, r.top, r.width, r.height));
     }
     for (QWidget* band : eqFrames_) {
         const TwipsRect r = ui::TwipsGeometry(band);
-        painter.drawRect(QRectF(r.left, r.top, r.width, r.height));
+        ui::DrawFrame(painter, QRectF(r.left, r.top, r.width, r.height));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "screens/effects/TempoDialog.h"
 
+#include "platform/ui/DrawnFrames.h"
 #include "platform/ui/FittedLabel.h"
 #include "platform/ui/KitStyle.h"
 #include "platform/ui/PictureSwitch.h"
@@ -173,8 +174,7 @@ void TempoDialog::paintEvent(QPaintEvent*)
     QPainter painter(this);
     ui::UseTwipsCoordinates(painter);
     painter.setPen(QPen(frameColour_, 30));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(kResultFrame.left, kResultFrame.top, kResultFrame.width, kResultFrame.height));
+    ui::DrawFrame(painter, QRectF(kResultFrame.left, kResultFrame.top, kResultFrame.width, kResultFrame.height));
 }
 
 } // namespace qz::effects

@@ -54,7 +54,8 @@ ui::TwipsRect EqEditorInstance::PeqBandFrame(int band) const
 ui::TwipsRect EqEditorInstance::GeqBandFrame(int band) const
 {
     const bool main = bus == outputs::OutputBus::Main;
-    return {(main ? 120.0 : 60.0) + 540.0 * band, main ? 6600.0 : 5700.0, 555, 4275};
+    // 4200 high: the strip ends at the client area's bottom edge (4275 would run past it).
+    return {(main ? 120.0 : 60.0) + 540.0 * band, main ? 6600.0 : 5700.0, 555, 4200};
 }
 
 const EqEditorInstance& MainEditorInstance()

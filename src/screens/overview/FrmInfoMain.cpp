@@ -208,8 +208,14 @@ void FrmInfoMain::paintEvent(QPaintEvent*)
     ui::UseTwipsCoordinates(painter);
     painter.fillRect(QRectF(0, 0, kPanelWidth, kPanelHeight), QColor(kPanelBackground));
     const OverviewFamily& f = console_.Descriptor();
-    PaintHeadingPanel(painter, f, kLeftHeadingPanel, true);
-    PaintHeadingPanel(painter, f, kRightHeadingPanel, false);
+    headings_ = PaintHeadingPanel(painter, f, kLeftHeadingPanel, true);
+    const std::vector<ui::PlacedText> right = PaintHeadingPanel(painter, f, kRightHeadingPanel, false);
+    headings_.insert(headings_.end(), right.begin(), right.end());
+}
+
+bool FrmInfoMain::event(QEvent* event)
+{
+    return ui::AnswerPlacedTextTip(event, this, headings_) || QWidget::event(event);
 }
 
 } // namespace qz::overview

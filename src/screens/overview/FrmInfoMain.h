@@ -6,6 +6,7 @@
 // viewport FrameChFix with the strips. The screen shows the console's look and passes the
 // columns' mouse events to it; the public operations run on the console and repaint.
 
+#include "platform/ui/TextFit.h"
 #include "screens/overview/OverviewColumn.h"
 #include "screens/overview/OverviewConsole.h"
 
@@ -70,6 +71,7 @@ public:
     QWidget* FrameChMobile() const { return mobileFrame_; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -83,6 +85,8 @@ private:
     QWidget* mobileFrame_ = nullptr;
     std::vector<OverviewColumn*> columns_;
     std::array<QPixmap, 2> artwork_;
+    // The row headings as last painted; a reduced one shows whole in its tool tip.
+    std::vector<ui::PlacedText> headings_;
 };
 
 } // namespace qz::overview

@@ -61,26 +61,31 @@ void PaintCellFrame(QPainter& painter, const QRectF& cell)
     RoundedPanel(painter, frame, kFrameCornerRadius, qRgb(0, 0, 0), kCellFrameEdge, 15.0);
 }
 
-void PaintHeadingPanel(QPainter& painter, const OverviewFamily& f, const QRectF& area, bool left)
+std::vector<ui::PlacedText> PaintHeadingPanel(QPainter& painter, const OverviewFamily& f, const QRectF& area, bool left)
 {
-    RoundedPanel(painter, area.adjusted(kHeadingPanelInset, 0.0, -kHeadingPanelInset, 0.0), kCornerRadius,
-                 kColumnPanel, kColumnPanel, 0.0);
+    const QRectF panel = area.adjusted(kHeadingPanelInset, 0.0, -kHeadingPanelInset, 0.0);
+    RoundedPanel(painter, panel, kCornerRadius, kColumnPanel, kColumnPanel, 0.0);
     painter.save();
     painter.setFont(CellFont(true));
     painter.setPen(QColor(kHeadingText));
+    // The captions stand on the grey panel, the left ones right-aligned against the columns and
+    // the right ones left-aligned after them; their blanks place the letters as given.
+    std::vector<ui::PlacedText> drawn;
     for (const Heading& h : f.headings) {
         const QString caption = QString::fromLatin1(left ? h.left : h.right);
         const double top = h.top - kHeadingReach;
         const double height = h.height + 2.0 * kHeadingReach;
         if (left) {
-            ui::DrawFittedText(painter, QRectF(0.0, top, kLeftHeadingsEnd, height),
-                               Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap, caption);
+            drawn.push_back(ui::DrawPlacedText(painter, QRectF(panel.left(), top, kLeftHeadingsEnd - panel.left(), height),
+                                               Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap, caption));
         } else {
-            ui::DrawFittedText(painter, QRectF(kRightHeadingsStart, top, kPanelWidth - kRightHeadingsStart, height),
-                               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
+            drawn.push_back(ui::DrawPlacedText(painter,
+                                               QRectF(kRightHeadingsStart, top, panel.right() - kRightHeadingsStart, height),
+                                               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption));
         }
     }
     painter.restore();
+    return drawn;
 }
 
 QCursor MakeCellPointer()

@@ -3,12 +3,15 @@
 // bar troughs, the frame behind a text cell, a row heading, the text of a cell, a send bar, and
 // the pointer of the cells and bars that take the mouse.
 
+#include "platform/ui/TextFit.h"
 #include "screens/overview/OverviewFamily.h"
 
 #include <QCursor>
 #include <QFont>
 #include <QRectF>
 #include <QRgb>
+
+#include <vector>
 
 class QPainter;
 class QString;
@@ -32,8 +35,9 @@ QFont CellFont(bool bold = false);
 void PaintColumnBackground(QPainter& painter, const OverviewFamily& f, bool troughs);
 // The black frame with curved corners and a grey edge behind a text cell at `cell`.
 void PaintCellFrame(QPainter& painter, const QRectF& cell);
-// A heading panel (left or right of the columns) and its captions.
-void PaintHeadingPanel(QPainter& painter, const OverviewFamily& f, const QRectF& area, bool left);
+// A heading panel (left or right of the columns) and its captions; returns the captions as drawn.
+std::vector<ui::PlacedText> PaintHeadingPanel(QPainter& painter, const OverviewFamily& f, const QRectF& area,
+                                              bool left);
 
 // The pointer of the cells and bars that are clicked or dragged.
 QCursor MakeCellPointer();
