@@ -7,6 +7,7 @@
 #include "link/connect/FrmSycronize.h"
 #include "link/connect/NameEdits.h"
 #include "platform/ui/ShapeSwitch.h"
+#include "platform/ui/UpDownArrows.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -115,6 +117,36 @@ TEST(FrmAddDevice, EntryIsCheckedAndStoredInTheClickedRow)
     EXPECT_EQ(entry.Gateway, "192.168.0.1");
     EXPECT_EQ(rig.ctx.AddDeviceIp, (std::array<int16_t, 4>{192, 168, 0, 7}));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// The family shows once, as its name: the up-down beside it is arrows only and steps between the
+// two families, each arrow greyed at its end.
+TEST(FrmAddDevice, TheFamilyShowsOnceAsItsNameWhileTheArrowsStepIt)
+{
+    ConnectRig rig;
+    FrmAddDevice dialog(rig.ctx);
+    EXPECT_TRUE(dialog.findChildren<QSpinBox*>().isEmpty());
+    EXPECT_TRUE(dialog.UpDownMixerType()->findChildren<QLabel*>().isEmpty());
+    EXPECT_TRUE(dialog.UpDownMixerType()->findChildren<QLineEdit*>().isEmpty());
+    const struct {
+        QToolButton* arrow;
+        const char* shown;
+        bool upEnabled;
+        bool downEnabled;
+    } steps[] = {
+        {dialog.UpDownMixerType()->upArrow(), "QZ28", false, true},
+        {dialog.UpDownMixerType()->upArrow(), "QZ28", false, true},
+        {dialog.UpDownMixerType()->downArrow(), "QZ16", true, false},
+        {dialog.UpDownMixerType()->downArrow(), "QZ16", true, false},
+    };
+    EXPECT_FALSE(dialog.UpDownMixerType()->downArrow()->isEnabled());
+    for (const auto& step : steps) {
+        if (step.arrow->isEnabled())
+            QTest::mouseClick(step.arrow, Qt::LeftButton);
+        EXPECT_EQ(dialog.LabelMixerType()->text(), QString::fromLatin1(step.shown));
+        EXPECT_EQ(dialog.UpDownMixerType()->upArrow()->isEnabled(), step.upEnabled);
+        EXPECT_EQ(dialog.UpDownMixerType()->downArrow()->isEnabled(), step.downEnabled);
+    }
 }
 
 TEST(FrmIPSearch, ScanFindsBothMixersAndKeepsTheSpareBytes)

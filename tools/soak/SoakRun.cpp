@@ -11,6 +11,7 @@
 #include "platform/net/AnnounceListener.h"
 #include "platform/net/NetSettings.h"
 #include "platform/ui/PromptService.h"
+#include "platform/ui/UpDownArrows.h"
 #include "screens/buses/FrmEditButton.h"
 #include "screens/output_eq/FrmMonitorRTA.h"
 #include "setup/MixerConnection.h"
@@ -21,7 +22,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QLineEdit>
-#include <QSpinBox>
 #include <QTimer>
 
 #include <sstream>

@@ -5,13 +5,14 @@
 #include "link/connect/TypedNumber.h"
 #include "platform/ui/PromptService.h"
 #include "platform/ui/ShapeSwitch.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/UpDownArrows.h"
 #include "state/DeviceImage.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSpinBox>
 
 namespace qz {
 
@@ -38,14 +39,16 @@ FrmAddDevice::FrmAddDevice(ConnectContext& ctx, QWidget* parent) : QDialog(paren
     }
     layout->addLayout(address, 0, 0, 1, 2);
 
-    mixerType_ = new QSpinBox(this);
+    mixerType_ = new ui::UpDownArrows(this);
     mixerType_->setObjectName(QStringLiteral("UpDownMixerType"));
     mixerType_->setRange(0, 1);
     mixerType_->setValue(0);
+    // As small as the preset dialog's up-down: two arrows the height of one line.
+    mixerType_->setFixedSize(qRound(ui::TwipsToPixels(300)), qRound(ui::TwipsToPixels(340)));
     mixerTypeLabel_ = new QLabel(QStringLiteral("QZ16"), this);
     mixerTypeLabel_->setObjectName(QStringLiteral("LabelMixerType"));
-    connect(mixerType_, &QSpinBox::valueChanged, this, [this] { UpDownMixerTypeChange(); });
-    // The family's name with its up-down beside it; the room over goes right of them.
+    connect(mixerType_, &ui::UpDownArrows::valueChanged, this, [this] { UpDownMixerTypeChange(); });
+    // The family's name with its up-down (arrows only) beside it; the room over goes right of them.
     auto* family = new QHBoxLayout;
     family->addWidget(mixerTypeLabel_);
     family->addWidget(mixerType_);

@@ -8,10 +8,10 @@
 
 class QLabel;
 class QLineEdit;
-class QSpinBox;
 
 namespace qz::ui {
 class ShapeSwitch;
+class UpDownArrows;
 }
 
 namespace qz {
@@ -27,7 +27,7 @@ public:
     void LabelScanClick(int index);
 
     QLineEdit* TextSeveralIP(int index) const { return fields_.at(static_cast<std::size_t>(index)); }
-    QSpinBox* UpDownMixerType() const { return mixerType_; }
+    ui::UpDownArrows* UpDownMixerType() const { return mixerType_; }
     QLabel* LabelMixerType() const { return mixerTypeLabel_; }
 
 private:
@@ -36,7 +36,7 @@ private:
 
     ConnectContext& ctx_;
     std::array<QLineEdit*, 4> fields_{};
-    QSpinBox* mixerType_ = nullptr;
+    ui::UpDownArrows* mixerType_ = nullptr;
     QLabel* mixerTypeLabel_ = nullptr;
 };
 
