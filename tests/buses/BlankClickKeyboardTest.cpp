@@ -213,7 +213,8 @@ TEST_P(BlankClickKeyboardTest, AScreenClickedAgainGivesNoBoxBackTheKeyboard)
 }
 
 // A control clicked takes the keys: channel 1's pan knob the arrows, its level box the digits.
-// A blank spot of another screen, then of the strips, leaves the keyboard with no control again.
+// A blank spot of another screen, then of the strips, leaves the keyboard with no control again;
+// so does its MUTE switch, which takes no keys.
 TEST_P(BlankClickKeyboardTest, AControlClickedTakesTheKeysUntilABlankSpotIsClicked)
 {
     StartOnLine();
@@ -238,6 +239,16 @@ TEST_P(BlankClickKeyboardTest, AControlClickedTakesTheKeysUntilABlankSpotIsClick
     EXPECT_EQ(strip->LevelBox()->text(), QStringLiteral("5"));
 
     EXPECT_EQ(ClickEach({elsewhere, onStrips}), std::vector<std::string>{});
+
+    // A switch takes no keys: clicked while another screen is active, it does its own work and
+    // gives the keyboard to no control.
+    QWidget* mute = strip->findChild<QWidget*>(QStringLiteral("ImageInMute"));
+    ASSERT_NE(mute, nullptr);
+    ClickAt(elsewhere.inWindow);
+    ClearEdits();
+    ClickOn(mute);
+    EXPECT_FALSE(Edits().empty());
+    EXPECT_EQ(KeysReach(), "");
 }
 
 // The main window activated again after another window had the keyboard gives it to no control:
