@@ -18,6 +18,14 @@ QMdiSubWindow* FrameOf(QWidget* widget)
 
 } // namespace
 
+void KeyboardToScreenOf(QMdiSubWindow& frame, Qt::FocusReason reason)
+{
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+        return;
+    if (frame.widget() != nullptr && frame.hasFocus())
+        frame.widget()->setFocus(reason);
+}
+
 // The window's focus widget, whether the window is active or not: the one that has the keyboard,
 // or gets it when the window is activated again.
 KeyboardStaysOut::KeyboardStaysOut(QWidget* screen) : window_(screen->window()), before_(window_->focusWidget()) {}

@@ -46,6 +46,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QResizeEvent>
@@ -574,6 +575,12 @@ void MDIFrmMain::resizeEvent(QResizeEvent* event)
 bool MDIFrmMain::eventFilter(QObject* watched, QEvent* event)
 {
     const bool handled = QMdiArea::eventFilter(watched, event);
+    // A frame that takes the keyboard (a click on no control, the window activated) gives it to
+    // its screen, not to a control of it.
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(watched))
+            KeyboardToScreenOf(*frame, static_cast<QFocusEvent*>(event)->reason());
+    }
     // The area sizes its scroll bars when a screen moves or changes size, not when one is shown or
     // hidden (a page switch, a family switch): those count as a change of size as well.
     if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && qobject_cast<QMdiSubWindow*>(watched)) {
