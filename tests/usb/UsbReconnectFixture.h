@@ -41,7 +41,6 @@ protected:
         ctx.Link.TraceOn = false;
         ctx.Link.TraceSink = {};
         StartMixer(GetParam().family, GetParam().keepsClientIds);
-        ctx.Link.ReopenPauseMs = 1;
         Stick([&](qzsim::UsbStick& stick) {
             stick.Clear();
             fill(stick);

@@ -167,7 +167,7 @@ bool Simulator::AnswerSentWhole(quint16 clientPort, uint64_t clientSent, uint64_
 {
     const std::lock_guard lock(shared_->mutex);
     const auto it = shared_->carried.find(clientPort);
-    if (it == shared_->carried.end()) {
+    if (it == shared_->carried.end() || shared_->withheld.count(clientPort) != 0) {
         return false;
     }
     const SimShared::Carried& carried = it->second;
