@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -84,6 +85,16 @@ public:
         idle_.wait(lock, [this] { return open_ == 0; });
     }
 
+    // True when the client on `port` waits for more than the peer sends: the peer has answered
+    // every byte the client sent, and the client holds every byte of the answers. (A link's wait
+    // ends here, never on its time-out, when the client miscounts an answer.)
+    bool SentWhole(quint16 port, const qz::net::LinkTally& tally)
+    {
+        std::lock_guard lock(mutex_);
+        const auto it = carried_.find(port);
+        return it != carried_.end() && it->second.read == tally.sent && it->second.sent == tally.received;
+    }
+
 private:
     void Serve()
     {
@@ -93,20 +104,27 @@ private:
                 continue;
             const int on = 1;
             ::setsockopt(connection, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+            sockaddr_in client{};
+            socklen_t length = sizeof client;
+            ::getpeername(connection, reinterpret_cast<sockaddr*>(&client), &length);
+            const quint16 port = ntohs(client.sin_port);
             {
                 std::lock_guard lock(mutex_);
                 ++open_;
+                carried_[port] = {};
             }
-            Answer(connection);
+            Answer(connection, port);
             ::close(connection);
             std::lock_guard lock(mutex_);
+            carried_.erase(port);
             --open_;
             idle_.notify_all();
         }
     }
 
-    void Answer(int connection)
+    void Answer(int connection, quint16 port)
     {
+        Carried carried;
         int family = 16;
         {
             std::lock_guard lock(mutex_);
@@ -119,6 +137,7 @@ private:
             const ssize_t got = ::recv(connection, chunk, sizeof chunk, 0);
             if (got <= 0)
                 return;
+            carried.read += static_cast<uint64_t>(got);
             reader.Append(chunk, static_cast<size_t>(got));
             while (const auto item = reader.Next(ackExpected)) {
                 ackExpected = false;
@@ -128,8 +147,12 @@ private:
                 AppendUsbRest(item->bytes, answer);
                 if (::send(connection, answer.data(), answer.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(answer.size()))
                     return;
+                carried.sent += answer.size();
                 ackExpected = true;
             }
+            // Every byte read so far is answered.
+            std::lock_guard lock(mutex_);
+            carried_[port] = carried;
         }
     }
 
@@ -163,8 +186,15 @@ private:
         return answer;
     }
 
+    // What a connection has carried: the bytes read from the client, the bytes of the answers.
+    struct Carried {
+        uint64_t read = 0;
+        uint64_t sent = 0;
+    };
+
     int listen_ = -1;
     int port_ = 0;
+    std::map<quint16, Carried> carried_;  // by the client's port
     std::mutex mutex_;
     std::condition_variable idle_;
     std::vector<uint8_t> script_;
@@ -303,9 +333,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     net::LinkClient client;
     client.InitSlots(kSlotCount);
+    client.SetAnswerWaitEnd([&peer](quint16 port, const net::LinkTally& tally) { return peer.SentWhole(port, tally); });
     LinkContext link(&client, image.get());
     link.IsAltKeyDown = [] { return true; };  // a reconnection gives up at once
     link.ReceiveTimeout = 2000;
+    link.ReopenPauseMs = 1;  // a failed exchange reopens the link without the program's pause
     ConnectScreens screens;
     ConnectContext ctx(link, *image, screens);
 

@@ -97,6 +97,8 @@ void FrmEditPlayList::Form_Load()
     if (host.PlaylistEditMode == 1) {
         setWindowTitle(QStringLiteral("Edit Playlist: ") + Q(host.PlaylistName));
         textName_->setText(Q(host.PlaylistName));
+        // The playlist's row was picked from the folder the USB window shows.
+        stored_.path = PathOnStick(usb_.LabelPath()->text().toStdString(), host.PlaylistName);
     } else {
         setWindowTitle(QStringLiteral("Create a new Playlist"));
     }
@@ -126,7 +128,7 @@ void FrmEditPlayList::LoadStoredPlaylist()
                                             playlist_.PlaylistEntryCount = n;
                                             addToListaItemPlaylistEdit(n, path, kUsbAudioFile, words);
                                         });
-    stored_ = whole ? StoredPlaylist::Whole : StoredPlaylist::Part;
+    stored_.whole = whole;
 }
 
 void FrmEditPlayList::addToListaItemPlaylistEdit(int idx, const std::string& nameItem, int typeItem,

@@ -72,7 +72,7 @@ private:
     void TextNamePlaylist_Change();
 
     PlaylistEdit playlist_;
-    StoredPlaylist stored_ = StoredPlaylist::Whole;
+    StoredPlaylist stored_;
     // The list was emptied by Delete or Delete All: one blank row stands in the grid.
     bool placeholder_ = false;
 

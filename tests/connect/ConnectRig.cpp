@@ -9,6 +9,17 @@
 
 namespace qz::test {
 
+namespace {
+
+// The groups alive now, whose mixers end the rigs' waits.
+std::vector<const SimGroup*>& LiveGroups()
+{
+    static std::vector<const SimGroup*> groups;
+    return groups;
+}
+
+}  // namespace
+
 void RecordingScreens::ShowFrmSycronize(ConnectContext& ctx)
 {
     calls.push_back("FrmSycronize");
@@ -36,6 +47,12 @@ ConnectRig::ConnectRig()
 {
     client.InitSlots(kSlotCount);
     link.ReceiveTimeout = testsupport::kAnswerWaitMs;
+    // A link a fault costs is reopened without the program's pause.
+    link.ReopenPauseMs = 1;
+    client.SetAnswerWaitEnd([](quint16 port, const net::LinkTally& tally) {
+        return std::any_of(LiveGroups().begin(), LiveGroups().end(),
+                           [&](const SimGroup* group) { return group->NothingMoreComes(port, tally); });
+    });
     link.IsAltKeyDown = [] { return false; };
     link.SetRetryWindow(&retryWindow);
 }
@@ -53,6 +70,20 @@ SimGroup::SimGroup(std::vector<qzsim::SimConfig> configs)
     }
     net::SetCommandPort(port);
     started_ = true;
+    LiveGroups().push_back(this);
+}
+
+SimGroup::~SimGroup()
+{
+    std::vector<const SimGroup*>& groups = LiveGroups();
+    groups.erase(std::remove(groups.begin(), groups.end(), this), groups.end());
+}
+
+bool SimGroup::NothingMoreComes(quint16 port, const net::LinkTally& tally) const
+{
+    return std::any_of(sims_.begin(), sims_.end(), [&](const std::unique_ptr<qzsim::Simulator>& sim) {
+        return testsupport::NothingMoreComes(*sim, port, tally);
+    });
 }
 
 qzsim::SimConfig MixerConfig(int family, std::array<uint8_t, 3> firmware, uint8_t lastIdByte)

@@ -85,12 +85,18 @@ inline constexpr FrmIPSearch::Waits kSearchWaits{testsupport::kAnswerWaitMs, tes
                                                 testsupport::kAnswerWaitMs, testsupport::kAnswerWaitMs};
 
 // Mixers on 127.0.0.2, 127.0.0.3, ... all on the port of the first, which becomes the command
-// port of every link while the group lives.
+// port of every link while the group lives. A rig's waits for an answer end at their word that
+// nothing more of it comes.
 class SimGroup {
 public:
     explicit SimGroup(std::vector<qzsim::SimConfig> configs);
+    ~SimGroup();
+    SimGroup(const SimGroup&) = delete;
+    SimGroup& operator=(const SimGroup&) = delete;
     qzsim::Simulator& operator[](std::size_t i) { return *sims_.at(i); }
     bool started() const { return started_; }
+    // One of the mixers says nothing more comes on the link from `port` (see LoopbackSim.h).
+    bool NothingMoreComes(quint16 port, const net::LinkTally& tally) const;
 
 private:
     SavedNetPorts savedPorts_;

@@ -72,6 +72,8 @@ protected:
         image.SelectedDevice = kSlot;
         image.SelectedFamily = family == 28 ? MixerFamily::Family28 : MixerFamily::Family16;
         link.ReceiveTimeout = testsupport::kAnswerWaitMs;
+        // A link a fault costs is reopened without the program's pause.
+        link.ReopenPauseMs = 1;
         client.SetAnswerWaitEnd(testsupport::EndsWhenWithheld(sim));
         link.SetRetryWindow(&retryWindow);
         link.IsAltKeyDown = [this] { return altDown; };

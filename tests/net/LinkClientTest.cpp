@@ -1,7 +1,7 @@
 // LinkClient against the simulator on loopback: the exchange, time-outs, partial answers,
 // stale bytes, a closing peer, and refused or invalid opens. A wait that is to end before the
 // answer is whole ends on the clock where nothing at all comes, and at the mixer's word where
-// some bytes must come first.
+// some bytes must come first or where it waits for more than the mixer sent.
 #include "NetTestSupport.h"
 #include "platform/net/LinkClient.h"
 #include "platform/net/NetSettings.h"
@@ -99,6 +99,40 @@ TEST_F(LinkClientTest, LateAnswerOfAnAbandonedExchangeIsDrainedBeforeTheNextFram
     EXPECT_EQ(answer[3], 0);
     EXPECT_EQ(answer[4], 0x16);
     EXPECT_EQ(answer[29], 0xF7);
+}
+
+// Waiting for one byte more than the answer holds: the link has every byte the mixer sent, and
+// the mixer says so. The wait ends with the answer's bytes in place, and the link goes on.
+TEST_F(LinkClientTest, AWaitForMoreThanTheWholeAnswerEndsAtTheMixersWord)
+{
+    link.SetAnswerWaitEnd(testsupport::EndsWhenWithheld(sim));
+    ASSERT_EQ(link.SendBytes(0, Frame(1, 16, {0, 0, 0, 8})), 0);
+    std::vector<uint8_t> answer(14, 0xEE);
+    EXPECT_NE(link.ReceiveBytes(0, answer, kUnending), 0);
+    EXPECT_EQ(answer[4], sim.MemoryAt(0));
+    EXPECT_EQ(answer[12], 0xF7);
+    EXPECT_EQ(answer[13], 0);
+    ASSERT_EQ(link.SendBytes(0, {0x00}), 0);
+
+    ASSERT_EQ(link.SendBytes(0, Frame(1, 16, {0, 0, 0, 8})), 0);
+    std::vector<uint8_t> next(13);
+    EXPECT_EQ(link.ReceiveBytes(0, next, kUnending), 0);
+    EXPECT_EQ(next[12], 0xF7);
+}
+
+// An answer the mixer sends late is not one sent whole: the wait holds until it comes, and
+// again for its rest when it is read in two parts.
+TEST_F(LinkClientTest, ADelayedAnswerIsWaitedForPartByPart)
+{
+    link.SetAnswerWaitEnd(testsupport::EndsWhenWithheld(sim));
+    sim.SetFault(16, Fault{FaultKind::Delay, 1, 300});
+    ASSERT_EQ(link.SendBytes(0, Frame(1, 16, {0, 0, 0, 8})), 0);
+    std::vector<uint8_t> head(5);
+    std::vector<uint8_t> rest(8);
+    EXPECT_EQ(link.ReceiveBytes(0, head, kUnending), 0);
+    EXPECT_EQ(head[3], 16);
+    EXPECT_EQ(link.ReceiveBytes(0, rest, kUnending), 0);
+    EXPECT_EQ(rest.back(), 0xF7);
 }
 
 TEST_F(LinkClientTest, ClosedPeerIsNoticedWithoutAnExchange)

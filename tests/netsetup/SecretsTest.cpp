@@ -155,7 +155,7 @@ TEST_P(SecretsTest, NoKeyReachesATraceAFileOrAMessage)
     }
     std::string playlistName;
     const std::vector<usb::UsbEntry> entries{{"0:\\Welcome.wav", "", "", "", 1}};
-    usb::SavePlaylist(ctx.Usb, Ops(), "Show", entries, usb::StoredPlaylist::Whole, playlistName);
+    usb::SavePlaylist(ctx.Usb, Ops(), "Show", entries, usb::StoredPlaylist{}, playlistName);
     std::string playlist;
     Stick([&](qzsim::UsbStick& stick) {
         if (const auto* entry = stick.Find(playlistName))

@@ -1,7 +1,8 @@
 #pragma once
 // A command link to an in-process simulator for the simulator tests: frames, one exchange with
 // acknowledgement, and the whole-image read in 256-byte blocks. A wait for an answer ends when it
-// comes, or when the mixer has withheld the answer to the frame just sent, never on the clock.
+// comes, or when the mixer has withheld the answer to the frame just sent or sent all of it, never
+// on the clock.
 
 #include "platform/net/LinkClient.h"
 #include "qzsim/Simulator.h"
@@ -25,9 +26,9 @@ public:
         link.InitSlots(12);
         opened = link.OpenLink(0, sim.Config().host, sim.Port(), 4000) == 0;
         // The frame withheld must be the last one sent: the link goes on after a withheld answer.
-        link.SetAnswerWaitEnd([this, &sim](quint16 port) {
+        link.SetAnswerWaitEnd([this, &sim](quint16 port, const qz::net::LinkTally& tally) {
             withheld = withheld || sim.WithheldRequest(port) == sent_;
-            return withheld;
+            return withheld || sim.AnswerSentWhole(port, tally.sent, tally.received);
         });
     }
 

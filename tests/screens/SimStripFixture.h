@@ -41,6 +41,8 @@ protected:
         ctx.Image.DeviceTable[kSlot].Host = "127.0.0.2";
         ctx.Image.DeviceTable[kSlot].Connected = -1;
         ctx.Link.ReceiveTimeout = testsupport::kAnswerWaitMs;
+        // A link a fault costs is reopened without the program's pause.
+        ctx.Link.ReopenPauseMs = 1;
         ctx.TcpLink->SetAnswerWaitEnd(testsupport::EndsWhenWithheld(sim));
         ctx.Link.IsAltKeyDown = [] { return false; };
         ASSERT_EQ(qz::ExchangeCommand(ctx.Link, kSlot, 0, {0, 0, 0, 0, 0, 0, 0, 1}), qz::SendResult::Done);

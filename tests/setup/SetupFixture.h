@@ -98,6 +98,8 @@ protected:
         ASSERT_TRUE(folder.isValid());
         ASSERT_EQ(client.InitSlots(kSlotCount), 0);
         link.ReceiveTimeout = testsupport::kAnswerWaitMs;
+        // A link a fault costs is reopened without the program's pause.
+        link.ReopenPauseMs = 1;
         client.SetAnswerWaitEnd(testsupport::EndsWhenWithheld(sim));
         link.IsAltKeyDown = [] { return false; };
         connect.StartFolder = folder.path().toStdString();

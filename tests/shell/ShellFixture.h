@@ -74,6 +74,8 @@ protected:
     void WaitForAnswersOf(const std::unique_ptr<qzsim::Simulator>& sim)
     {
         ctx_->Link.ReceiveTimeout = testsupport::kAnswerWaitMs;
+        // A link a fault costs is reopened without the program's pause.
+        ctx_->Link.ReopenPauseMs = 1;
         ctx_->TcpLink->SetAnswerWaitEnd(testsupport::EndsWhenWithheld(sim));
     }
 

@@ -82,13 +82,14 @@ protected:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
 
-    // Another client's frame, handled by the program before this returns.
+    // Another client's frame, handled by the program before this returns. A program that lost
+    // its link gets none: the mixer forwards only to the links it has.
     void FromAnotherClient(uint8_t code, uint8_t n)
     {
         const int before = handled_;
         sim_->InjectFrame({0xF0, 0x16, faults::kOtherClientId, code, n, 0, 0, 0, 0, 0, 0, 0, 0xF7});
         QDeadlineTimer deadline(testsupport::kAnswerWaitMs);
-        while (handled_ == before && !deadline.hasExpired())
+        while (handled_ == before && Ctx().Image.DeviceTable[kSlot].Connected != 0 && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         ASSERT_GT(handled_, before) << "the forwarded frame " << int(code) << " never arrived";
     }
@@ -149,7 +150,7 @@ protected:
 TEST_P(AdversarialMemoryTest, ConnectAndEveryViewAndPageKeepTheMixersBytes)
 {
     StartProgramAndMixer(true);
-    Connect();
+    ASSERT_NO_FATAL_FAILURE(Connect());
     Pump(200);
     ExpectRecordIsTheMixer("connect");
     ExpectOnlyReads("connect");
@@ -176,7 +177,7 @@ TEST_P(AdversarialMemoryTest, ConnectAndEveryViewAndPageKeepTheMixersBytes)
 TEST_P(AdversarialMemoryTest, RecallsAndTheReReadPollKeepTheMixersBytes)
 {
     StartProgramAndMixer(false);
-    Connect();
+    ASSERT_NO_FATAL_FAILURE(Connect());
     Pump(200);
     ExpectRecordIsTheMixer("connect to the mixer's own state");
     for (const int view : {0, LastAuxView()}) {

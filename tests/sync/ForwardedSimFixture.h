@@ -30,11 +30,12 @@ protected:
                          });
     }
 
-    // Runs the event loop until `count` forwarded messages have been handled in all.
+    // Runs the event loop until `count` forwarded messages have been handled in all. A program
+    // that lost its link gets none: the mixer forwards only to the links it has.
     bool WaitForReceived(int count)
     {
         QDeadlineTimer deadline(testsupport::kAnswerWaitMs);
-        while (received < count && !deadline.hasExpired())
+        while (received < count && ctx.Image.DeviceTable[kSlot].Connected != 0 && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         return received >= count;
     }

@@ -36,14 +36,19 @@ protected:
         });
     }
 
-    // "Big.lst" in the root: the 101 files of the folder "Long".
-    void AddBigPlaylist()
+    // A playlist (in the root unless said otherwise) of the 101 files of the folder "Long".
+    void AddBigPlaylist(const std::string& path = "0:\\Big.lst")
     {
         AddFiles("Long", 101);
-        std::vector<std::string> paths;
+        Stick([&](qzsim::UsbStick& stick) { stick.AddPlaylist(path, BigPaths()); });
+    }
+
+    static Names BigPaths()
+    {
+        Names paths;
         for (int k = 0; k < 101; ++k)
             paths.push_back("0:\\Long\\T" + std::to_string(1000 + k) + ".wav");
-        Stick([&](qzsim::UsbStick& stick) { stick.AddPlaylist("0:\\Big.lst", paths); });
+        return paths;
     }
 
     std::function<void(QDialog&)> inside;
@@ -203,9 +208,10 @@ TEST_F(UsbPlaylistTest, ARefusedCreateSendsNoEntryAndNoClose)
     EXPECT_EQ(Messages(), Names{"Save Playlist: Can't save the Playlist 0:\\Mine.lst"});
 }
 
-// A stored playlist the editor could not read to its end is never saved: whatever the list
-// holds then, it would replace the stick's whole copy.
-TEST_F(UsbPlaylistTest, AStoredPlaylistReadInPartIsNotSavedOverTheSticksCopy)
+// A stored playlist the editor could not read to its end is never saved over the stick's copy:
+// whatever the list holds then, it would replace the whole copy. Under another name it is saved
+// as edited; the copy's own name stays refused, before and after.
+TEST_F(UsbPlaylistTest, AStoredPlaylistReadInPartIsSavedOnlyUnderAnotherName)
 {
     struct Case {
         const char* name;
@@ -224,10 +230,12 @@ TEST_F(UsbPlaylistTest, AStoredPlaylistReadInPartIsNotSavedOverTheSticksCopy)
         OpenOnRoot();
         AddBigPlaylist();
         const std::string path = std::string("0:\\") + c.playlist;
-        std::vector<std::string> before;
+        Names before;
         Stick([&](qzsim::UsbStick& stick) { before = stick.Find(path)->paths; });
         window->ReadCurrentFolder();
         SelectRow(c.playlist);
+        Names edited;
+        std::vector<int> refusedWrites{-1};
         inside = [&](QDialog& dialog) {
             auto& editor = dynamic_cast<usb::FrmEditPlayList&>(dialog);
             if (c.beforeRead)
@@ -239,23 +247,68 @@ TEST_F(UsbPlaylistTest, AStoredPlaylistReadInPartIsNotSavedOverTheSticksCopy)
                 editor.MSFlexGrid1()->setCurrentCell(window->MSFlexGrid1()->currentRow(), 0);
                 editor.MSFlexGrid1_DblClick();
             }
-            EXPECT_GT(editor.Playlist().PlaylistEntryCount, 0);
+            for (const usb::UsbEntry& entry : editor.Playlist().Entries())
+                edited.push_back(entry.Name);
             sim->ClearLog();
+            editor.ImageSave_Click();  // under its own name
+            refusedWrites = SubCodesOf(54);
+            editor.TextNamePlaylist()->setText(QStringLiteral("Other"));
             editor.ImageSave_Click();
+            editor.TextNamePlaylist()->setText(QString::fromStdString(c.playlist).toLower());
+            editor.ImageSave_Click();  // the copy's name in other letters
             editor.close();
         };
         window->LabelCommandPlayList_Click(0);
+        EXPECT_TRUE(refusedWrites.empty());
+        const std::string refused = "Save Playlist: Playlist 0:\\" + QString::fromStdString(c.playlist).toLower().toStdString() +
+                                    " not read whole, please save it under another name";
         Names messages = c.readMessages;
-        messages.push_back("Save Playlist: Can't save the Playlist " + path);
+        messages.push_back("Save Playlist: Playlist " + path + " not read whole, please save it under another name");
+        messages.push_back(refused);
         EXPECT_EQ(Messages(), messages);
-        EXPECT_TRUE(SubCodesOf(54).empty());
-        std::vector<std::string> after;
-        Stick([&](qzsim::UsbStick& stick) { after = stick.Find(path)->paths; });
+        Names after;
+        Names other;
+        Stick([&](qzsim::UsbStick& stick) {
+            after = stick.Find(path)->paths;
+            if (const qzsim::UsbStick::Entry* list = stick.Find("0:\\Other.lst"))
+                other = list->paths;
+        });
         EXPECT_EQ(after, before);
+        EXPECT_FALSE(edited.empty());
+        EXPECT_EQ(other, edited);
         ui::PromptService::instance().clearHistory();
         CloseWindow();
         StopMixer();
     }
+}
+
+// The part guard keeps only the copy that was read: a playlist of a folder, read in part, is
+// saved under its own name into the root, where the editor always writes.
+TEST_F(UsbPlaylistTest, APartReadPlaylistOfAFolderIsSavedToTheRootUnderItsName)
+{
+    OpenOnRoot();
+    AddBigPlaylist("0:\\Long\\Big.lst");
+    window->EnterFolder("Long");
+    SelectRow("Big.lst");
+    inside = [&](QDialog& dialog) {
+        auto& editor = dynamic_cast<usb::FrmEditPlayList&>(dialog);
+        editor.Timer1_Timer();
+        EXPECT_EQ(editor.Playlist().PlaylistEntryCount, 100);
+        editor.ImageSave_Click();
+        editor.close();
+    };
+    window->LabelCommandPlayList_Click(0);
+    EXPECT_EQ(Messages(), Names{"Add to Playlist: Max number of waw file on the Playlist is 100"});
+    Names inFolder;
+    Names inRoot;
+    Stick([&](qzsim::UsbStick& stick) {
+        inFolder = stick.Find("0:\\Long\\Big.lst")->paths;
+        if (const qzsim::UsbStick::Entry* list = stick.Find("0:\\Big.lst"))
+            inRoot = list->paths;
+    });
+    const Names all = BigPaths();
+    EXPECT_EQ(inFolder, all);
+    EXPECT_EQ(inRoot, Names(all.begin(), all.begin() + 100));
 }
 
 // Pasted behind its first character, a character without a Windows-1252 form passes the box's
@@ -336,7 +389,7 @@ TEST_F(UsbPlaylistTest, AnEntryPathTooLongIsReportedLikeARefusedOneAndALostLinkE
     const std::vector<usb::UsbEntry> entries{{"0:\\" + folder + "\\a.wav", "", "", "", 1},
                                              {"0:\\Welcome.wav", "", "", "", 1}};
     std::string name;
-    usb::SavePlaylist(ctx.Usb, Ops(), "Long", entries, usb::StoredPlaylist::Whole, name);
+    usb::SavePlaylist(ctx.Usb, Ops(), "Long", entries, usb::StoredPlaylist{}, name);
     EXPECT_EQ(SubCodesOf(54), (std::vector<int>{0, 1, 224}));
     EXPECT_EQ(Messages(), Names{"Save Playlist: Error, playlist saved without all files"});
 
@@ -348,7 +401,7 @@ TEST_F(UsbPlaylistTest, AnEntryPathTooLongIsReportedLikeARefusedOneAndALostLinkE
     atFirstEntry.after = 1;
     sim->SetFault(54, atFirstEntry);
     const std::vector<usb::UsbEntry> three(3, entries[1]);
-    usb::SavePlaylist(ctx.Usb, Ops(), "Gone", three, usb::StoredPlaylist::Whole, name);
+    usb::SavePlaylist(ctx.Usb, Ops(), "Gone", three, usb::StoredPlaylist{}, name);
     EXPECT_EQ(Messages(), (Names{"Communication Error: Command Timeout Expired.\r\nConnection will be closed.",
                                  "Save Playlist: USB busy, please retry"}));
 }

@@ -6,9 +6,12 @@
 #include "UsbWindowFixture.h"
 
 #include <QDialog>
+#include <QLabel>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 namespace qz::test {
@@ -35,8 +38,9 @@ protected:
     // its modal windows run through `inside`.
     void OpenOnStick(const std::function<void(qzsim::UsbStick&)>& fill)
     {
+        ctx.Link.TraceOn = false;
+        ctx.Link.TraceSink = {};
         StartMixer(GetParam().family, GetParam().keepsClientIds);
-        ctx.Link.ReopenPauseMs = 1;
         Stick([&](qzsim::UsbStick& stick) {
             stick.Clear();
             fill(stick);
@@ -46,18 +50,62 @@ protected:
         window->SetModalRunner([this](QDialog& dialog) { inside(dialog); });
     }
 
-    // The mixer closes the link at request `index` of `code` (counted from 0), once.
-    void CloseLinkAt(int code, int index)
+    std::string MixerFolder()
+    {
+        std::string path;
+        Stick([&](qzsim::UsbStick& stick) { path = stick.CurrentPath(); });
+        return path;
+    }
+
+    // The window shows `path`, moved there without a fault.
+    void ShowFolder(const std::string& path)
     {
         sim->ClearFaults();
-        sim->SetFault(code, {qzsim::FaultKind::CloseConnection, 1, 0, 0, index});
+        while (MixerFolder() != "0:\\")
+            window->EscFolder();
+        std::size_t at = 3;
+        while (at < path.size()) {
+            const std::size_t end = std::min(path.find('\\', at), path.size());
+            window->EnterFolder(path.substr(at, end - at));
+            at = end + 1;
+        }
+        ASSERT_EQ(window->LabelPath()->text().toStdString(), path);
+    }
+
+    // No fault, an empty log and no messages; reconnections are counted from here.
+    void StartClean()
+    {
+        sim->ClearFaults();
         sim->ClearLog();
         ui::PromptService::instance().clearHistory();
         reconnections = ctx.Link.RetryCount;
     }
 
+    // The mixer closes the link at request `index` of `code` (counted from 0), once.
+    void CloseLinkAt(int code, int index)
+    {
+        StartClean();
+        sim->SetFault(code, {qzsim::FaultKind::CloseConnection, 1, 0, 0, index});
+    }
+
     // The fault was met: the link was reopened.
     bool Reconnected() const { return ctx.Link.RetryCount > reconnections; }
+
+    // Runs `seen` with the command code of every frame the program sends from now on, a reopened
+    // link's identify included, before the frame goes out: a test arms the mixer's next fault
+    // there.
+    void WatchFrames(std::function<void(int code)> seen)
+    {
+        ctx.Link.TraceOn = true;
+        ctx.Link.TraceSink = [seen = std::move(seen)](const std::string& line) {
+            // "TX:  F0 16 id code ..." in hexadecimal.
+            std::istringstream bytes(line.substr(line.find(':') + 1));
+            std::string byte;
+            for (int k = 0; k < 4; ++k)
+                bytes >> byte;
+            seen(std::stoi(byte, nullptr, 16));
+        };
+    }
 
     std::function<void(QDialog&)> inside;
     int reconnections = 0;

@@ -55,28 +55,6 @@ protected:
         });
     }
 
-    std::string MixerFolder()
-    {
-        std::string path;
-        Stick([&](qzsim::UsbStick& stick) { path = stick.CurrentPath(); });
-        return path;
-    }
-
-    // The window shows `path`, moved there without a fault.
-    void ShowFolder(const std::string& path)
-    {
-        sim->ClearFaults();
-        while (MixerFolder() != "0:\\")
-            window->EscFolder();
-        std::size_t at = 3;
-        while (at < path.size()) {
-            const std::size_t end = std::min(path.find('\\', at), path.size());
-            window->EnterFolder(path.substr(at, end - at));
-            at = end + 1;
-        }
-        ASSERT_EQ(window->LabelPath()->text().toStdString(), path);
-    }
-
     void MoveBy(const Move& move)
     {
         if (move.folder != nullptr)

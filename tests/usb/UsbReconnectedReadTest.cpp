@@ -178,7 +178,8 @@ TEST_P(UsbReconnectedRead, APlaylistThatCannotBeOpenedAgainIsReportedAndNotSaved
         editor.close();
     });
     EXPECT_TRUE(Reconnected());
-    EXPECT_EQ(Messages(), (Names{"USB: Can't read playlist", "Save Playlist: Can't save the Playlist 0:\\List.lst"}));
+    EXPECT_EQ(Messages(), (Names{"USB: Can't read playlist",
+                                 "Save Playlist: Playlist 0:\\List.lst not read whole, please save it under another name"}));
     EXPECT_TRUE(FramesOf(54).empty());
 }
 

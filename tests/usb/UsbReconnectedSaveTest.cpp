@@ -40,7 +40,7 @@ protected:
         for (const std::string& path : paths)
             entries.push_back({path, "4K", "00h.01m.00s", "15/03/2024 14:30", usb::kUsbAudioFile});
         std::string name;
-        usb::SavePlaylist(ctx.Usb, Ops(), "Mine", entries, usb::StoredPlaylist::Whole, name);
+        usb::SavePlaylist(ctx.Usb, Ops(), "Mine", entries, usb::StoredPlaylist{}, name);
         EXPECT_EQ(name, kStored);
     }
 
@@ -107,12 +107,12 @@ TEST_P(UsbReconnectedSave, ALinkReopenedInEveryWriteEndsTheSaveAsBusy)
     // entry after it. Past twice the bound the link stays, so that a save without one ends.
     int creates = 0;
     ctx.Usb.ClockOverride = [&] {
-        if (++creates <= 2 * usb::kMostPlaylistWrites)
+        if (++creates <= 2 * usb::kMostSequencePasses)
             sim->SetFault(54, {qzsim::FaultKind::CloseConnection, 1, 0, 0, 1});
         return clock;
     };
     Save({SongPath(0), SongPath(1)});
-    EXPECT_EQ(creates, usb::kMostPlaylistWrites);
+    EXPECT_EQ(creates, usb::kMostSequencePasses);
     EXPECT_EQ(Messages(), Names{"Save Playlist: USB busy, please retry"});
     const std::vector<int> subs = SubCodesOf(54);
     EXPECT_EQ(std::count(subs.begin(), subs.end(), 224), 0);

@@ -57,6 +57,8 @@ protected:
         ctx.Image.DeviceTable[kSlot].Connected = -1;
         ctx.Link.ClientId = 1;
         ctx.Link.ReceiveTimeout = testsupport::kAnswerWaitMs;
+        // A link a fault costs is reopened without the program's pause.
+        ctx.Link.ReopenPauseMs = 1;
         ctx.TcpLink->SetAnswerWaitEnd(testsupport::EndsWhenWithheld(sim));
         ctx.Link.IsAltKeyDown = [] { return false; };
         ctx.Usb.WaitOverride = [this](int ms) { waits.push_back(ms); };

@@ -132,6 +132,7 @@ void SimServer::onNewConnection()
         {
             const std::lock_guard lock(shared_.mutex);
             shared_.clients.push_back(id);
+            shared_.carried[socket->peerPort()] = {};
             shared_.Record(LogEntry{LogEntry::Kind::Connected, id, {}});
         }
     }
@@ -144,15 +145,17 @@ void SimServer::onReadyRead(QTcpSocket* socket)
         return;
     }
     const QByteArray data = socket->readAll();
+    it->second.bytesIn += static_cast<uint64_t>(data.size());
     if (inBootLoader()) {
         it->second.loaderStream.Append(reinterpret_cast<const uint8_t*>(data.constData()),
                                        static_cast<size_t>(data.size()));
         processLoader(socket);
-        return;
+    } else {
+        it->second.reader.Append(reinterpret_cast<const uint8_t*>(data.constData()),
+                                 static_cast<size_t>(data.size()));
+        process(socket);
     }
-    it->second.reader.Append(reinterpret_cast<const uint8_t*>(data.constData()),
-                             static_cast<size_t>(data.size()));
-    process(socket);
+    publish(socket);
 }
 
 void SimServer::onDisconnected(QTcpSocket* socket)
@@ -162,10 +165,12 @@ void SimServer::onDisconnected(QTcpSocket* socket)
         return;
     }
     const int id = it->second.id;
+    const quint16 clientPort = it->second.clientPort;
     release(it->second);
     connections_.erase(it);
     socket->deleteLater();
     const std::lock_guard lock(shared_.mutex);
+    shared_.carried.erase(clientPort);
     // One entry: with kept ids a client's new link can hold the id before its old link is closed.
     auto& clients = shared_.clients;
     const auto entry = std::find(clients.begin(), clients.end(), id);
@@ -308,6 +313,7 @@ void SimServer::sendDueAnswer(QTcpSocket* socket, const std::vector<uint8_t>& an
     } else {
         process(socket);
     }
+    publish(socket);
 }
 
 void SimServer::SendLateAnswers()
@@ -347,6 +353,18 @@ void SimServer::release(const Connection& conn)
     shared_.withheld.erase(conn.clientPort);
 }
 
+void SimServer::publish(QTcpSocket* socket)
+{
+    // Dealing with the bytes may have closed the link.
+    const auto it = connections_.find(socket);
+    if (it == connections_.end()) {
+        return;
+    }
+    const Connection& conn = it->second;
+    const std::lock_guard lock(shared_.mutex);
+    shared_.carried[conn.clientPort] = {conn.bytesIn, conn.bytesOut, conn.answerPending};
+}
+
 void SimServer::Inject(const std::vector<uint8_t>& frame)
 {
     record(LogEntry::Kind::Frame, frame[2], frame);
@@ -371,6 +389,7 @@ void SimServer::sendAnswer(QTcpSocket* socket, Connection& conn, const std::vect
         // Out now, not on the next event-loop pass: once logged, the answer is on its way.
         socket->flush();
         conn.ackExpected = ackExpected;
+        conn.bytesOut += answer.size();
     }
     record(LogEntry::Kind::Answer, conn.id, answer);
 }

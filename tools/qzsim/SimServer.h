@@ -47,6 +47,8 @@ private:
         bool lateAckExpected = false;
         LoaderStream loaderStream;   // the link's bytes while the mixer is in its boot loader
         int requests = 0;            // frames and loader messages read so far
+        uint64_t bytesIn = 0;        // read from the client
+        uint64_t bytesOut = 0;       // of the answers sent
     };
 
     void onNewConnection();
@@ -67,6 +69,8 @@ private:
     // The link's last request gets no more of its answer (SimShared::withheld), or gets it now.
     void withhold(const Connection& conn);
     void release(const Connection& conn);
+    // What the link has carried, once every byte read on it is dealt with (SimShared::carried).
+    void publish(QTcpSocket* socket);
     void forward(QTcpSocket* from, const std::vector<uint8_t>& frame);
     bool ForwardingDropped(int clientId) const;
     void record(LogEntry::Kind kind, int client, std::vector<uint8_t> bytes = {});

@@ -96,6 +96,15 @@ struct SimShared {
     // Links, by client port, whose last request gets no more of its answer: the number of that
     // request on the link.
     std::map<quint16, int> withheld;
+    // What each link, by client port, has carried as far as the mixer has dealt with it: the bytes
+    // read from the client and handled, the bytes of the answers sent, and whether an answer is
+    // still due (a delayed or late one).
+    struct Carried {
+        uint64_t read = 0;
+        uint64_t sent = 0;
+        bool answerDue = false;
+    };
+    std::map<quint16, Carried> carried;
 };
 
 }  // namespace qzsim

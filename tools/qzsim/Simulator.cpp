@@ -163,6 +163,17 @@ int Simulator::WithheldRequest(quint16 clientPort) const
     return it == shared_->withheld.end() ? 0 : it->second;
 }
 
+bool Simulator::AnswerSentWhole(quint16 clientPort, uint64_t clientSent, uint64_t clientReceived) const
+{
+    const std::lock_guard lock(shared_->mutex);
+    const auto it = shared_->carried.find(clientPort);
+    if (it == shared_->carried.end() || shared_->withheld.count(clientPort) != 0) {
+        return false;
+    }
+    const SimShared::Carried& carried = it->second;
+    return !carried.answerDue && carried.read == clientSent && carried.sent == clientReceived;
+}
+
 void Simulator::SendLateAnswers()
 {
     if (server_ != nullptr) {

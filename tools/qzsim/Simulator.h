@@ -98,6 +98,13 @@ public:
     // that a client that sends again on the link knows whether it was read; 0 while none is
     // withheld.
     int WithheldRequest(quint16 clientPort) const;
+    // Whether the link from the client's port `clientPort` waits in vain for more of an answer
+    // the mixer sent whole, given the bytes the client has sent on it and those it has received
+    // (read or not): the mixer has read every byte sent and dealt with it, withholds nothing and
+    // owes no delayed or late answer, and the client holds every byte of the answers sent. So a
+    // client that miscounts an answer's length ends its wait, never on the clock, while a fault
+    // the mixer plants still meets the client's time-out where no word of it is taken.
+    bool AnswerSentWhole(quint16 clientPort, uint64_t clientSent, uint64_t clientReceived) const;
     // Sends the answers held back as late ones (FaultKind::LateAnswer) on the links that stand.
     void SendLateAnswers();
     // The next `answers` answers (all with -1, none with 0) carry `foreignId` in byte 2 instead

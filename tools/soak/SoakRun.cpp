@@ -9,6 +9,7 @@
 #include "link/ScopedFlag.h"
 #include "link/connect/FrmAddDevice.h"
 #include "platform/net/AnnounceListener.h"
+#include "platform/net/LinkClient.h"
 #include "platform/net/NetSettings.h"
 #include "platform/ui/PromptService.h"
 #include "platform/ui/UpDownArrows.h"
@@ -109,6 +110,14 @@ bool SoakRun::StartProgram()
         return false;
     }
     net::SetCommandPort(mixers_.Port());
+    // The faults meet the program's time-outs; only a wait for more than a mixer sent whole, which
+    // no time-out would end otherwise, ends at the mixer's word.
+    ctx_->TcpLink->SetAnswerWaitEnd([this](quint16 port, const net::LinkTally& tally) {
+        for (int i = 0; i < SoakMixers::kCount; ++i)
+            if (mixers_[i].sim->AnswerSentWhole(port, tally.sent, tally.received))
+                return true;
+        return false;
+    });
     for (int i = 0; i < SoakMixers::kCount; ++i)
         AddMixerRow(mixers_[i]);
     quietPoints_.Attach(*ctx_, mixers_, [this] { return faultRounds_.HitsSoFar(*mixers_[current_].sim); });

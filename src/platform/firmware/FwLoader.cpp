@@ -130,7 +130,9 @@ private:
     bool Write(std::span<const uint8_t> bytes)
     {
         const auto size = static_cast<qint64>(bytes.size());
-        if (socket_.write(reinterpret_cast<const char*>(bytes.data()), size) != size)
+        const qint64 written = socket_.write(reinterpret_cast<const char*>(bytes.data()), size);
+        tally_.sent += static_cast<quint64>(std::max<qint64>(written, 0));
+        if (written != size)
             return false;
         socket_.flush();
         while (socket_.bytesToWrite() > 0)
@@ -149,16 +151,18 @@ private:
                                             static_cast<qint64>(count - filled));
             if (got < 0)
                 return false;
+            tally_.received += static_cast<quint64>(got);
             filled += static_cast<std::size_t>(got);
             if (filled == count)
                 return true;
-            if (!net::WaitForAnswerBytes(socket_, deadline, loader_.answerWaitEnd_))
+            if (!net::WaitForAnswerBytes(socket_, tally_, deadline, loader_.answerWaitEnd_))
                 return false;
         }
     }
 
     FwLoader& loader_;
     QTcpSocket socket_;
+    net::LinkTally tally_;
     std::vector<uint8_t> file_;
     int percent_ = 0;
 };

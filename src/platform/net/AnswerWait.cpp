@@ -11,12 +11,14 @@ constexpr qint64 kAskEveryMs = 5;
 
 }  // namespace
 
-bool WaitForAnswerBytes(QTcpSocket& socket, const QDeadlineTimer& deadline, const AnswerWaitEnd& ended)
+bool WaitForAnswerBytes(QTcpSocket& socket, const LinkTally& tally, const QDeadlineTimer& deadline,
+                        const AnswerWaitEnd& ended)
 {
     if (!ended)
         return socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
     while (socket.state() == QAbstractSocket::ConnectedState) {
-        if (ended(socket.localPort()))
+        const LinkTally now{tally.sent, tally.received + static_cast<quint64>(socket.bytesAvailable())};
+        if (ended(socket.localPort(), now))
             // What the peer sent before it fell silent may still be on its way in.
             return socket.waitForReadyRead(0);
         const qint64 remaining = deadline.remainingTime();

@@ -39,6 +39,7 @@ int LinkClient::InitSlots(int count)
     }
     sockets_.clear();
     sockets_.resize(static_cast<size_t>(count));
+    tallies_.assign(static_cast<size_t>(count), {});
     return 0;
 }
 
@@ -81,6 +82,7 @@ int LinkClient::OpenLink(int slot, const QString& host, int port, int timeoutMs)
     // Frames and the one-byte acknowledgement go out at once, not held back for coalescing.
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     *s = std::move(socket);
+    tallies_[static_cast<size_t>(slot)] = {};
     return 0;
 }
 
@@ -90,17 +92,21 @@ int LinkClient::SendBytes(int slot, const std::vector<uint8_t>& bytes)
     if (socket == nullptr) {
         return -1;
     }
+    LinkTally& tally = tallies_[static_cast<size_t>(slot)];
     // Bytes left from an earlier, abandoned exchange must not be taken for this frame's answer.
     // Bounded, so a peer that never stops sending cannot hold us here.
     for (int round = 0; round < kMaxDrainRounds && (socket->bytesAvailable() > 0 || socket->waitForReadyRead(0));
          ++round) {
-        socket->readAll();
+        tally.received += static_cast<quint64>(socket->readAll().size());
     }
     if (socket->state() != QAbstractSocket::ConnectedState) {
         return -1;
     }
     const qint64 written =
         socket->write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    if (written > 0) {
+        tally.sent += static_cast<quint64>(written);
+    }
     if (written != static_cast<qint64>(bytes.size())) {
         return -1;
     }
@@ -120,12 +126,13 @@ int LinkClient::ReceiveBytes(int slot, std::vector<uint8_t>& buffer, int timeout
         return -1;
     }
     QTcpSocket* socket = s->get();
+    LinkTally& tally = tallies_[static_cast<size_t>(slot)];
     const QDeadlineTimer deadline(std::max(timeoutMs, 0));
     size_t filled = 0;
     while (filled < buffer.size()) {
         if (socket->bytesAvailable() == 0) {
             if (socket->state() != QAbstractSocket::ConnectedState ||
-                !WaitForAnswerBytes(*socket, deadline, answerWaitEnd_)) {
+                !WaitForAnswerBytes(*socket, tally, deadline, answerWaitEnd_)) {
                 break;
             }
         }
@@ -134,6 +141,7 @@ int LinkClient::ReceiveBytes(int slot, std::vector<uint8_t>& buffer, int timeout
         if (got < 0) {
             break;
         }
+        tally.received += static_cast<quint64>(got);
         filled += static_cast<size_t>(got);
     }
     return filled == buffer.size() ? 0 : -1;

@@ -59,6 +59,7 @@ private:
     std::unique_ptr<QTcpSocket>* slotAt(int slot);
     QTcpSocket* openSocket(int slot);
     std::vector<std::unique_ptr<QTcpSocket>> sockets_;  // one per slot, empty while closed
+    std::vector<LinkTally> tallies_;                    // per slot, of its open link
     std::unique_ptr<ScanProbe> scan_;
     AnswerWaitEnd answerWaitEnd_;
 };

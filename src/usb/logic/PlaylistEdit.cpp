@@ -17,6 +17,8 @@ constexpr std::size_t kMaxFullName = 255;
 constexpr const char* kEmptyText = "Playlist empty";
 constexpr const char* kNotSavedText = "Can't save the Playlist ";
 constexpr const char* kEntryRefusedText = "Error, playlist saved without all files";
+constexpr const char* kPartReadText = "Playlist ";
+constexpr const char* kPartReadAdvice = " not read whole, please save it under another name";
 
 bool ForbiddenInName(unsigned char c)
 {
@@ -57,11 +59,11 @@ void WritePlaylist(UsbHost& host, UsbOperations& ops, const std::string& name, s
     // A write whose link was reopened since its create is gone on the mixer, or took the
     // request in flight twice: the save starts again from the create, which begins the
     // playlist anew.
-    const auto writeLost = [&] { return ops.SequenceLost(UsbOperations::UsbSequence::PlaylistWrite) && ops.OnLine(); };
+    SequencePasses passes(ops, UsbOperations::UsbSequence::PlaylistWrite);
     // Entries before this one were sent in an earlier pass, and a refusal of theirs reported.
     std::size_t reported = 0;
-    for (int pass = 1;; ++pass) {
-        if (pass > kMostPlaylistWrites) {
+    for (;;) {
+        if (!passes.Begin()) {
             host.Warn(kUsbBusyText, kSavePlaylistTitle);
             return;
         }
@@ -72,7 +74,7 @@ void WritePlaylist(UsbHost& host, UsbOperations& ops, const std::string& name, s
         std::size_t k = 0;
         for (; k < entries.size(); ++k) {
             const int added = ops.UsbAddPlaylistEntry(entries[k].Name);
-            if (writeLost())
+            if (passes.Lost())
                 break;
             if (added != 0)
                 continue;
@@ -87,7 +89,7 @@ void WritePlaylist(UsbHost& host, UsbOperations& ops, const std::string& name, s
             continue;
         const ScopedFlag meterPaused(host.Link().MeterPaused);
         const int closed = ops.UsbClosePlaylistWrite();
-        if (writeLost())
+        if (passes.Lost())
             continue;
         if (closed == 0)
             reportFailure(kNotSavedText + name);
@@ -133,15 +135,18 @@ void PlaylistEdit::StoreEntry(int idx, const std::string& path, int type, const 
         PlaylistEntries[static_cast<std::size_t>(idx)] = MakeUsbEntry(path, type, words);
 }
 
+std::string PathOnStick(const std::string& folderPath, const std::string& name)
+{
+    return folderPath.empty() || folderPath.back() == '\\' ? folderPath + name : folderPath + "\\" + name;
+}
+
 bool PlaylistEdit::Append(const UsbRow& row, const std::string& folderPath)
 {
     if (PlaylistEntryCount >= kPlaylistMaxEntries)
         return false;
-    const std::string prefix =
-        folderPath.empty() || folderPath.back() == '\\' ? folderPath : folderPath + "\\";
     ++PlaylistEntryCount;
     PlaylistEntries[static_cast<std::size_t>(PlaylistEntryCount)] =
-        UsbEntry{prefix + row.Name, row.SizeText, row.DurationText, row.DateText, kUsbAudioFile};
+        UsbEntry{PathOnStick(folderPath, row.Name), row.SizeText, row.DurationText, row.DateText, kUsbAudioFile};
     return true;
 }
 
@@ -188,7 +193,7 @@ int PlaylistEdit::DeleteAll(int r)
 }
 
 void SavePlaylist(UsbHost& host, UsbOperations& ops, const std::string& boxText, std::span<const UsbEntry> entries,
-                  StoredPlaylist stored, std::string& playlistName)
+                  const StoredPlaylist& stored, std::string& playlistName)
 {
     if (boxText.empty()) {
         host.Warn(kInvalidNameText, kSavePlaylistTitle);
@@ -203,8 +208,8 @@ void SavePlaylist(UsbHost& host, UsbOperations& ops, const std::string& boxText,
         host.Warn(kInvalidNameText, kSavePlaylistTitle);
         return;
     }
-    if (stored == StoredPlaylist::Part) {
-        host.Warn(kNotSavedText + *fullName, kSavePlaylistTitle);
+    if (!stored.whole && SameUsbName(*fullName, stored.path)) {
+        host.Warn(kPartReadText + *fullName + kPartReadAdvice, kSavePlaylistTitle);
         return;
     }
     playlistName = *fullName;

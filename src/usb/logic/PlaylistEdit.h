@@ -17,9 +17,6 @@ namespace qz::usb {
 inline constexpr const char* kSavePlaylistTitle = "Save Playlist";
 inline constexpr const char* kInvalidNameText = "please input a valid name";
 
-// The most times one save writes the playlist from its create.
-inline constexpr int kMostPlaylistWrites = 10;
-
 // Entry type of a cleared playlist slot.
 inline constexpr int kPlaylistClearedType = 255;
 
@@ -28,6 +25,10 @@ inline constexpr int kPlaylistClearedType = 255;
 // " < > | and codes below 32, so the file stays in the root), a character without a
 // Windows-1252 form, or a full name over 255 bytes.
 std::optional<std::string> PlaylistFullName(const std::string& boxText);
+
+// The path of `name` in the folder `folderPath`: a "\" between, unless the folder path is empty
+// or ends in one.
+std::string PathOnStick(const std::string& folderPath, const std::string& name);
 
 class PlaylistEdit {
 public:
@@ -57,17 +58,21 @@ public:
     int GridRows() const { return PlaylistEntryCount > 0 ? PlaylistEntryCount : 1; }
 };
 
-// What the editor holds of the stored playlist it was opened on: all of it (or there is none,
-// a new playlist), or a part, when the read was cut short.
-enum class StoredPlaylist { Whole, Part };
+// The stored playlist the editor was opened on: the stick's copy (its full path) and whether the
+// editor holds all of it or a part, the read cut short. A new playlist has none: whole.
+struct StoredPlaylist {
+    std::string path;
+    bool whole = true;
+};
 
 // The save: checks the name box and the list, then creates the playlist under its full name
 // (stored in playlistName), sends every entry in order and closes the write. A refused entry
 // is reported and the next one follows; a refused create sends nothing more. A part of a
-// stored playlist is not saved: it would shorten the stick's copy. A link reopened inside the
-// write starts it again from its create, so that the stick gets the list exactly, at most
-// kMostPlaylistWrites times; a link reopened inside every one of them gives the save up as busy.
+// stored playlist is not saved over the stick's copy, which it would shorten; under another
+// name it is. A link reopened inside the write starts it again from its create, so that the
+// stick gets the list exactly, within kMostSequencePasses passes; a link reopened inside every
+// one of them gives the save up as busy.
 void SavePlaylist(UsbHost& host, UsbOperations& ops, const std::string& boxText, std::span<const UsbEntry> entries,
-                  StoredPlaylist stored, std::string& playlistName);
+                  const StoredPlaylist& stored, std::string& playlistName);
 
 }  // namespace qz::usb

@@ -48,6 +48,8 @@ std::u32string SortKey(const std::string& name)
 
 }  // namespace
 
+bool SameUsbName(const std::string& a, const std::string& b) { return SortKey(a) == SortKey(b); }
+
 UsbEntry MakeUsbEntry(const std::string& name, int type, const UsbEntryWords& words)
 {
     UsbEntry entry;

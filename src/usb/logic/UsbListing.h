@@ -50,6 +50,10 @@ private:
     std::vector<UsbEntry> entries_;  // index 0 unused; made on the first store
 };
 
+// True when the two names or paths name one entry of the stick, which tells names apart without
+// regard to case.
+bool SameUsbName(const std::string& a, const std::string& b);
+
 // The order a listing is shown in. Names are compared upper-cased, character by character, by
 // an exchange sort whose order of equal names is part of the result; then folders, playlist
 // files and audio files follow one another, each group in that sorted order.

@@ -109,4 +109,28 @@ private:
     bool repeated_ = false;
 };
 
+// The most passes of one listing, playlist read or playlist write. A sequence lost to a link
+// reopened inside it is started again from its open; one whose link is reopened inside every
+// pass is given up as on a stick that stays busy.
+inline constexpr int kMostSequencePasses = 10;
+
+// The passes of one such sequence.
+class SequencePasses {
+public:
+    SequencePasses(const UsbOperations& ops, UsbOperations::UsbSequence sequence) : ops_(ops), sequence_(sequence) {}
+
+    // Begins the next pass; false once kMostSequencePasses were made.
+    bool Begin() { return ++passes_ <= kMostSequencePasses; }
+
+    // The sequence is to be started again: the link was reopened since its open and is on line.
+    // A link given up after reopening can carry nothing more; the sequence ends there as on any
+    // lost link.
+    bool Lost() const { return ops_.SequenceLost(sequence_) && ops_.OnLine(); }
+
+private:
+    const UsbOperations& ops_;
+    UsbOperations::UsbSequence sequence_;
+    int passes_ = 0;
+};
+
 }  // namespace qz::usb

@@ -19,7 +19,7 @@ enum class ReadEnd {
     Busy,      // the stick stayed busy
     Full,      // the entry past the room (the listing's capacity, the playlist's limit)
     Unended,   // kMostEntryRequests sent without an end
-    Reopened,  // the link was reopened: the mixer's read is gone or ran on
+    Reopened,  // the link was reopened and is on line: the mixer's read is gone or ran on
     Unopened,  // the read could not be opened (again)
 };
 
@@ -34,7 +34,7 @@ int FirstRequest(UsbOperations& ops, FolderRequest request, const std::string& f
 }
 
 // Next entries of the listing from its start; `requests` counts those of the whole read.
-ReadEnd ReadFolderEntries(UsbOperations& ops, UsbListing& listing, int& requests)
+ReadEnd ReadFolderEntries(UsbOperations& ops, const SequencePasses& passes, UsbListing& listing, int& requests)
 {
     int& count = listing.UsbListingCount;
     count = 0;
@@ -42,7 +42,7 @@ ReadEnd ReadFolderEntries(UsbOperations& ops, UsbListing& listing, int& requests
         if (++requests > kMostEntryRequests)
             return ReadEnd::Unended;
         const int read = ops.UsbReadFolder(1);
-        if (ops.SequenceLost(UsbSequence::Listing))
+        if (passes.Lost())
             return ReadEnd::Reopened;
         if (read == 0)
             return ops.UsbStatus == kUsbBusy ? ReadEnd::Busy : ReadEnd::Ended;
@@ -62,13 +62,14 @@ struct PlaylistEntry {
 
 // Next audio-file entries of the open playlist into `entries`; `requests` counts those of the
 // whole read.
-ReadEnd ReadPlaylistEntries(UsbOperations& ops, int limit, std::vector<PlaylistEntry>& entries, int& requests)
+ReadEnd ReadPlaylistEntries(UsbOperations& ops, const SequencePasses& passes, int limit,
+                            std::vector<PlaylistEntry>& entries, int& requests)
 {
     for (;;) {
         if (++requests > kMostEntryRequests)
             return ReadEnd::Unended;
         const int read = ops.UsbReadPlaylistEntry();
-        if (ops.SequenceLost(UsbSequence::PlaylistRead))
+        if (passes.Lost())
             return ReadEnd::Reopened;
         if (read == 0)
             return ops.UsbStatus == kUsbBusy ? ReadEnd::Busy : ReadEnd::Ended;
@@ -91,7 +92,12 @@ void ReadUsbFolder(UsbHost& host, UsbOperations& ops, UsbListing& listing, Folde
     view.ResetUsbGrid();
     ReadEnd end = ReadEnd::Reopened;
     int requests = 0;
+    SequencePasses passes(ops, UsbSequence::Listing);
     for (FolderRequest open = request; end == ReadEnd::Reopened; open = FolderRequest::Current) {
+        if (!passes.Begin()) {
+            end = ReadEnd::Busy;
+            break;
+        }
         const int opened = FirstRequest(ops, open, folderName);
         // A move sent again on a reopened link may have been made twice, or refused as made
         // already: what it answered is not where the mixer is. The current folder is. (A link
@@ -108,7 +114,7 @@ void ReadUsbFolder(UsbHost& host, UsbOperations& ops, UsbListing& listing, Folde
             break;
         }
         view.ShowUsbPath(ops.UsbText);
-        end = ReadFolderEntries(ops, listing, requests);
+        end = ReadFolderEntries(ops, passes, listing, requests);
     }
     if (end == ReadEnd::Busy || end == ReadEnd::Unended)
         host.Warn(kUsbBusyText, kUsbTitle);
@@ -126,15 +132,22 @@ bool ReadOpenPlaylist(UsbHost& host, UsbOperations& ops, const std::string& name
     std::vector<PlaylistEntry> entries;
     ReadEnd end = ReadEnd::Reopened;
     int requests = 0;
+    SequencePasses passes(ops, UsbSequence::PlaylistRead);
     while (end == ReadEnd::Reopened) {
-        if (ops.SequenceLost(UsbSequence::PlaylistRead)) {
+        if (!passes.Begin()) {
+            end = ReadEnd::Busy;
+            break;
+        }
+        // The first pass reads what the button opened, unless that went with a link since
+        // reopened.
+        if (passes.Lost()) {
             entries.clear();
             if (ops.UsbOpenPlaylist(name) == 0) {
                 end = ReadEnd::Unopened;
                 break;
             }
         }
-        end = ReadPlaylistEntries(ops, limit, entries, requests);
+        end = ReadPlaylistEntries(ops, passes, limit, entries, requests);
     }
     if (end == ReadEnd::Unopened) {
         // Nothing is open on the mixer to close.

@@ -43,6 +43,8 @@ public:
 // capacity the read stops and says so. A listing lost to a link reopened meanwhile is read
 // again from its start: the folder asked for is the mixer's current one by then. So is the
 // folder a move reached when the link was reopened inside the move itself, once or twice over.
+// At most kMostSequencePasses passes are made; a read that needs more, or whose link is given up
+// after reopening, ends as on a busy stick, with the path and the entries listed so far.
 void ReadUsbFolder(UsbHost& host, UsbOperations& ops, UsbListing& listing, FolderRequest request,
                    const std::string& folderName, UsbBrowserView& view);
 
@@ -50,7 +52,9 @@ void ReadUsbFolder(UsbHost& host, UsbOperations& ops, UsbListing& listing, Folde
 // read; the entries reach `add` numbered from 1 before any message is shown. With a limit above
 // 0 the read stops at the entry past it and says so; a playlist that has not ended after
 // kMostEntryRequests is reported as busy. A read lost to a link reopened since the open opens
-// the playlist again and starts over. True when the playlist was read to its end.
+// the playlist again and starts over, within kMostSequencePasses passes; past them, or on a link
+// given up after reopening, it ends as on a busy stick. True when the playlist was read to its
+// end.
 using PlaylistEntrySink = std::function<void(int number, const std::string& path, const UsbEntryWords& words)>;
 bool ReadOpenPlaylist(UsbHost& host, UsbOperations& ops, const std::string& name, int limit,
                       const PlaylistEntrySink& add);
