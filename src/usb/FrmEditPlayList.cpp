@@ -5,7 +5,7 @@
 #include "platform/ui/ShapeSwitch.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/Windows1252Validator.h"
-#include "usb/AppUsbHost.h"
+#include "shell/wiring/AppUsbHost.h"
 #include "usb/FrmUSB.h"
 #include "usb/UsbGrid.h"
 #include "usb/UsbImageButton.h"

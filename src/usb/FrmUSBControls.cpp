@@ -4,7 +4,7 @@
 #include "platform/ui/KitStyle.h"
 #include "platform/ui/ShapeSwitch.h"
 #include "platform/ui/Twips.h"
-#include "usb/AppUsbHost.h"
+#include "shell/wiring/AppUsbHost.h"
 #include "usb/UsbGrid.h"
 #include "usb/UsbImageButton.h"
 #include "usb/UsbMeterColumn.h"

@@ -3,7 +3,7 @@
 #include "platform/ui/KitStyle.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
-#include "usb/AppUsbHost.h"
+#include "shell/wiring/AppUsbHost.h"
 #include "usb/FrmUSB.h"
 #include "usb/UsbGrid.h"
 #include "usb/logic/UsbListing.h"

@@ -1,6 +1,6 @@
 #include "usb/UsbPlaylistWindow.h"
 
-#include "usb/AppUsbHost.h"
+#include "shell/wiring/AppUsbHost.h"
 #include "usb/FrmUSB.h"
 
 namespace qz::usb {

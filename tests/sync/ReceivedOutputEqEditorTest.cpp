@@ -11,7 +11,7 @@
 #include "screens/output_eq/OutputEqEditor.h"
 #include "screens/outputs/FrmAux.h"
 #include "screens/outputs/FrmMaster.h"
-#include "shell/LookupTables.h"
+#include "state/LookupTables.h"
 
 #include <QComboBox>
 #include <QImage>

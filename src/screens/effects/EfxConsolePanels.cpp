@@ -5,8 +5,8 @@
 
 #include "link/ScopedFlag.h"
 #include "screens/effects/EfxValueSteps.h"
-#include "shell/LookupTables.h"
 #include "shell/ShellState.h"
+#include "state/LookupTables.h"
 #include "state/ValueLaws.h"
 
 #include <algorithm>

@@ -12,8 +12,8 @@
 #include "screens/effects/EfxValueSteps.h"
 #include "screens/effects/FrmBPM.h"
 #include "screens/effects/FrmBPMRate.h"
-#include "shell/LookupTables.h"
 #include "shell/ShellState.h"
+#include "state/LookupTables.h"
 #include "state/ValueLaws.h"
 
 #include <QComboBox>

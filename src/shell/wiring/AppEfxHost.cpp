@@ -1,4 +1,4 @@
-#include "screens/effects/AppEfxHost.h"
+#include "shell/wiring/AppEfxHost.h"
 
 #include "link/SendCommand.h"
 #include "screens/buses/FrmBusEfx.h"

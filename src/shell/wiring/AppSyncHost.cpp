@@ -1,4 +1,4 @@
-#include "shell/AppSyncHost.h"
+#include "shell/wiring/AppSyncHost.h"
 
 #include "link/MemoryTransfer.h"
 #include "link/connect/NameEdits.h"

@@ -1,4 +1,4 @@
-#include "screens/outputs/AppOutputHost.h"
+#include "shell/wiring/AppOutputHost.h"
 
 #include "link/SendCommand.h"
 #include "screens/buses/FrmFaderSelect.h"

@@ -1,4 +1,4 @@
-#include "screens/output_eq/AppRtaHost.h"
+#include "shell/wiring/AppRtaHost.h"
 
 #include "link/DeviceSlots.h"
 #include "link/SendCommand.h"
