@@ -6,7 +6,6 @@
 #include "platform/ui/QtText.h"
 #include "platform/ui/ShapeSwitch.h"
 #include "platform/ui/Twips.h"
-#include "shell/wiring/AppUsbHost.h"
 #include "state/DeviceImage.h"
 #include "state/MeterDecode.h"
 #include "state/MeterScales.h"
@@ -15,6 +14,7 @@
 #include "usb/UsbGrid.h"
 #include "usb/UsbImageButton.h"
 #include "usb/UsbMeterColumn.h"
+#include "usb/UsbWindowHost.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -31,7 +31,7 @@ constexpr const char* kPlaylistEmptyTitle = "view Playlist";
 
 }  // namespace
 
-FrmUSB::FrmUSB(AppUsbHost& host, QWidget* parent) : ClosingWindow(parent), host_(host), console_(host, host.Ops, *this)
+FrmUSB::FrmUSB(UsbWindowHost& host, QWidget* parent) : ClosingWindow(parent), host_(host), console_(host, host.Ops, *this)
 {
     BuildControls();
     timer1_.setSingleShot(true);
