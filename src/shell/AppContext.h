@@ -7,6 +7,8 @@
 #include "link/LinkScreens.h"
 #include "link/connect/ConnectContext.h"
 #include "link/connect/ConnectScreens.h"
+#include "screens/effects/EfxEditorState.h"
+#include "screens/output_eq/AnalyserState.h"
 #include "screens/outputs/OutputEqShared.h"
 #include "setup/SetupContext.h"
 #include "shell/ShellState.h"
@@ -142,12 +144,16 @@ public:
     // Host of both channel editors' equaliser pages.
     AppEqHost Eq;
     AppEfxHost Efx;
+    // Tempo values and pair members shown of the effects editor.
+    EfxEditorState EfxState;
     buses::AppBusHost Buses;
     // Curve stores, view and send flags of the output equalisers, shared by the bus screens
     // and the output EQ editors.
     outputs::OutputEqShared OutputEq;
-    // The analyser window and the output EQ editors' analyser panel; the output EQ editors.
+    // The analyser window and the output EQ editors' analyser panel, and the analyser's set-up
+    // they share; the output EQ editors.
     output_eq::AppRtaHost Rta{*this};
+    output_eq::AnalyserState Analyser;
     output_eq::AppEqEditorHost EqEditors{*this};
     ShellState Shell;
     LookupTables Tables;

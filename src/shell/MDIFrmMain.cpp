@@ -149,6 +149,7 @@ bool MDIFrmMain::MDIForm_Load()
     DeviceImage& image = c.Image;
     LinkContext& link = c.Link;
     ShellState& shell = c.Shell;
+    EfxEditorState& efx = c.EfxState;
     ConnectContext& connection = c.Connect;
 
     setWindowState(Qt::WindowMinimized);
@@ -157,10 +158,10 @@ bool MDIFrmMain::MDIForm_Load()
     link.AnnounceBlocked = false;
     BuildPopupMenus();
     connection.AddDeviceIp = {192, 168, 0, 100};
-    shell.BpmRateNoteIndex = 0;
-    shell.BpmRateValue = 120;
-    shell.BpmNoteIndex = 0;
-    shell.BpmValue = 120;
+    efx.BpmRateNoteIndex = 0;
+    efx.BpmRateValue = 120;
+    efx.BpmNoteIndex = 0;
+    efx.BpmValue = 120;
     link.RetryCount = 0;
     link.RetryTxCount = 0;
 
@@ -617,7 +618,7 @@ void MDIFrmMain::MDIForm_QueryUnload(bool& cancel)
     // its disconnect, on a link the send routine opens again.
     c.CloseUsbWindows();
 
-    c.Shell.RtaOn = false;
+    c.Analyser.RtaOn = false;
     if (c.Shell.RtaWindowOpen && c.Screens.RtaWindow != nullptr) {
         c.Screens.RtaWindow->close();
     }

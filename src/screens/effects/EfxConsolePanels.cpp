@@ -5,7 +5,6 @@
 
 #include "link/ScopedFlag.h"
 #include "screens/effects/EfxValueSteps.h"
-#include "shell/ShellState.h"
 #include "state/LookupTables.h"
 #include "state/ValueLaws.h"
 
@@ -79,7 +78,7 @@ void EfxEditorConsole::FillAndShowBand(int Index, int member)
         const ScopedFlag setting(host_.ControlsBeingSet());
         FillEqBand(Index, member);
     }
-    host_.Shell().EqSendEnabled = false;
+    host_.EqSendEnabled() = false;
     LoadEfxEqFilter(Index);
 }
 

@@ -6,7 +6,6 @@
 #include "platform/ui/NumberText.h"
 #include "screens/effects/EfxCommands.h"
 #include "screens/effects/EfxValueSteps.h"
-#include "shell/ShellState.h"
 #include "state/LookupTables.h"
 
 #include <algorithm>
