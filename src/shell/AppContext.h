@@ -1,7 +1,9 @@
 #pragma once
 // The one application context: the device image, the link state, the networking objects, the
-// lookup tables, the shared shell state and every screen. Code reaches another screen through
-// it; a screen that does not exist is a null entry that callers skip.
+// lookup tables (state/LookupTables.h), the state each area shares, the main window's flags and
+// every screen. Code reaches another screen through it; a screen that does not exist is a null
+// entry that callers skip. Each area reaches it only through the host interface it declares; the
+// adapters that implement those interfaces on the context live in shell/wiring.
 
 #include "link/LinkContext.h"
 #include "link/LinkScreens.h"
