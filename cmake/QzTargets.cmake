@@ -2,6 +2,16 @@
 
 set(QZ_QT_LIBS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network)
 
+# GCC 12's optimiser warns of overlapping copies and of reads and writes beyond a bound inside the
+# standard library's inlined vector and string code where none can happen. The program's code
+# avoids the forms that draw them; the tests, benchmarks and fuzz targets build without these
+# warnings.
+set(QZ_GCC12_FALSE_ALARMS)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  set(QZ_GCC12_FALSE_ALARMS -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
+endif()
+
 # How long ctest lets one test executable run before it ends it as hung: far beyond what a
 # loaded machine makes of the slowest (7 minutes under a load of 30 on 8 cores), still inside
 # the time of a whole CI run.

@@ -25,6 +25,9 @@ inline AppContext& ResetAppRig()
     static const DeviceImage pristine{};
     ctx->Image = pristine;
     ctx->Shell = ShellState{};
+    ctx->EfxState = EfxEditorState{};
+    ctx->OutputEq.EqSendEnabled = 0;
+    ctx->Analyser = output_eq::AnalyserState{};
     ctx->Connect.SelectedBus = {};
     ctx->Connect.SelectedInput = {};
     ctx->Connect.SelectedAux = {};
@@ -71,7 +74,7 @@ inline AppContext* MakeAppRig(FuzzInput& input)
     ctx->Shell.OutputShown[s] = (view & 4) != 0;
     ctx->Shell.EditEfxShown[s] = (view & 8) != 0;
     ctx->Shell.RtaWindowOpen = (view & 16) != 0;
-    ctx->Shell.RtaOn = (view & 32) != 0;
+    ctx->Analyser.RtaOn = (view & 32) != 0;
     return ctx;
 }
 

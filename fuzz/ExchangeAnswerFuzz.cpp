@@ -22,8 +22,8 @@
 #include "screens/output_eq/AnalyserSettings.h"
 #include "screens/output_eq/RtaPlot.h"
 #include "qzsim/FrameReader.h"
-#include "shell/MeterDecode.h"
 #include "state/DeviceImage.h"
+#include "state/MeterDecode.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

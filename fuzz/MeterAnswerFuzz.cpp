@@ -4,7 +4,7 @@
 
 #include "FuzzSupport.h"
 
-#include "shell/MeterDecode.h"
+#include "state/MeterDecode.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,8 +5,8 @@
 #include "screens/channel_eq/EqHost.h"
 #include "screens/channel_eq/EqPage.h"
 #include "screens/channel_eq/InputGraphPicture.h"
-#include "shell/LookupTables.h"
 #include "state/DeviceImage.h"
+#include "state/LookupTables.h"
 #include "state/RecordField.h"
 
 #include <QImage>

@@ -7,7 +7,7 @@
 #include "platform/ui/ValueField.h"
 #include "screens/effects/FrmEditEfx.h"
 #include "shell/AppContext.h"
-#include "shell/LookupTables.h"
+#include "state/LookupTables.h"
 
 #include <QLineEdit>
 

@@ -3,9 +3,9 @@
 // band curves against 31 such loops.
 #include "filter/ModFilter.h"
 #include "platform/ui/ValueField.h"
-#include "screens/outputs/AppOutputHost.h"
 #include "screens/outputs/FrmMaster.h"
 #include "shell/AppContext.h"
+#include "shell/wiring/AppOutputHost.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

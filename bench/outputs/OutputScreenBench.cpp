@@ -1,9 +1,9 @@
 // The output screens' fills and their meter ticks, on screens shown offscreen so that what
 // changes is really repainted.
-#include "screens/outputs/AppOutputHost.h"
 #include "screens/outputs/FrmAux.h"
 #include "screens/outputs/FrmMaster.h"
 #include "shell/AppContext.h"
+#include "shell/wiring/AppOutputHost.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 // Filling the 28-channel strips for each strip view: switching into the view from MAIN (every
 // strip relaid and refilled) and filling the view shown again (nothing on screen changes).
-#include "screens/strips/AppStripHost.h"
 #include "screens/strips/FrmInputMix28.h"
 #include "shell/AppContext.h"
+#include "shell/wiring/AppStripHost.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,11 +3,11 @@
 #include "platform/ui/GainReductionBar.h"
 #include "platform/ui/LedShape.h"
 #include "platform/ui/MeterColumn.h"
+#include "platform/ui/MeterPaint.h"
 #include "qzsim/Simulator.h"
 #include "shell/AppContext.h"
-#include "shell/MeterPaint.h"
 #include "shell/MeterPoll.h"
-#include "shell/MeterScales.h"
+#include "state/MeterScales.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -1,32 +1,36 @@
 #pragma once
 // The one application context: the device image, the link state, the networking objects, the
-// lookup tables, the shared shell state and every screen. Code reaches another screen through
-// it; a screen that does not exist is a null entry that callers skip.
+// lookup tables (state/LookupTables.h), the state each area shares, the main window's flags and
+// every screen. Code reaches another screen through it; a screen that does not exist is a null
+// entry that callers skip. Each area reaches it only through the host interface it declares; the
+// adapters that implement those interfaces on the context live in shell/wiring.
 
 #include "link/LinkContext.h"
 #include "link/LinkScreens.h"
 #include "link/connect/ConnectContext.h"
 #include "link/connect/ConnectScreens.h"
-#include "screens/buses/AppBusHost.h"
-#include "screens/channel/AppChannelHost.h"
-#include "screens/channel_eq/AppEqHost.h"
-#include "screens/effects/AppDuckerFeedbackHost.h"
-#include "screens/effects/AppEfxHost.h"
-#include "screens/output_eq/AppEqEditorHost.h"
-#include "screens/output_eq/AppRtaHost.h"
-#include "screens/outputs/AppOutputHost.h"
+#include "screens/effects/EfxEditorState.h"
+#include "screens/output_eq/AnalyserState.h"
 #include "screens/outputs/OutputEqShared.h"
-#include "screens/overview/AppOverviewHost.h"
-#include "screens/strips/AppStripHost.h"
-#include "shell/AppSyncHost.h"
-#include "shell/AppRefreshHost.h"
-#include "shell/LookupTables.h"
 #include "setup/SetupContext.h"
 #include "shell/ShellState.h"
+#include "shell/wiring/AppBusHost.h"
+#include "shell/wiring/AppChannelHost.h"
+#include "shell/wiring/AppDuckerFeedbackHost.h"
+#include "shell/wiring/AppEfxHost.h"
+#include "shell/wiring/AppEqEditorHost.h"
+#include "shell/wiring/AppEqHost.h"
+#include "shell/wiring/AppOutputHost.h"
+#include "shell/wiring/AppOverviewHost.h"
+#include "shell/wiring/AppRefreshHost.h"
+#include "shell/wiring/AppRtaHost.h"
+#include "shell/wiring/AppStripHost.h"
+#include "shell/wiring/AppSyncHost.h"
+#include "shell/wiring/AppUsbHost.h"
 #include "state/DeviceImage.h"
+#include "state/LookupTables.h"
 #include "sync/MemorySync.h"
 #include "sync/ReceivedParameters.h"
-#include "usb/AppUsbHost.h"
 
 #include <memory>
 
@@ -142,12 +146,16 @@ public:
     // Host of both channel editors' equaliser pages.
     AppEqHost Eq;
     AppEfxHost Efx;
+    // Tempo values and pair members shown of the effects editor.
+    EfxEditorState EfxState;
     buses::AppBusHost Buses;
     // Curve stores, view and send flags of the output equalisers, shared by the bus screens
     // and the output EQ editors.
     outputs::OutputEqShared OutputEq;
-    // The analyser window and the output EQ editors' analyser panel; the output EQ editors.
+    // The analyser window and the output EQ editors' analyser panel, and the analyser's set-up
+    // they share; the output EQ editors.
     output_eq::AppRtaHost Rta{*this};
+    output_eq::AnalyserState Analyser;
     output_eq::AppEqEditorHost EqEditors{*this};
     ShellState Shell;
     LookupTables Tables;

@@ -13,7 +13,6 @@
 #include "platform/net/LinkClient.h"
 #include "platform/ui/PromptService.h"
 #include "platform/ui/Twips.h"
-#include "screens/buses/BusScreens.h"
 #include "screens/buses/FrmBus.h"
 #include "screens/buses/FrmBusButton.h"
 #include "screens/buses/FrmBusEfx.h"
@@ -23,7 +22,6 @@
 #include "screens/buses/FrmFaderSelect.h"
 #include "screens/buses/FrmMainOut.h"
 #include "screens/buses/FrmOutput28.h"
-#include "screens/channel/ChannelMeterPainters.h"
 #include "screens/channel/FrmInputPar.h"
 #include "screens/channel_eq/EqPage.h"
 #include "screens/effects/FrmDucker.h"
@@ -32,14 +30,16 @@
 #include "screens/output_eq/FrmMonitorRTA.h"
 #include "screens/outputs/FrmAux.h"
 #include "screens/outputs/FrmMaster.h"
-#include "screens/outputs/OutputMeterPainters.h"
 #include "screens/overview/FrmInfoMain.h"
 #include "screens/strips/FrmInputMix.h"
 #include "screens/strips/FrmInputMix28.h"
-#include "screens/strips/StripMeterPainters.h"
 #include "setup/FrmSetup.h"
 #include "shell/AppContext.h"
 #include "shell/KeyboardStaysOut.h"
+#include "shell/wiring/BusScreens.h"
+#include "shell/wiring/ChannelMeterPainters.h"
+#include "shell/wiring/OutputMeterPainters.h"
+#include "shell/wiring/StripMeterPainters.h"
 #include "state/DeviceKeys.h"
 #include "state/PresetFiles.h"
 #include "usb/FrmUSB.h"
@@ -149,6 +149,7 @@ bool MDIFrmMain::MDIForm_Load()
     DeviceImage& image = c.Image;
     LinkContext& link = c.Link;
     ShellState& shell = c.Shell;
+    EfxEditorState& efx = c.EfxState;
     ConnectContext& connection = c.Connect;
 
     setWindowState(Qt::WindowMinimized);
@@ -157,10 +158,10 @@ bool MDIFrmMain::MDIForm_Load()
     link.AnnounceBlocked = false;
     BuildPopupMenus();
     connection.AddDeviceIp = {192, 168, 0, 100};
-    shell.BpmRateNoteIndex = 0;
-    shell.BpmRateValue = 120;
-    shell.BpmNoteIndex = 0;
-    shell.BpmValue = 120;
+    efx.BpmRateNoteIndex = 0;
+    efx.BpmRateValue = 120;
+    efx.BpmNoteIndex = 0;
+    efx.BpmValue = 120;
     link.RetryCount = 0;
     link.RetryTxCount = 0;
 
@@ -617,7 +618,7 @@ void MDIFrmMain::MDIForm_QueryUnload(bool& cancel)
     // its disconnect, on a link the send routine opens again.
     c.CloseUsbWindows();
 
-    c.Shell.RtaOn = false;
+    c.Analyser.RtaOn = false;
     if (c.Shell.RtaWindowOpen && c.Screens.RtaWindow != nullptr) {
         c.Screens.RtaWindow->close();
     }

@@ -3,7 +3,7 @@
 // decodes the answer and has the screens paint it. While the selected slot is not connected
 // the meters show rest values. Screens add their painters as they are created.
 
-#include "shell/MeterDecode.h"
+#include "state/MeterDecode.h"
 
 #include <array>
 #include <functional>

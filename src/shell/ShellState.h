@@ -6,7 +6,6 @@
 #include "state/MixerFamily.h"
 
 #include <array>
-#include <cstdint>
 
 namespace qz {
 
@@ -34,26 +33,6 @@ struct ShellState {
 
     bool UsbWindowOpen = false;
     bool RtaWindowOpen = false;
-    // The analyser: switched on (1; the byte another client's set-up reported, which may be
-    // another value); the source the analyser window chose (its "Channel" item);
-    // which side set it up last (an EQ editor's panel, or the window), sent as a1 of command 33.
-    int16_t RtaOn = 0;
-    int16_t RtaSource = 0;
-    bool RtaFromEditor = false;
-
-    // Start values of the two tempo dialogs.
-    int BpmNoteIndex = 0;
-    int BpmValue = 120;
-    int BpmRateNoteIndex = 0;
-    int BpmRateValue = 120;
-
-    // Effects editor: the rate the tempo-rate dialog writes (0 modulation, 1 tremolo), which
-    // member of each effect pair is shown (program-wide; element k-1 FXk, k+3 FX(k+4)), and the
-    // flag that lets the EQ editors' band applies send (user edits set 1, fills and shown
-    // changes 0; the output screens send only while it is exactly 1).
-    int BpmRateTarget = 0;
-    std::array<bool, 8> EfxMemberShown{true, true, true, true, false, false, false, false};
-    int16_t EqSendEnabled = 0;
 };
 
 } // namespace qz

@@ -117,7 +117,12 @@ std::string RandomNamePart()
 std::optional<TempFile> CreateTempBeside(const std::filesystem::path& target, const TempNamePart& namePart)
 {
     for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
-        const std::string name = "." + target.filename().string().substr(0, kTempStemBytes) + "." + namePart();
+        // Appended piece by piece: on a chain of + GCC 12's optimiser warns of an overlapping copy
+        // that cannot happen.
+        std::string name = ".";
+        name += target.filename().string().substr(0, kTempStemBytes);
+        name += '.';
+        name += namePart();
         const std::filesystem::path path = target.parent_path() / name;
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, kNewFileMode);
         if (fd >= 0)

@@ -5,10 +5,10 @@
 #include "platform/ui/ShapeSwitch.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/Windows1252Validator.h"
-#include "usb/AppUsbHost.h"
 #include "usb/FrmUSB.h"
 #include "usb/UsbGrid.h"
 #include "usb/UsbImageButton.h"
+#include "usb/UsbWindowHost.h"
 #include "usb/UsbWindowParts.h"
 
 #include <QFrame>
@@ -92,7 +92,7 @@ void FrmEditPlayList::BuildControls()
 
 void FrmEditPlayList::Form_Load()
 {
-    AppUsbHost& host = usb_.Host();
+    UsbWindowHost& host = usb_.Host();
     browser_->AddBlankRow();
     if (host.PlaylistEditMode == 1) {
         setWindowTitle(QStringLiteral("Edit Playlist: ") + Q(host.PlaylistName));
@@ -122,7 +122,7 @@ void FrmEditPlayList::Timer1_Timer()
 
 void FrmEditPlayList::LoadStoredPlaylist()
 {
-    AppUsbHost& host = usb_.Host();
+    UsbWindowHost& host = usb_.Host();
     const bool whole = ReadOpenPlaylist(host, host.Ops, host.PlaylistName, kPlaylistMaxEntries,
                                         [this](int n, const std::string& path, const UsbEntryWords& words) {
                                             playlist_.PlaylistEntryCount = n;
@@ -146,7 +146,7 @@ void FrmEditPlayList::PrintLabelPathPl(const std::string& mstr)
 
 void FrmEditPlayList::ReadFolder(FolderRequest request, const std::string& name)
 {
-    AppUsbHost& host = usb_.Host();
+    UsbWindowHost& host = usb_.Host();
     ReadUsbFolder(host, host.Ops, host.Listing, request, name, *this);
 }
 
@@ -269,7 +269,7 @@ void FrmEditPlayList::ImageSave_Click()
 {
     const QCursor before = imageSave_->cursor();
     imageSave_->setCursor(Qt::BusyCursor);
-    AppUsbHost& host = usb_.Host();
+    UsbWindowHost& host = usb_.Host();
     SavePlaylist(host, host.Ops, textName_->text().toStdString(), playlist_.Entries(), stored_, host.PlaylistName);
     imageSave_->setCursor(before);
 }

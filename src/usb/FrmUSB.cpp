@@ -2,19 +2,19 @@
 
 #include "link/LinkContext.h"
 #include "link/ScopedFlag.h"
+#include "platform/ui/MeterPaint.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/ShapeSwitch.h"
 #include "platform/ui/Twips.h"
-#include "shell/MeterDecode.h"
-#include "shell/MeterPaint.h"
-#include "shell/MeterScales.h"
 #include "state/DeviceImage.h"
-#include "usb/AppUsbHost.h"
+#include "state/MeterDecode.h"
+#include "state/MeterScales.h"
 #include "usb/FrmEditPlayList.h"
 #include "usb/FrmViewPlaylist.h"
 #include "usb/UsbGrid.h"
 #include "usb/UsbImageButton.h"
 #include "usb/UsbMeterColumn.h"
+#include "usb/UsbWindowHost.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -31,7 +31,7 @@ constexpr const char* kPlaylistEmptyTitle = "view Playlist";
 
 }  // namespace
 
-FrmUSB::FrmUSB(AppUsbHost& host, QWidget* parent) : ClosingWindow(parent), host_(host), console_(host, host.Ops, *this)
+FrmUSB::FrmUSB(UsbWindowHost& host, QWidget* parent) : ClosingWindow(parent), host_(host), console_(host, host.Ops, *this)
 {
     BuildControls();
     timer1_.setSingleShot(true);

@@ -30,12 +30,12 @@ class ShapeSwitch;
 
 namespace qz::usb {
 
-class AppUsbHost;
 class FrmEditPlayList;
 class FrmViewPlaylist;
 class UsbGrid;
 class UsbImageButton;
 class UsbMeterColumn;
+class UsbWindowHost;
 
 class FrmUSB : public ui::ClosingWindow<QWidget>, private UsbWindowHooks, private UsbBrowserView {
     Q_OBJECT
@@ -43,7 +43,7 @@ public:
     static constexpr int kFirstReadDelayMs = 25;
     static constexpr int kStatusIntervalMs = 500;
 
-    explicit FrmUSB(AppUsbHost& host, QWidget* parent = nullptr);
+    explicit FrmUSB(UsbWindowHost& host, QWidget* parent = nullptr);
     ~FrmUSB() override;
 
     // Public operations.
@@ -86,7 +86,7 @@ public:
     void SetModalRunner(std::function<void(QDialog&)> runner) { runModal_ = std::move(runner); }
 
     UsbConsole& Console() { return console_; }
-    AppUsbHost& Host() { return host_; }
+    UsbWindowHost& Host() { return host_; }
     // The window's browser: its grid and path label.
     UsbBrowserView& Browser() { return *this; }
     // Widget properties written by the look so far (each write of a changed property).
@@ -157,7 +157,7 @@ private:
     // Copies the look's changed fields onto the widgets.
     void Sync();
 
-    AppUsbHost& host_;
+    UsbWindowHost& host_;
     UsbConsole console_;
     bool loaded_ = false;
     int family_ = 0;

@@ -4,10 +4,10 @@
 #include "platform/ui/KitStyle.h"
 #include "platform/ui/ShapeSwitch.h"
 #include "platform/ui/Twips.h"
-#include "usb/AppUsbHost.h"
 #include "usb/UsbGrid.h"
 #include "usb/UsbImageButton.h"
 #include "usb/UsbMeterColumn.h"
+#include "usb/UsbWindowHost.h"
 #include "usb/UsbWindowParts.h"
 
 #include <QComboBox>

@@ -3,9 +3,9 @@
 #include "platform/ui/KitStyle.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
-#include "usb/AppUsbHost.h"
 #include "usb/FrmUSB.h"
 #include "usb/UsbGrid.h"
+#include "usb/UsbWindowHost.h"
 #include "usb/logic/UsbListing.h"
 #include "usb/logic/UsbReads.h"
 
@@ -37,7 +37,7 @@ FrmViewPlaylist::FrmViewPlaylist(FrmUSB& usb) : UsbPlaylistWindow(usb, usb.Host(
 
 void FrmViewPlaylist::Form_Load()
 {
-    AppUsbHost& host = usb_.Host();
+    UsbWindowHost& host = usb_.Host();
     setWindowTitle(QStringLiteral("View Playlist: ") + Q(host.PlaylistName));
     ui::SetTwipsGeometry(grid_, {kGridLeft, kGridTop, 13000 - 200, 9000 - 1200});
     ui::ResizeTwips(this, 13000, 9000);
@@ -53,7 +53,7 @@ void FrmViewPlaylist::Timer1_Timer()
 
 void FrmViewPlaylist::ReadCurrentPlayList()
 {
-    AppUsbHost& host = usb_.Host();
+    UsbWindowHost& host = usb_.Host();
     ReadOpenPlaylist(host, host.Ops, host.PlaylistName, 0,
                      [this](int n, const std::string& path, const UsbEntryWords& words) {
                          AddToListaItemPlaylist(n, path, kUsbAudioFile, words);

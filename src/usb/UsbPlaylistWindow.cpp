@@ -1,7 +1,7 @@
 #include "usb/UsbPlaylistWindow.h"
 
-#include "usb/AppUsbHost.h"
 #include "usb/FrmUSB.h"
+#include "usb/UsbWindowHost.h"
 
 namespace qz::usb {
 

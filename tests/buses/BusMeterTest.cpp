@@ -5,13 +5,13 @@
 #include "platform/ui/MeterWrites.h"
 #include "qzsim/MeterScene.h"
 #include "screens/SimStripFixture.h"
-#include "screens/buses/BusScreens.h"
 #include "screens/buses/FrmBusEfx.h"
 #include "screens/buses/FrmFaderMonitor.h"
 #include "screens/buses/FrmFaderSelect.h"
 #include "screens/buses/FrmMainOut.h"
 #include "screens/buses/FrmOutput28.h"
 #include "shell/MeterPoll.h"
+#include "shell/wiring/BusScreens.h"
 
 using namespace qz::buses;
 

@@ -4,8 +4,8 @@
 
 #include "link/connect/BusPanelStatus.h"
 #include "screens/buses/BusHost.h"
-#include "shell/LookupTables.h"
 #include "state/DeviceImage.h"
+#include "state/LookupTables.h"
 #include "state/RecordField.h"
 
 #include <deque>

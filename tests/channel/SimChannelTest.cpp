@@ -8,11 +8,11 @@
 #include "platform/ui/ValueField.h"
 #include "qzsim/MeterScene.h"
 #include "screens/SimStripFixture.h"
-#include "screens/channel/ChannelMeterPainters.h"
 #include "screens/channel/FrmInputPar.h"
 #include "screens/strips/FrmInputMix.h"
 #include "screens/strips/FrmInputMix28.h"
 #include "shell/MeterPoll.h"
+#include "shell/wiring/ChannelMeterPainters.h"
 #include "ui/WidgetEvents.h"
 
 #include <QLineEdit>

@@ -3,8 +3,8 @@
 // device image and lookup tables of its own.
 
 #include "screens/channel_eq/EqHost.h"
-#include "shell/LookupTables.h"
 #include "state/DeviceImage.h"
+#include "state/LookupTables.h"
 
 #include <array>
 #include <cstdint>

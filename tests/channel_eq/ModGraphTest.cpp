@@ -2,8 +2,8 @@
 
 #include "filter/ModFilter.h"
 #include "screens/channel_eq/ModGraph.h"
-#include "shell/LookupTables.h"
 #include "state/ChannelMask.h"
+#include "state/LookupTables.h"
 #include "state/RecordField.h"
 #include "state/StateRecord16.h"
 #include "state/StateRecord28.h"

@@ -5,8 +5,8 @@
 #include "platform/ui/ShapeSwitch.h"
 #include "platform/ui/ValueField.h"
 #include "screens/SimStripFixture.h"
-#include "screens/channel_eq/AppEqHost.h"
 #include "screens/channel_eq/EqPage.h"
+#include "shell/wiring/AppEqHost.h"
 #include "support/LoopbackSim.h"
 #include "ui/WidgetEvents.h"
 

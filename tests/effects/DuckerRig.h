@@ -6,9 +6,9 @@
 #include "platform/ui/ShapeSwitch.h"
 #include "platform/ui/ValueField.h"
 #include "screens/SimStripFixture.h"
-#include "screens/effects/AppDuckerFeedbackHost.h"
 #include "screens/effects/FrmDucker.h"
 #include "screens/effects/FrmEditFeeback.h"
+#include "shell/wiring/AppDuckerFeedbackHost.h"
 #include "ui/WidgetEvents.h"
 
 #include <QLineEdit>

@@ -1,7 +1,6 @@
 // The ducker and eliminator windows of both families rendered offscreen, and how the
 // application context reaches them: the refills after an unpacked image or an assignment made
 // elsewhere, and the EDIT panel's showing of each window.
-#include "screens/effects/AppDuckerFeedbackHost.h"
 #include "screens/effects/FrmDucker.h"
 #include "screens/effects/FrmEditFeeback.h"
 #include "platform/ui/KitStyle.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/ValueField.h"
 #include "shell/AppContext.h"
 #include "shell/ShellFixture.h"
+#include "shell/wiring/AppDuckerFeedbackHost.h"
 #include "support/Screenshot.h"
 
 #include <QImage>

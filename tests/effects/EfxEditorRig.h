@@ -6,9 +6,9 @@
 
 #include "screens/SimStripFixture.h"
 #include "screens/buses/FrmBusEfx.h"
-#include "screens/effects/AppEfxHost.h"
 #include "screens/effects/FrmEditEfx.h"
-#include "shell/LookupTables.h"
+#include "shell/wiring/AppEfxHost.h"
+#include "state/LookupTables.h"
 #include "ui/WidgetEvents.h"
 
 #include <memory>

@@ -238,14 +238,14 @@ TEST_F(EfxEditorRig, MemberLabelsSwitchTheShownMemberUnlessThePairIsLinked)
     EXPECT_EQ(Look().filter[4].freqText, "4000");
 
     // FX4/FX8 linked: a click on "FX8" does nothing.
-    const auto shown = ctx.Shell.EfxMemberShown;
+    const auto shown = ctx.EfxState.EfxMemberShown;
     Console().LabelEfxEfx28_Click(7);
-    EXPECT_EQ(ctx.Shell.EfxMemberShown, shown);
+    EXPECT_EQ(ctx.EfxState.EfxMemberShown, shown);
 
     // The whole fill shows every unlinked pair's first member again.
     Console().InitFrmEditEFX();
-    EXPECT_TRUE(ctx.Shell.EfxMemberShown[2]);
-    EXPECT_FALSE(ctx.Shell.EfxMemberShown[6]);
+    EXPECT_TRUE(ctx.EfxState.EfxMemberShown[2]);
+    EXPECT_FALSE(ctx.EfxState.EfxMemberShown[6]);
     EXPECT_EQ(Look().filter[4].freqText, "256");
 }
 
@@ -341,7 +341,7 @@ TEST_F(EfxEditorRig, ReturnStripsNameTheTypeOfTheirOwnMember)
     EXPECT_EQ(ReturnType(7), "Small Room");
 
     Console().LabelEfxEfx28_Click(6); // FX7
-    ASSERT_FALSE(ctx.Shell.EfxMemberShown[2]);
+    ASSERT_FALSE(ctx.EfxState.EfxMemberShown[2]);
     Console().ComboEfx3_Click(4);
     EXPECT_EQ(ReturnType(6), "Chorus + Tremolo");
     EXPECT_EQ(ReturnType(2), "Chorus");

@@ -1,7 +1,7 @@
 // The effect parameters' searches, value texts and the tempo conversions.
 #include "screens/effects/EfxValueSteps.h"
 #include "screens/effects/TempoNotes.h"
-#include "shell/LookupTables.h"
+#include "state/LookupTables.h"
 
 #include <gtest/gtest.h>
 

@@ -34,7 +34,7 @@ TEST_F(EfxEditorRig, DelayDialogShowsAndWritesBackTheSnappedDelay)
 {
     SelectFamily(0);
     ManualTimer* timer = nullptr;
-    FrmBPM dialog(Editor(), ctx.Shell, nullptr, std::make_unique<ManualTimer>(&timer));
+    FrmBPM dialog(Editor(), ctx.EfxState, nullptr, std::make_unique<ManualTimer>(&timer));
     EXPECT_EQ(dialog.windowTitle(), "EFX2 Delay-Time: BPM --> ms");
     EXPECT_TRUE(timer->active);
     EXPECT_EQ(timer->interval, 1000);
@@ -51,7 +51,7 @@ TEST_F(EfxEditorRig, DelayDialogShowsAndWritesBackTheSnappedDelay)
     EXPECT_EQ(dialog.ResultText(), "450");
     ChooseTempo(dialog, 60);
     EXPECT_EQ(dialog.ResultText(), "680");
-    EXPECT_EQ(ctx.Shell.BpmValue, 60);
+    EXPECT_EQ(ctx.EfxState.BpmValue, 60);
 
     // The frame blinks while the editor's box holds another text.
     ASSERT_NE(Editor().TextEfxPar(kParDelay), "680");
@@ -72,10 +72,10 @@ TEST_F(EfxEditorRig, DelayDialogShowsAndWritesBackTheSnappedDelay)
 
     // A remembered tempo below a note's list moves to its first entry and is kept.
     dialog.LabelCheckMonSrc_Click(0);
-    EXPECT_EQ(ctx.Shell.BpmValue, 89);
+    EXPECT_EQ(ctx.EfxState.BpmValue, 89);
     EXPECT_EQ(dialog.ComboBPM()->currentText(), "89");
     dialog.LabelCheckMonSrc_Click(1);
-    EXPECT_EQ(ctx.Shell.BpmValue, 133);
+    EXPECT_EQ(ctx.EfxState.BpmValue, 133);
     EXPECT_EQ(dialog.ComboBPM()->count(), 180 - 133 + 1);
 
     ASSERT_TRUE(qz::test::SaveScreenshot(&dialog, qz::test::ScreenshotPath("FrmBPM"), 1.5));
@@ -88,15 +88,15 @@ TEST_F(EfxEditorRig, RateDialogWritesTheRateOfTheButtonThatOpenedIt)
 {
     SelectFamily(0);
     Record16().ModType = 4;
-    ctx.Shell.BpmRateValue = 180;
+    ctx.EfxState.BpmRateValue = 180;
     for (int target : {0, 1}) {
         SCOPED_TRACE(target);
-        ctx.Shell.BpmRateTarget = target;
+        ctx.EfxState.BpmRateTarget = target;
         ManualTimer* timer = nullptr;
-        FrmBPMRate dialog(Editor(), ctx.Shell, nullptr, std::make_unique<ManualTimer>(&timer));
+        FrmBPMRate dialog(Editor(), ctx.EfxState, nullptr, std::make_unique<ManualTimer>(&timer));
         EXPECT_EQ(dialog.windowTitle(), "EFX3 Rate: BPM --> Hz");
         dialog.LabelCheckMonSrc_Click(9); // 1/16: the list ends at 120
-        EXPECT_EQ(ctx.Shell.BpmRateValue, 120);
+        EXPECT_EQ(ctx.EfxState.BpmRateValue, 120);
         EXPECT_EQ(dialog.ResultText(), "8");
         dialog.LabelCheckMonSrc_Click(2); // 1/2T
         EXPECT_EQ(dialog.ResultText(), "1.5");
@@ -114,9 +114,9 @@ TEST_F(EfxEditorRig, RateDialogWritesTheRateOfTheButtonThatOpenedIt)
     EXPECT_EQ(Record16().ModRateHi * 256 + Record16().ModRateLo, 149);
     EXPECT_EQ(Record16().TremoloRateHi * 256 + Record16().TremoloRateLo, 149);
     // 1/8T ends at 160.
-    ctx.Shell.BpmRateValue = 180;
-    ctx.Shell.BpmRateNoteIndex = 8;
+    ctx.EfxState.BpmRateValue = 180;
+    ctx.EfxState.BpmRateNoteIndex = 8;
     ManualTimer* timer = nullptr;
-    FrmBPMRate dialog(Editor(), ctx.Shell, nullptr, std::make_unique<ManualTimer>(&timer));
-    EXPECT_EQ(ctx.Shell.BpmRateValue, 160);
+    FrmBPMRate dialog(Editor(), ctx.EfxState, nullptr, std::make_unique<ManualTimer>(&timer));
+    EXPECT_EQ(ctx.EfxState.BpmRateValue, 160);
 }

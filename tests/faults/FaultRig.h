@@ -17,7 +17,7 @@
 #include "platform/ui/PromptService.h"
 #include "qzsim/Simulator.h"
 #include "shell/AppContext.h"
-#include "shell/LookupTables.h"
+#include "state/LookupTables.h"
 #include "state/MemoryImage.h"
 #include "state/RecordField.h"
 #include "state/SetupRecord.h"

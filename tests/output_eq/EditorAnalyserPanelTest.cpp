@@ -71,13 +71,13 @@ TEST_P(EditorAnalyserPanelTest, SwitchingTheAnalyserOnBringsThePanelToTheFront)
 
         auto* analyser = editor->findChild<qz::ui::ShapeSwitch*>(QStringLiteral("ImageRTAEn"));
         Click(analyser);
-        ASSERT_TRUE(ctx.Shell.RtaOn);
+        ASSERT_TRUE(ctx.Analyser.RtaOn);
         EXPECT_TRUE(panel->isVisible());
         EXPECT_FALSE(graph->isVisible());
         EXPECT_EQ(frontAtCentre(), panel);
 
         Click(analyser);
-        ASSERT_FALSE(ctx.Shell.RtaOn);
+        ASSERT_FALSE(ctx.Analyser.RtaOn);
         EXPECT_TRUE(graph->isVisible());
         EXPECT_EQ(frontAtCentre(), graph);
         editor->hide();

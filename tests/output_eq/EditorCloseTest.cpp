@@ -74,7 +74,7 @@ protected:
     // Command 33 went out twice from the editor, on then off, with the editor's source byte.
     void ExpectAnalyserOnThenOff(uint8_t source)
     {
-        EXPECT_FALSE(ctx.Shell.RtaOn);
+        EXPECT_FALSE(ctx.Analyser.RtaOn);
         const Frames frames = FramesOf(33);
         ASSERT_EQ(frames.size(), 2u);
         EXPECT_EQ(frames[0][5], 1);

@@ -67,15 +67,15 @@ TEST_P(EditorFramesTest, FillsAndReportsSendNothing)
 {
     const int family = GetParam();
     StartMixer(family);
-    ctx.Shell.EqSendEnabled = 1;
+    ctx.OutputEq.EqSendEnabled = 1;
     for (Bus bus : {Bus::Main, Bus::Aux}) {
         Open(bus);
-        ctx.Shell.EqSendEnabled = 1;
+        ctx.OutputEq.EqSendEnabled = 1;
         {
             const qz::ScopedFlag suppressed(ctx.Link.SendingSuppressed);
             editor->InitLoadFormExternal();
         }
-        ctx.Shell.EqSendEnabled = 0;
+        ctx.OutputEq.EqSendEnabled = 0;
         editor->GeqBypfromExternal();
         editor->GEqFlatfromExternal();
         editor->EqFlatfromExternal();
@@ -89,10 +89,10 @@ TEST_P(EditorFramesTest, FillsAndReportsSendNothing)
         EXPECT_TRUE(sim->Log().empty());
     }
     // Closing while the analyser window's analyser runs leaves it running.
-    ctx.Shell.RtaOn = true;
-    ctx.Shell.RtaFromEditor = false;
+    ctx.Analyser.RtaOn = true;
+    ctx.Analyser.RtaFromEditor = false;
     editor->close();
-    EXPECT_TRUE(ctx.Shell.RtaOn);
+    EXPECT_TRUE(ctx.Analyser.RtaOn);
     EXPECT_TRUE(FramesOf(33).empty());
     StopEditor();
 }

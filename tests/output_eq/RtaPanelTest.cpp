@@ -32,13 +32,13 @@ TEST_P(RtaPanelTest, SwitchTurnsTheAnalyserOnAndOff)
     SetSetup(206, 25);
     RtaPanel panel = MakePanel(0);
     panel.ImageRTAEn_Click();
-    EXPECT_TRUE(ctx.Shell.RtaOn);
-    EXPECT_TRUE(ctx.Shell.RtaFromEditor);
+    EXPECT_TRUE(ctx.Analyser.RtaOn);
+    EXPECT_TRUE(ctx.Analyser.RtaFromEditor);
     EXPECT_FALSE(panel.Look().graphInFront);
     EXPECT_TRUE(panel.Look().timerRunning);
     EXPECT_EQ(panel.Look().labelColour, RtaPanelLook::LabelColour::Orange);
     panel.ImageRTAEn_Click();
-    EXPECT_FALSE(ctx.Shell.RtaOn);
+    EXPECT_FALSE(ctx.Analyser.RtaOn);
     EXPECT_TRUE(panel.Look().graphInFront);
     EXPECT_EQ(panel.Look().label, "RTA Disabled");
     WaitForAcks(2);
@@ -61,7 +61,7 @@ TEST_P(RtaPanelTest, SwitchRefusesWhileTheWindowIsOpen)
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].text, "Before to continue, please close the RTA window");
     EXPECT_EQ(asked[0].title, "Warning");
-    EXPECT_FALSE(ctx.Shell.RtaOn);
+    EXPECT_FALSE(ctx.Analyser.RtaOn);
     EXPECT_TRUE(sim->Log().empty());
     StopMixer();
 }
@@ -74,11 +74,11 @@ TEST_P(RtaPanelTest, FieldsStoreShowAndSend)
     EXPECT_EQ(panel.Look().micText, "3.5");
     panel.PNoiseChanged(20);
     EXPECT_EQ(panel.Look().pNoiseText, "-10");
-    EXPECT_FALSE(ctx.Shell.RtaFromEditor);
+    EXPECT_FALSE(ctx.Analyser.RtaFromEditor);
     panel.SamplesChanged(3);
     EXPECT_EQ(panel.Look().samplesText, "16384");
     EXPECT_EQ(ctx.Image.RtaSamplesIndex, 3);
-    EXPECT_TRUE(ctx.Shell.RtaFromEditor);
+    EXPECT_TRUE(ctx.Analyser.RtaFromEditor);
     WaitForAcks(3);
     ASSERT_FALSE(FramesOf(33).empty());
     EXPECT_EQ(FramesOf(33).back(), Expected(33, {1, 0, 5, 3, 8, 43, 20, 0}));
@@ -92,19 +92,19 @@ TEST_P(RtaPanelTest, CloseSwitchesOffOnlyWhatTheEditorSwitchedOn)
     StartMixer(GetParam());
     RtaPanel panel = MakePanel(0);
     // Switched on by the analyser window: the editor's close leaves it running.
-    ctx.Shell.RtaOn = true;
-    ctx.Shell.RtaFromEditor = false;
+    ctx.Analyser.RtaOn = true;
+    ctx.Analyser.RtaFromEditor = false;
     EXPECT_TRUE(panel.SwitchOffAtClose());
-    EXPECT_TRUE(ctx.Shell.RtaOn);
+    EXPECT_TRUE(ctx.Analyser.RtaOn);
     // Switched on by an editor while the window is open: still left alone.
-    ctx.Shell.RtaFromEditor = true;
+    ctx.Analyser.RtaFromEditor = true;
     ctx.Shell.RtaWindowOpen = true;
     EXPECT_TRUE(panel.SwitchOffAtClose());
     EXPECT_TRUE(sim->Log().empty());
     // Switched on by the editor alone: off.
     ctx.Shell.RtaWindowOpen = false;
     EXPECT_TRUE(panel.SwitchOffAtClose());
-    EXPECT_FALSE(ctx.Shell.RtaOn);
+    EXPECT_FALSE(ctx.Analyser.RtaOn);
     WaitForAcks(1);
     EXPECT_EQ(FramesOf(33), (std::vector<std::vector<uint8_t>>{Expected(33, {1, 0, 0, 0, 8, 0, 0, 0})}));
     StopMixer();

@@ -73,8 +73,8 @@ TEST_P(RtaWindowTest, ChannelChoiceSwitchesTheAnalyserOnAndTheTickPolls)
                                 Expected(33, {0, 1, static_cast<uint8_t>(item), 2, 8, 0, 0, 0})}));
     EXPECT_TRUE(sim->AnalyserOn());
     EXPECT_EQ(sim->AnalyserSource(), item);
-    EXPECT_TRUE(ctx.Shell.RtaOn);
-    EXPECT_FALSE(ctx.Shell.RtaFromEditor);
+    EXPECT_TRUE(ctx.Analyser.RtaOn);
+    EXPECT_FALSE(ctx.Analyser.RtaFromEditor);
 
     sim->SetAnalyserLevels(Scene());
     poll->Tick();
@@ -141,8 +141,8 @@ TEST_P(RtaWindowTest, ReportedSettingsSendNothingAndBadOnesChangeNothing)
     window->SetChannelMode(4, 1);
     EXPECT_EQ(window->windowTitle(), "RTA: Main Right");
     EXPECT_TRUE(window->ChannelItem(family, 4)->isChecked());
-    EXPECT_EQ(ctx.Shell.RtaSource, 4);
-    EXPECT_TRUE(ctx.Shell.RtaOn);
+    EXPECT_EQ(ctx.Analyser.RtaSource, 4);
+    EXPECT_TRUE(ctx.Analyser.RtaOn);
     window->SetSamplesWlen(1);
     EXPECT_EQ(window->SamplesMenu()->title(), "Samples = 4096");
     EXPECT_EQ(ctx.Image.RtaSamplesIndex, 1);
@@ -152,13 +152,13 @@ TEST_P(RtaWindowTest, ReportedSettingsSendNothingAndBadOnesChangeNothing)
     window->SetChannelMode(2, 2);
     window->SetSamplesWlen(5);
     EXPECT_EQ(window->windowTitle(), "RTA: Main Right");
-    EXPECT_EQ(ctx.Shell.RtaSource, 4);
+    EXPECT_EQ(ctx.Analyser.RtaSource, 4);
     EXPECT_EQ(ctx.Image.RtaSamplesIndex, 1);
 
     window->SetChannelMode(4, 0);
     EXPECT_EQ(window->windowTitle(), "RTA: please select a channel");
-    EXPECT_EQ(ctx.Shell.RtaSource, 0);
-    EXPECT_FALSE(ctx.Shell.RtaOn);
+    EXPECT_EQ(ctx.Analyser.RtaSource, 0);
+    EXPECT_FALSE(ctx.Analyser.RtaOn);
     EXPECT_TRUE(sim->Log().empty());
     StopRta();
 }
@@ -171,7 +171,7 @@ TEST_P(RtaWindowTest, CloseSwitchesTheAnalyserOffAndAReopenStartsAfresh)
     window->close();
     EXPECT_FALSE(poll->active);
     EXPECT_FALSE(ctx.Shell.RtaWindowOpen);
-    EXPECT_FALSE(ctx.Shell.RtaOn);
+    EXPECT_FALSE(ctx.Analyser.RtaOn);
     WaitForAcks(2);
     ASSERT_FALSE(FramesOf(33).empty());
     EXPECT_EQ(FramesOf(33).back(), Expected(33, {0, 0, 5, 0, 8, 0, 0, 0}));
@@ -206,7 +206,7 @@ TEST_P(RtaWindowTest, EveryWayOfClosingSwitchesTheAnalyserOff)
         EXPECT_TRUE(window->isHidden());
         EXPECT_FALSE(poll->active);
         EXPECT_FALSE(ctx.Shell.RtaWindowOpen);
-        EXPECT_FALSE(ctx.Shell.RtaOn);
+        EXPECT_FALSE(ctx.Analyser.RtaOn);
         WaitForAcks(1);
         EXPECT_EQ(FramesOf(33), (std::vector<std::vector<uint8_t>>{Expected(33, {0, 0, 5, 0, 8, 0, 0, 0})}));
         EXPECT_FALSE(sim->AnalyserOn());

@@ -5,8 +5,8 @@
 #include "screens/outputs/OutputBusDescriptor.h"
 #include "screens/outputs/OutputEqShared.h"
 #include "screens/outputs/OutputHost.h"
-#include "shell/LookupTables.h"
 #include "state/DeviceImage.h"
+#include "state/LookupTables.h"
 
 #include <array>
 #include <functional>

@@ -163,12 +163,12 @@ TEST_F(SimOutputEqTest, OnlyEqSendEnabledAtOneLetsABandApplySend)
 {
     Start(0, 0, {0, 24, 1000, 7});
     for (int16_t flag : {0, 2, -1}) {
-        ctx.Shell.EqSendEnabled = flag;
+        ctx.OutputEq.EqSendEnabled = flag;
         master->LoadEqFilter(3);
         aux->LoadEqFilter(0, 1);
     }
     EXPECT_TRUE(FramesOf(10).empty());
-    ctx.Shell.EqSendEnabled = 1;
+    ctx.OutputEq.EqSendEnabled = 1;
     master->LoadEqFilter(3);
     EXPECT_EQ(FramesOf(10), (std::vector<Bytes>{Expected(10, {1, 0, 3, 0, 24, 3, 0xE8, 7})}));
 }

@@ -6,8 +6,8 @@
 #include "platform/ui/MeterColumn.h"
 #include "platform/ui/MeterWrites.h"
 #include "qzsim/MeterScene.h"
-#include "screens/outputs/OutputMeterPainters.h"
 #include "shell/MeterPoll.h"
+#include "shell/wiring/OutputMeterPainters.h"
 
 using namespace qz::outputs;
 

@@ -4,9 +4,9 @@
 
 #include "platform/ui/ValueField.h"
 #include "screens/SimStripFixture.h"
-#include "screens/outputs/AppOutputHost.h"
 #include "screens/outputs/FrmAux.h"
 #include "screens/outputs/FrmMaster.h"
+#include "shell/wiring/AppOutputHost.h"
 #include "ui/WidgetEvents.h"
 
 #include <QLineEdit>

@@ -2,8 +2,8 @@
 // A strip host that records what the strips send and call, for tests without a mixer.
 
 #include "screens/strips/StripHost.h"
-#include "shell/LookupTables.h"
 #include "state/DeviceImage.h"
+#include "state/LookupTables.h"
 
 #include <array>
 #include <deque>

@@ -6,9 +6,9 @@
 #include "screens/strips/FrmInputMix.h"
 #include "screens/strips/FrmInputMix28.h"
 #include "screens/strips/InputStripWidget.h"
-#include "screens/strips/StripMeterPainters.h"
 #include "qzsim/MeterScene.h"
 #include "shell/MeterPoll.h"
+#include "shell/wiring/StripMeterPainters.h"
 
 using namespace qz::strips;
 

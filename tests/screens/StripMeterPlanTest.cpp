@@ -1,5 +1,5 @@
 #include "screens/strips/StripMeterPlan.h"
-#include "shell/MeterScales.h"
+#include "state/MeterScales.h"
 
 #include <gtest/gtest.h>
 

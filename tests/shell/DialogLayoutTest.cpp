@@ -68,9 +68,9 @@ TEST_F(DialogLayoutTest, EveryDialogIsSaved)
             Save(&order, QStringLiteral("order_%1").arg(page) + suffix);
         }
     }
-    effects::FrmBPM delayTempo(*c.Screens.FrmEditEfx, c.Shell, &Main());
+    effects::FrmBPM delayTempo(*c.Screens.FrmEditEfx, c.EfxState, &Main());
     Save(&delayTempo, QStringLiteral("delay_tempo"));
-    effects::FrmBPMRate rateTempo(*c.Screens.FrmEditEfx, c.Shell, &Main());
+    effects::FrmBPMRate rateTempo(*c.Screens.FrmEditEfx, c.EfxState, &Main());
     Save(&rateTempo, QStringLiteral("rate_tempo"));
     FrmAddDevice addDevice(c.Connect, &Main());
     Save(&addDevice, QStringLiteral("add_device"));

@@ -171,9 +171,9 @@ TEST_F(LayoutTest, EveryWindowAndDialog)
             ExpectDialogLaidOut(&store);
         }
     }
-    effects::FrmBPM delayTempo(*c.Screens.FrmEditEfx, c.Shell, &Main());
+    effects::FrmBPM delayTempo(*c.Screens.FrmEditEfx, c.EfxState, &Main());
     ExpectDialogLaidOut(&delayTempo);
-    effects::FrmBPMRate rateTempo(*c.Screens.FrmEditEfx, c.Shell, &Main());
+    effects::FrmBPMRate rateTempo(*c.Screens.FrmEditEfx, c.EfxState, &Main());
     ExpectDialogLaidOut(&rateTempo);
     FrmAddDevice addDevice(c.Connect, &Main());
     ExpectDialogLaidOut(&addDevice);

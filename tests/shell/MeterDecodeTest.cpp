@@ -1,4 +1,4 @@
-#include "shell/MeterDecode.h"
+#include "state/MeterDecode.h"
 
 #include <gtest/gtest.h>
 

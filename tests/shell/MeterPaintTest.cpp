@@ -2,8 +2,8 @@
 #include "platform/ui/KitStyle.h"
 #include "platform/ui/LedShape.h"
 #include "platform/ui/MeterColumn.h"
-#include "shell/MeterPaint.h"
-#include "shell/MeterScales.h"
+#include "platform/ui/MeterPaint.h"
+#include "state/MeterScales.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 #include "platform/ui/GainReductionBar.h"
 #include "platform/ui/LedShape.h"
 #include "platform/ui/MeterColumn.h"
+#include "platform/ui/MeterPaint.h"
 #include "platform/ui/MeterWrites.h"
 #include "platform/ui/PromptService.h"
-#include "shell/MeterPaint.h"
-#include "shell/MeterScales.h"
+#include "state/MeterScales.h"
 
 #include <QLabel>
 

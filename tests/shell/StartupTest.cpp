@@ -56,7 +56,7 @@ TEST_F(StartupTest, StartsInEmptyFolderWithEverySlotDefault)
     EXPECT_EQ(c.Image.SelectedFamily, MixerFamily::Family28);
     EXPECT_EQ(c.Image.SelectedDevice, 0);
     EXPECT_EQ(c.Tables.GraphFreq[1583], 20000);
-    EXPECT_EQ(c.Shell.BpmValue, 120);
+    EXPECT_EQ(c.EfxState.BpmValue, 120);
     ASSERT_NE(c.TcpLink, nullptr);
     EXPECT_EQ(c.Link.Link, c.TcpLink.get());
 

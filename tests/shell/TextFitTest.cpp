@@ -230,9 +230,9 @@ TEST_F(TextFitTest, WindowsAndDialogsOfBothFamilies)
             ExpectEveryTextWholeAtEverySize(&names);
         }
     }
-    effects::FrmBPM delayTempo(*c.Screens.FrmEditEfx, c.Shell, &Main());
+    effects::FrmBPM delayTempo(*c.Screens.FrmEditEfx, c.EfxState, &Main());
     ExpectEveryTextWholeAtEverySize(&delayTempo);
-    effects::FrmBPMRate rateTempo(*c.Screens.FrmEditEfx, c.Shell, &Main());
+    effects::FrmBPMRate rateTempo(*c.Screens.FrmEditEfx, c.EfxState, &Main());
     ExpectEveryTextWholeAtEverySize(&rateTempo);
     FrmStore store(c.Setup, &Main());
     ExpectEveryTextWholeAtEverySize(&store);

@@ -49,17 +49,17 @@ TEST(ReceivedAnalyserTest, TheStateByteIsKeptAsReported)
 {
     OpenAnalyserWindow open(qz::MixerFamily::Family28);
     open.Receive(1, 4, 2);
-    EXPECT_EQ(open.ctx.Shell.RtaOn, 1);
+    EXPECT_EQ(open.ctx.Analyser.RtaOn, 1);
     EXPECT_TRUE(open.window.ChannelItem(1, 4)->isChecked());
     const QString title = open.window.windowTitle();
 
     open.Receive(2, 6, 2);
-    EXPECT_EQ(open.ctx.Shell.RtaOn, 2);
+    EXPECT_EQ(open.ctx.Analyser.RtaOn, 2);
     EXPECT_TRUE(open.window.ChannelItem(1, 4)->isChecked());
     EXPECT_EQ(open.window.windowTitle(), title);
 
     open.Receive(0, 0, 2);
-    EXPECT_EQ(open.ctx.Shell.RtaOn, 0);
+    EXPECT_EQ(open.ctx.Analyser.RtaOn, 0);
 }
 
 // With the window closed, the reported state and source are still the program's own: the window
@@ -69,8 +69,8 @@ TEST(ReceivedAnalyserTest, AClosedWindowLeavesTheReportedSourceInTheProgramsStat
     OpenAnalyserWindow open(qz::MixerFamily::Family16);
     open.ctx.Shell.RtaWindowOpen = false;
     open.Receive(1, 7, 1);
-    EXPECT_EQ(open.ctx.Shell.RtaOn, 1);
-    EXPECT_EQ(open.ctx.Shell.RtaSource, 7);
+    EXPECT_EQ(open.ctx.Analyser.RtaOn, 1);
+    EXPECT_EQ(open.ctx.Analyser.RtaSource, 7);
     EXPECT_EQ(open.ctx.Image.RtaSamplesIndex, 1);
 }
 

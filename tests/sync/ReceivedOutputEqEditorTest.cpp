@@ -11,7 +11,7 @@
 #include "screens/output_eq/OutputEqEditor.h"
 #include "screens/outputs/FrmAux.h"
 #include "screens/outputs/FrmMaster.h"
-#include "shell/LookupTables.h"
+#include "state/LookupTables.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -197,7 +197,7 @@ TEST_F(ReceivedOutputEqEditorTest, TheOpenEditorOfTheChangedBusShowsItAndNothing
             if (c.changes != Changes::Aux) {
                 EXPECT_TRUE(auxEditor->grab().toImage() == auxBefore);
             }
-            EXPECT_EQ(ctx.Shell.EqSendEnabled, 0);
+            EXPECT_EQ(ctx.OutputEq.EqSendEnabled, 0);
             EXPECT_FALSE(ctx.Link.ControlsBeingSet);
         }
         EXPECT_EQ(RecordInDeviceOrder(), MixerMixBlock()) << family;

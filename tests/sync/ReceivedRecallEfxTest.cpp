@@ -7,7 +7,7 @@
 #include "link/ReceiveDispatch.h"
 #include "screens/effects/EfxRecordMap.h"
 #include "screens/effects/FrmEditEfx.h"
-#include "shell/LookupTables.h"
+#include "state/LookupTables.h"
 #include "sync/SyncFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "UsbWindowFixture.h"
 
 #include "platform/ui/MeterWrites.h"
-#include "shell/MeterDecode.h"
+#include "state/MeterDecode.h"
 #include "usb/UsbMeterColumn.h"
 
 namespace qz::test {

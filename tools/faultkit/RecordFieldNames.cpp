@@ -14,6 +14,15 @@ namespace {
 
 using Names = std::vector<std::string>;
 
+// Appended piece by piece: on "[" + text + "]" GCC 12's optimiser warns of an overlapping copy
+// that cannot happen.
+void AddIndex(std::string& name, int index)
+{
+    name += '[';
+    name += std::to_string(index);
+    name += ']';
+}
+
 void AddFields(Names& names, std::span<const FieldInfo> fields)
 {
     for (const FieldInfo& f : fields) {
@@ -23,9 +32,9 @@ void AddFields(Names& names, std::span<const FieldInfo> fields)
             for (int j = 0; j < columns; ++j) {
                 std::string name = f.name;
                 if (f.dimA != 0)
-                    name += "[" + std::to_string(i) + "]";
+                    AddIndex(name, i);
                 if (f.IsGrid())
-                    name += "[" + std::to_string(j) + "]";
+                    AddIndex(name, j);
                 const auto address = static_cast<std::size_t>(f.DeviceAddressOf(i, j));
                 if (address < names.size())
                     names[address] = std::move(name);

@@ -313,6 +313,9 @@ RandomClient::Frame RandomClient::MemoryWrite(int address, const std::vector<uin
     const int count = static_cast<int>(bytes.size());
     Frame frame{0xF0, 0x16, id_, 17, static_cast<uint8_t>(address >> 8), static_cast<uint8_t>(address),
                 static_cast<uint8_t>(count >> 8), static_cast<uint8_t>(count)};
+    // Room for the whole frame first: GCC 12's optimiser otherwise warns of a copy beyond the
+    // head's eight bytes, which the insert's growth rules out.
+    frame.reserve(frame.size() + bytes.size() + 1);
     frame.insert(frame.end(), bytes.begin(), bytes.end());
     frame.push_back(0xF7);
     return frame;

@@ -1,13 +1,13 @@
 #include "screens/buses/BusMeterPainters.h"
 
+#include "platform/ui/MeterPaint.h"
 #include "screens/buses/BusFamily.h"
 #include "screens/buses/FrmBusEfx.h"
 #include "screens/buses/FrmFaderMonitor.h"
 #include "screens/buses/FrmFaderSelect.h"
 #include "screens/buses/FrmMainOut.h"
 #include "screens/buses/FrmOutput28.h"
-#include "shell/MeterPaint.h"
-#include "shell/MeterScales.h"
+#include "state/MeterScales.h"
 
 namespace qz::buses {
 

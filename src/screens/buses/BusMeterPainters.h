@@ -3,13 +3,9 @@
 // slot: effect returns, the selected bus's master, the monitor, the main and aux outputs and the
 // output strips' gain-reduction bars. Every property is written only when it changes.
 
-#include "shell/MeterDecode.h"
+#include "state/MeterDecode.h"
 
 #include <cstdint>
-
-namespace qz {
-class MeterPoll;
-}
 
 namespace qz::buses {
 

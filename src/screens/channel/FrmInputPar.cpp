@@ -4,6 +4,7 @@
 #include "platform/ui/KitStyle.h"
 #include "platform/ui/LedShape.h"
 #include "platform/ui/MeterColumn.h"
+#include "platform/ui/MeterPaint.h"
 #include "platform/ui/PictureSwitch.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/ShapeSwitch.h"
@@ -11,8 +12,7 @@
 #include "platform/ui/ValueField.h"
 #include "screens/channel/ChannelTexts.h"
 #include "screens/channel/EditorParts.h"
-#include "shell/MeterPaint.h"
-#include "shell/MeterScales.h"
+#include "state/MeterScales.h"
 #include "state/ValueLaws.h"
 
 #include <QLabel>

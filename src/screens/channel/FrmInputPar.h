@@ -7,7 +7,7 @@
 
 #include "platform/ui/PageArea.h"
 #include "screens/channel/ChannelConsole.h"
-#include "shell/MeterDecode.h"
+#include "state/MeterDecode.h"
 
 #include <QWidget>
 

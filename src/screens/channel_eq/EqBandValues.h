@@ -4,7 +4,7 @@
 // of the EQ Morph set's middle control.
 
 #include "screens/channel_eq/EqRecordMap.h"
-#include "shell/LookupTables.h"
+#include "state/LookupTables.h"
 #include "state/ValueLaws.h"
 
 #include <cstdint>

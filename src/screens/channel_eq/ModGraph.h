@@ -8,7 +8,7 @@
 #include "platform/ui/GraphHandle.h"
 #include "screens/channel_eq/EqBandValues.h"
 #include "screens/channel_eq/EqRecordMap.h"
-#include "shell/LookupTables.h"
+#include "state/LookupTables.h"
 
 #include <array>
 #include <cstdint>

@@ -6,7 +6,6 @@
 #include "link/ScopedFlag.h"
 #include "screens/effects/EfxCommands.h"
 #include "screens/effects/EfxValueSteps.h"
-#include "shell/ShellState.h"
 #include "state/ChannelMask.h"
 
 #include <algorithm>
@@ -32,13 +31,13 @@ void EfxEditorConsole::BandCodeChanged(int Index, int EfxEqBandLook::*field, int
     if (host_.ControlsBeingSet() || Index < 0 || Index >= kEfxEqBandCount)
         return;
     look_.eq[static_cast<size_t>(Index)].*field = std::clamp(code, 0, codes - 1);
-    host_.Shell().EqSendEnabled = true;
+    host_.EqSendEnabled() = true;
     LoadEfxEqFilter(Index);
 }
 
 void EfxEditorConsole::TxtEqFreq_Applied(int Index)
 {
-    host_.Shell().EqSendEnabled = true;
+    host_.EqSendEnabled() = true;
     LoadEfxEqFilter(Index);
 }
 
@@ -69,7 +68,7 @@ void EfxEditorConsole::LoadEfxEqFilter(int Index)
     else
         PaintBand(Index, m);
 
-    const bool sending = host_.Shell().EqSendEnabled;
+    const bool sending = host_.EqSendEnabled();
     const auto bandNumber = static_cast<uint8_t>(info.band);
     int sent = 0;
     if (sending) {
@@ -119,7 +118,7 @@ void EfxEditorConsole::ImageCheckEqSByp_Click(int Index)
         return;
     const int m = EditedMember(kEfxEqBands[static_cast<size_t>(Index)].pair);
     Byte(Map().eq[static_cast<size_t>(Index)].gain, m) ^= kBypassBit;
-    host_.Shell().EqSendEnabled = true;
+    host_.EqSendEnabled() = true;
     LoadEfxEqFilter(Index);
 }
 

@@ -5,8 +5,7 @@
 
 #include "link/ScopedFlag.h"
 #include "screens/effects/EfxValueSteps.h"
-#include "shell/LookupTables.h"
-#include "shell/ShellState.h"
+#include "state/LookupTables.h"
 #include "state/ValueLaws.h"
 
 #include <algorithm>
@@ -79,7 +78,7 @@ void EfxEditorConsole::FillAndShowBand(int Index, int member)
         const ScopedFlag setting(host_.ControlsBeingSet());
         FillEqBand(Index, member);
     }
-    host_.Shell().EqSendEnabled = false;
+    host_.EqSendEnabled() = false;
     LoadEfxEqFilter(Index);
 }
 

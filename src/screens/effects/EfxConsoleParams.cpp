@@ -6,8 +6,7 @@
 #include "platform/ui/NumberText.h"
 #include "screens/effects/EfxCommands.h"
 #include "screens/effects/EfxValueSteps.h"
-#include "shell/LookupTables.h"
-#include "shell/ShellState.h"
+#include "state/LookupTables.h"
 
 #include <algorithm>
 #include <vector>

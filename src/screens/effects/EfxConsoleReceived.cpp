@@ -4,7 +4,6 @@
 #include "screens/effects/EfxEditorConsole.h"
 
 #include "link/ScopedFlag.h"
-#include "shell/ShellState.h"
 
 #include <algorithm>
 
@@ -31,7 +30,7 @@ void EfxEditorConsole::ShowReceivedBand(int Index)
 {
     const ScopedFlag filling(filling_);
     const ScopedFlag received(showingReceived_);
-    host_.Shell().EqSendEnabled = false;
+    host_.EqSendEnabled() = false;
     LoadEfxEqFilter(Index);
 }
 

@@ -2,9 +2,9 @@
 
 #include "link/ScopedFlag.h"
 #include "screens/effects/EfxCommands.h"
+#include "screens/effects/EfxEditorState.h"
 #include "screens/effects/EfxValueSteps.h"
 #include "platform/ui/PromptService.h"
-#include "shell/ShellState.h"
 #include "state/ChannelMask.h"
 #include "state/DeviceImage.h"
 #include "state/RecordField.h"
@@ -75,35 +75,35 @@ int EfxEditorConsole::EditedMember(int pair) const
 {
     if (Family() != 1 || pair < 0)
         return 0;
-    return host_.Shell().EfxMemberShown[static_cast<size_t>(pair)] ? 0 : 1;
+    return host_.EditorState().EfxMemberShown[static_cast<size_t>(pair)] ? 0 : 1;
 }
 
 int EfxEditorConsole::CheckChnEfxPar(int Index) const
 {
     if (Index < 0 || Index >= kEfxParCount || kEfxPars[static_cast<size_t>(Index)].pair < 0)
         return 0;
-    return host_.Shell().EfxMemberShown[static_cast<size_t>(kEfxPars[static_cast<size_t>(Index)].pair)] ? 0 : 1;
+    return host_.EditorState().EfxMemberShown[static_cast<size_t>(kEfxPars[static_cast<size_t>(Index)].pair)] ? 0 : 1;
 }
 
 int EfxEditorConsole::CheckChnEfxHpLP(int Index) const
 {
     if (Index < 0 || Index >= kEfxFilterCount)
         return 0;
-    return host_.Shell().EfxMemberShown[static_cast<size_t>(kEfxFilters[static_cast<size_t>(Index)].pair)] ? 0 : 1;
+    return host_.EditorState().EfxMemberShown[static_cast<size_t>(kEfxFilters[static_cast<size_t>(Index)].pair)] ? 0 : 1;
 }
 
 int EfxEditorConsole::CheckChnEfxEq(int Index) const
 {
     if (Index < 0 || Index >= kEfxEqBandCount)
         return 0;
-    return host_.Shell().EfxMemberShown[static_cast<size_t>(kEfxEqBands[static_cast<size_t>(Index)].pair)] ? 0 : 1;
+    return host_.EditorState().EfxMemberShown[static_cast<size_t>(kEfxEqBands[static_cast<size_t>(Index)].pair)] ? 0 : 1;
 }
 
 // ---------------------------------------------------------------- load and whole fill
 
 void EfxEditorConsole::Form_Load()
 {
-    auto& shown = host_.Shell().EfxMemberShown;
+    auto& shown = host_.EditorState().EfxMemberShown;
     for (int k = 0; k < kEfxPairCount; ++k) {
         shown[static_cast<size_t>(k)] = true;
         shown[static_cast<size_t>(k + 4)] = Family() == 1 && PairLinked(k);
@@ -185,7 +185,7 @@ void EfxEditorConsole::SetEfxLink(int Index)
     // whatever the nested fills of other screens do to SendingSuppressed.
     const bool mayReport = !host_.SendingSuppressed() && !host_.EfxSendingSuppressed();
     const bool linked = PairLinked(Index);
-    auto& shown = host_.Shell().EfxMemberShown;
+    auto& shown = host_.EditorState().EfxMemberShown;
     const auto i = static_cast<size_t>(Index);
     shown[i] = true;
     shown[i + 4] = linked;
@@ -214,7 +214,7 @@ void EfxEditorConsole::PrintEfxLink(int Index)
     const auto i = static_cast<size_t>(Index);
     const bool linked = PairLinked(Index);
     Paint(look_.linkOn[i], linked);
-    const bool firstShown = host_.Shell().EfxMemberShown[i];
+    const bool firstShown = host_.EditorState().EfxMemberShown[i];
     Paint(look_.memberLit[i], linked || firstShown);
     Paint(look_.memberLit[i + 4], linked || !firstShown);
 }
@@ -246,7 +246,7 @@ void EfxEditorConsole::LabelEfxEfx28_Click(int Index)
     if (PairLinked(pair))
         return;
     // Either label of the pair switches to the member not shown.
-    auto& shown = host_.Shell().EfxMemberShown;
+    auto& shown = host_.EditorState().EfxMemberShown;
     const auto first = static_cast<size_t>(pair);
     const bool secondNowShown = shown[first];
     shown[first] = !secondNowShown;

@@ -1,20 +1,21 @@
 #pragma once
 // What the effects editor and its tempo dialogs use of the rest of the program: the device
-// image and the lookup tables, the echo flags, the shared screen state (pair members shown,
-// EQ send flag, tempo values), the send routine, the slot's strip view, and the neighbouring
-// screens. The application context implements it; a neighbour that does not exist yet does
-// nothing.
+// image and the lookup tables, the echo flags, the editor's own state (pair members shown,
+// tempo values), the EQ send flag it shares with the output equalisers, the send routine, the
+// slot's strip view, and the neighbouring screens. The application context implements it; a
+// neighbour that does not exist yet does nothing.
 
 #include "link/CommandFrame.h"
 
+#include <cstdint>
 #include <span>
 #include <string>
 
 namespace qz {
 
 struct DeviceImage;
+struct EfxEditorState;
 struct LookupTables;
-struct ShellState;
 
 class EfxEditorHost {
 public:
@@ -22,7 +23,9 @@ public:
 
     virtual DeviceImage& Image() = 0;
     virtual const LookupTables& Tables() const = 0;
-    virtual ShellState& Shell() = 0;
+    virtual EfxEditorState& EditorState() = 0;
+    // Lets the EQ bands' applies send: user edits set 1, fills and shown changes 0.
+    virtual int16_t& EqSendEnabled() = 0;
 
     virtual bool& SendingSuppressed() = 0;
     virtual bool& EfxSendingSuppressed() = 0;

@@ -2,7 +2,7 @@
 
 #include "platform/ui/NearestStep.h"
 #include "platform/ui/NumberText.h"
-#include "shell/LookupTables.h"
+#include "state/LookupTables.h"
 
 #include <algorithm>
 

@@ -1,21 +1,21 @@
 #include "screens/effects/FrmBPM.h"
 
+#include "screens/effects/EfxEditorState.h"
 #include "screens/effects/EfxValueSteps.h"
 #include "screens/effects/FrmEditEfx.h"
-#include "shell/ShellState.h"
 
 namespace qz::effects {
 
 namespace {
 
 const TempoDialogKind kDelayKind{"EFX2 Delay-Time: BPM --> ms", "Note value of Delay", "Delay [ms]", kDelayNotes,
-                                 &ShellState::BpmNoteIndex, &ShellState::BpmValue, DelayStepForTempo,
+                                 &EfxEditorState::BpmNoteIndex, &EfxEditorState::BpmValue, DelayStepForTempo,
                                  TwentiethsValue};
 
 } // namespace
 
-FrmBPM::FrmBPM(FrmEditEfx& editor, ShellState& shell, QWidget* parent, std::unique_ptr<ui::TickTimer> timer)
-    : TempoDialog(kDelayKind, editor, shell, std::move(timer), parent)
+FrmBPM::FrmBPM(FrmEditEfx& editor, EfxEditorState& state, QWidget* parent, std::unique_ptr<ui::TickTimer> timer)
+    : TempoDialog(kDelayKind, editor, state, std::move(timer), parent)
 {
 }
 

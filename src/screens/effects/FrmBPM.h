@@ -9,7 +9,7 @@ namespace qz::effects {
 class FrmBPM : public TempoDialog {
     Q_OBJECT
 public:
-    FrmBPM(FrmEditEfx& editor, ShellState& shell, QWidget* parent = nullptr,
+    FrmBPM(FrmEditEfx& editor, EfxEditorState& state, QWidget* parent = nullptr,
            std::unique_ptr<ui::TickTimer> timer = {});
 
 protected:

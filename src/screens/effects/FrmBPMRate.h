@@ -10,7 +10,7 @@ namespace qz::effects {
 class FrmBPMRate : public TempoDialog {
     Q_OBJECT
 public:
-    FrmBPMRate(FrmEditEfx& editor, ShellState& shell, QWidget* parent = nullptr,
+    FrmBPMRate(FrmEditEfx& editor, EfxEditorState& state, QWidget* parent = nullptr,
                std::unique_ptr<ui::TickTimer> timer = {});
 
 protected:

@@ -8,12 +8,12 @@
 #include "platform/ui/ShapeSwitch.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/ValueField.h"
+#include "screens/effects/EfxEditorState.h"
 #include "screens/effects/EfxLinkSwitch.h"
 #include "screens/effects/EfxValueSteps.h"
 #include "screens/effects/FrmBPM.h"
 #include "screens/effects/FrmBPMRate.h"
-#include "shell/LookupTables.h"
-#include "shell/ShellState.h"
+#include "state/LookupTables.h"
 #include "state/ValueLaws.h"
 
 #include <QComboBox>
@@ -510,14 +510,14 @@ void FrmEditEfx::SetTextEfxPar(int Index, const QString& text)
 
 void FrmEditEfx::LabelBPM_Click()
 {
-    FrmBPM dialog(*this, host_.Shell(), this);
+    FrmBPM dialog(*this, host_.EditorState(), this);
     dialog.exec();
 }
 
 void FrmEditEfx::LabelBPMRate_Click(int Index)
 {
-    host_.Shell().BpmRateTarget = Index;
-    FrmBPMRate dialog(*this, host_.Shell(), this);
+    host_.EditorState().BpmRateTarget = Index;
+    FrmBPMRate dialog(*this, host_.EditorState(), this);
     dialog.exec();
 }
 

@@ -5,9 +5,9 @@
 #include "platform/ui/KitStyle.h"
 #include "platform/ui/PictureSwitch.h"
 #include "platform/ui/Twips.h"
+#include "screens/effects/EfxEditorState.h"
 #include "screens/effects/EfxValueSteps.h"
 #include "screens/effects/FrmEditEfx.h"
-#include "shell/ShellState.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -37,9 +37,9 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const ui::TwipsRect& pla
 
 } // namespace
 
-TempoDialog::TempoDialog(const TempoDialogKind& kind, FrmEditEfx& editor, ShellState& shell,
+TempoDialog::TempoDialog(const TempoDialogKind& kind, FrmEditEfx& editor, EfxEditorState& state,
                          std::unique_ptr<ui::TickTimer> timer, QWidget* parent)
-    : QDialog(parent), kind_(kind), editor_(editor), shell_(shell),
+    : QDialog(parent), kind_(kind), editor_(editor), state_(state),
       timer1_(timer ? std::move(timer) : ui::MakeEventLoopTimer()), frameColour_(ui::kIdleBorder)
 {
     setWindowTitle(QString::fromLatin1(kind.title));
@@ -79,9 +79,9 @@ TempoDialog::TempoDialog(const TempoDialogKind& kind, FrmEditEfx& editor, ShellS
 
 TempoDialog::~TempoDialog() { timer1_->stop(); }
 
-int& TempoDialog::NoteIndex() { return shell_.*kind_.noteIndex; }
+int& TempoDialog::NoteIndex() { return state_.*kind_.noteIndex; }
 
-int& TempoDialog::Tempo() { return shell_.*kind_.tempo; }
+int& TempoDialog::Tempo() { return state_.*kind_.tempo; }
 
 void TempoDialog::Load()
 {

@@ -3,7 +3,7 @@
 // one lit), the tempo list of the chosen note, the result snapped to the effects editor's step
 // in a frame that blinks while the editor's box holds another text, and the write-back of the
 // result into the editor when the result is clicked. The note and tempo chosen last are kept in
-// the shell state for the program's run. FrmBPM and FrmBPMRate are its two forms.
+// the effects editor's state for the program's run. FrmBPM and FrmBPMRate are its two forms.
 
 #include "platform/ui/TickTimer.h"
 #include "screens/effects/TempoNotes.h"
@@ -18,7 +18,7 @@ class QComboBox;
 class QLabel;
 
 namespace qz {
-struct ShellState;
+struct EfxEditorState;
 }
 
 namespace qz::ui {
@@ -34,8 +34,8 @@ struct TempoDialogKind {
     const char* noteCaption;
     const char* resultCaption;
     std::span<const TempoNote> notes;
-    int ShellState::*noteIndex;
-    int ShellState::*tempo;
+    int EfxEditorState::*noteIndex;
+    int EfxEditorState::*tempo;
     int (*stepForTempo)(int bpm, const TempoNote& note);
     double (*valueOfStep)(int step);
 };
@@ -64,7 +64,7 @@ public:
     ui::PictureSwitch* NotePicture(int index) const { return notePictures_.at(static_cast<size_t>(index)); }
 
 protected:
-    TempoDialog(const TempoDialogKind& kind, FrmEditEfx& editor, ShellState& shell,
+    TempoDialog(const TempoDialogKind& kind, FrmEditEfx& editor, EfxEditorState& state,
                 std::unique_ptr<ui::TickTimer> timer, QWidget* parent);
 
     // The parameter whose box the result goes to, and its apply in the editor.
@@ -72,7 +72,7 @@ protected:
     virtual void ApplyInEditor(int index) = 0;
 
     FrmEditEfx& Editor() { return editor_; }
-    const ShellState& Shell() const { return shell_; }
+    const EfxEditorState& State() const { return state_; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -87,7 +87,7 @@ private:
 
     const TempoDialogKind& kind_;
     FrmEditEfx& editor_;
-    ShellState& shell_;
+    EfxEditorState& state_;
     std::unique_ptr<ui::TickTimer> timer1_;
     std::vector<QLabel*> noteLabels_;
     std::vector<ui::PictureSwitch*> notePictures_;

@@ -6,8 +6,8 @@
 #include "platform/ui/PromptService.h"
 #include "screens/outputs/OutputEqShared.h"
 #include "screens/outputs/OutputHost.h"
-#include "shell/LookupTables.h"
 #include "state/DeviceImage.h"
+#include "state/LookupTables.h"
 #include "state/RecordField.h"
 
 namespace qz::output_eq {

@@ -7,8 +7,8 @@
 #include "screens/outputs/OutputCurveLaws.h"
 #include "screens/outputs/OutputEqShared.h"
 #include "screens/outputs/OutputHost.h"
-#include "shell/LookupTables.h"
 #include "state/ChannelMask.h"
+#include "state/LookupTables.h"
 #include "state/ValueLaws.h"
 
 #include <algorithm>

@@ -12,7 +12,7 @@
 #include "screens/outputs/HandleCursor.h"
 #include "screens/outputs/OutputHost.h"
 #include "screens/outputs/OutputScreenParts.h"
-#include "shell/LookupTables.h"
+#include "state/LookupTables.h"
 #include "state/ValueLaws.h"
 
 #include <QComboBox>

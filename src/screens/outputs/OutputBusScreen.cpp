@@ -6,6 +6,7 @@
 #include "platform/ui/KitStyle.h"
 #include "platform/ui/LedShape.h"
 #include "platform/ui/MeterColumn.h"
+#include "platform/ui/MeterPaint.h"
 #include "platform/ui/NumberText.h"
 #include "platform/ui/PageArea.h"
 #include "platform/ui/PictureSwitch.h"
@@ -13,8 +14,7 @@
 #include "platform/ui/ShapeSwitch.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/ValueField.h"
-#include "shell/MeterPaint.h"
-#include "shell/MeterScales.h"
+#include "state/MeterScales.h"
 #include "state/ValueLaws.h"
 
 #include <QFrame>

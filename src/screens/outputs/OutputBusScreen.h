@@ -7,7 +7,7 @@
 #include "platform/ui/Twips.h"
 #include "screens/outputs/OutputConsole.h"
 #include "screens/outputs/OutputScreenParts.h"
-#include "shell/MeterDecode.h"
+#include "state/MeterDecode.h"
 
 #include <QWidget>
 

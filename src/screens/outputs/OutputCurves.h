@@ -5,7 +5,7 @@
 // the aux stores each screen writes only the row of the aux bus it shows.
 
 #include "screens/outputs/OutputBusDescriptor.h"
-#include "shell/LookupTables.h"
+#include "state/LookupTables.h"
 
 #include <array>
 #include <cstdint>

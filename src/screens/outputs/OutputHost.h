@@ -5,7 +5,7 @@
 // the output EQ editors. The application context implements it; a neighbour that does not
 // exist yet does nothing.
 
-#include "shell/LookupTables.h"
+#include "state/LookupTables.h"
 
 #include <array>
 #include <cstdint>

@@ -2,8 +2,8 @@
 
 #include "link/ScopedFlag.h"
 #include "screens/strips/StripViewTable.h"
-#include "shell/MeterScales.h"
 #include "state/DeviceImage.h"
+#include "state/MeterScales.h"
 #include "state/NameTables.h"
 #include "state/RecordField.h"
 

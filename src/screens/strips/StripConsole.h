@@ -11,7 +11,7 @@
 #include "screens/strips/StripPager.h"
 #include "screens/strips/StripRecordMap.h"
 #include "screens/strips/TypedLevel.h"
-#include "shell/MeterDecode.h"
+#include "state/MeterDecode.h"
 
 #include <QString>
 

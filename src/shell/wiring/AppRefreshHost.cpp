@@ -1,4 +1,4 @@
-#include "shell/AppRefreshHost.h"
+#include "shell/wiring/AppRefreshHost.h"
 
 #include "link/connect/DeviceGrid.h"
 #include "screens/buses/FrmBus.h"

@@ -1,4 +1,4 @@
-#include "screens/outputs/AppOutputHost.h"
+#include "shell/wiring/AppOutputHost.h"
 
 #include "link/SendCommand.h"
 #include "screens/buses/FrmFaderSelect.h"
@@ -23,7 +23,7 @@ bool AppOutputHost::MasterShown(int slot) const { return ctx_.Shell.MasterShown[
 bool AppOutputHost::AuxShown(int slot) const { return ctx_.Shell.AuxShown[SlotIndex(slot)]; }
 bool& AppOutputHost::SendingSuppressed() { return ctx_.Link.SendingSuppressed; }
 bool& AppOutputHost::ControlsBeingSet() { return ctx_.Link.ControlsBeingSet; }
-int16_t& AppOutputHost::EqSendEnabled() { return ctx_.Shell.EqSendEnabled; }
+int16_t& AppOutputHost::EqSendEnabled() { return ctx_.OutputEq.EqSendEnabled; }
 const LookupTables& AppOutputHost::Tables() const { return ctx_.Tables; }
 outputs::OutputEqShared& AppOutputHost::EqShared() { return ctx_.OutputEq; }
 

@@ -16,7 +16,8 @@ public:
 
     DeviceImage& Image() override;
     const LookupTables& Tables() const override;
-    ShellState& Shell() override;
+    EfxEditorState& EditorState() override;
+    int16_t& EqSendEnabled() override;
     bool& SendingSuppressed() override;
     bool& EfxSendingSuppressed() override;
     bool& ControlsBeingSet() override;

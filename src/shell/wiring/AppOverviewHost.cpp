@@ -1,4 +1,4 @@
-#include "screens/overview/AppOverviewHost.h"
+#include "shell/wiring/AppOverviewHost.h"
 
 #include "screens/channel/FrmInputPar.h"
 #include "screens/effects/FrmDucker.h"

@@ -1,4 +1,4 @@
-#include "screens/buses/BusScreens.h"
+#include "shell/wiring/BusScreens.h"
 
 #include "screens/buses/BusMeterPainters.h"
 #include "screens/buses/FrmBus.h"

@@ -1,4 +1,4 @@
-#include "screens/output_eq/AppRtaHost.h"
+#include "shell/wiring/AppRtaHost.h"
 
 #include "link/DeviceSlots.h"
 #include "link/SendCommand.h"
@@ -18,9 +18,9 @@ constexpr size_t kFirstLevelByte = 4;
 
 AppRtaHost::AppRtaHost(AppContext& ctx) : ctx_(ctx) {}
 
-int16_t& AppRtaHost::RtaOn() { return ctx_.Shell.RtaOn; }
-int16_t& AppRtaHost::RtaSource() { return ctx_.Shell.RtaSource; }
-bool& AppRtaHost::RtaFromEditor() { return ctx_.Shell.RtaFromEditor; }
+int16_t& AppRtaHost::RtaOn() { return ctx_.Analyser.RtaOn; }
+int16_t& AppRtaHost::RtaSource() { return ctx_.Analyser.RtaSource; }
+bool& AppRtaHost::RtaFromEditor() { return ctx_.Analyser.RtaFromEditor; }
 bool& AppRtaHost::RtaWindowOpen() { return ctx_.Shell.RtaWindowOpen; }
 int& AppRtaHost::RtaSamplesIndex() { return ctx_.Image.RtaSamplesIndex; }
 int AppRtaHost::SelectedFamily() const { return SelectedFamilyOf(ctx_.Image); }

@@ -1,4 +1,4 @@
-#include "shell/AppSyncHost.h"
+#include "shell/wiring/AppSyncHost.h"
 
 #include "link/MemoryTransfer.h"
 #include "link/connect/NameEdits.h"
@@ -99,7 +99,7 @@ const std::array<double, 12>& AppSyncHost::SmallRoomDecay() const { return ctx_.
 const std::array<double, 12>& AppSyncHost::MidRoomDecay() const { return ctx_.Tables.MidRoomDecay; }
 const std::array<double, 13>& AppSyncHost::LargeRoomDecay() const { return ctx_.Tables.LargeRoomDecay; }
 int AppSyncHost::StripScroll28() const { return ctx_.Screens.FrmInputMix28 != nullptr ? ctx_.Screens.FrmInputMix28->StripScroll28() : 0; }
-std::array<bool, 8>& AppSyncHost::EfxMemberShown() { return ctx_.Shell.EfxMemberShown; }
+std::array<bool, 8>& AppSyncHost::EfxMemberShown() { return ctx_.EfxState.EfxMemberShown; }
 void AppSyncHost::SetPairLinked(int family, int slot, int pair, int state)
 {
     if (family == 1)
@@ -113,9 +113,9 @@ bool& AppSyncHost::SendingSuppressed() { return ctx_.Link.SendingSuppressed; }
 bool& AppSyncHost::EfxSendingSuppressed() { return ctx_.Link.EfxSendingSuppressed; }
 bool& AppSyncHost::ControlsBeingSet() { return ctx_.Link.ControlsBeingSet; }
 bool& AppSyncHost::SyncPaused() { return ctx_.Link.SyncPaused; }
-int16_t& AppSyncHost::EqSendEnabled() { return ctx_.Shell.EqSendEnabled; }
-int16_t& AppSyncHost::RtaOn() { return ctx_.Shell.RtaOn; }
-int16_t& AppSyncHost::RtaSource() { return ctx_.Shell.RtaSource; }
+int16_t& AppSyncHost::EqSendEnabled() { return ctx_.OutputEq.EqSendEnabled; }
+int16_t& AppSyncHost::RtaOn() { return ctx_.Analyser.RtaOn; }
+int16_t& AppSyncHost::RtaSource() { return ctx_.Analyser.RtaSource; }
 
 // ---------------------------------------------------------------- whole-memory re-read
 bool AppSyncHost::LinkBusy() const { return ctx_.Link.LinkBusy; }

@@ -1,4 +1,4 @@
-#include "usb/AppUsbHost.h"
+#include "shell/wiring/AppUsbHost.h"
 
 #include "platform/net/LinkClient.h"
 #include "platform/ui/PromptService.h"

@@ -1,4 +1,4 @@
-#include "screens/effects/AppDuckerFeedbackHost.h"
+#include "shell/wiring/AppDuckerFeedbackHost.h"
 
 #include "link/SendCommand.h"
 #include "screens/overview/FrmInfoMain.h"

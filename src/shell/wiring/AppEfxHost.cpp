@@ -1,4 +1,4 @@
-#include "screens/effects/AppEfxHost.h"
+#include "shell/wiring/AppEfxHost.h"
 
 #include "link/SendCommand.h"
 #include "screens/buses/FrmBusEfx.h"
@@ -20,7 +20,9 @@ DeviceImage& AppEfxHost::Image() { return ctx_.Image; }
 
 const LookupTables& AppEfxHost::Tables() const { return ctx_.Tables; }
 
-ShellState& AppEfxHost::Shell() { return ctx_.Shell; }
+EfxEditorState& AppEfxHost::EditorState() { return ctx_.EfxState; }
+
+int16_t& AppEfxHost::EqSendEnabled() { return ctx_.OutputEq.EqSendEnabled; }
 
 bool& AppEfxHost::SendingSuppressed() { return ctx_.Link.SendingSuppressed; }
 

@@ -1,4 +1,4 @@
-#include "screens/channel/AppChannelHost.h"
+#include "shell/wiring/AppChannelHost.h"
 
 #include "screens/overview/FrmInfoMain.h"
 #include "screens/strips/FrmInputMix.h"

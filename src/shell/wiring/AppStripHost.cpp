@@ -1,4 +1,4 @@
-#include "screens/strips/AppStripHost.h"
+#include "shell/wiring/AppStripHost.h"
 
 #include "link/SendCommand.h"
 #include "screens/overview/FrmInfoMain.h"

@@ -1,4 +1,4 @@
-#include "screens/buses/AppBusHost.h"
+#include "shell/wiring/AppBusHost.h"
 
 #include "link/FrmTestCmd.h"
 #include "link/SendCommand.h"

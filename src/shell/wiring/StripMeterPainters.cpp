@@ -1,4 +1,4 @@
-#include "screens/strips/StripMeterPainters.h"
+#include "shell/wiring/StripMeterPainters.h"
 
 #include "screens/strips/InputStripScreen.h"
 #include "shell/MeterPoll.h"

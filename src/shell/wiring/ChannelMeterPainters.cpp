@@ -1,4 +1,4 @@
-#include "screens/channel/ChannelMeterPainters.h"
+#include "shell/wiring/ChannelMeterPainters.h"
 
 #include "screens/channel/FrmInputPar.h"
 #include "shell/MeterPoll.h"

@@ -1,4 +1,4 @@
-#include "screens/outputs/OutputMeterPainters.h"
+#include "shell/wiring/OutputMeterPainters.h"
 
 #include "screens/outputs/FrmAux.h"
 #include "screens/outputs/FrmMaster.h"

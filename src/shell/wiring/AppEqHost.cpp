@@ -1,4 +1,4 @@
-#include "screens/channel_eq/AppEqHost.h"
+#include "shell/wiring/AppEqHost.h"
 
 #include "shell/AppContext.h"
 

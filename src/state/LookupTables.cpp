@@ -1,4 +1,4 @@
-#include "shell/LookupTables.h"
+#include "state/LookupTables.h"
 
 #include <cmath>
 

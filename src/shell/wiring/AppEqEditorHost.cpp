@@ -1,4 +1,4 @@
-#include "screens/output_eq/AppEqEditorHost.h"
+#include "shell/wiring/AppEqEditorHost.h"
 
 #include "screens/output_eq/OutputEqEditor.h"
 #include "screens/outputs/FrmMaster.h"

@@ -1,4 +1,4 @@
-#include "shell/MeterPaint.h"
+#include "platform/ui/MeterPaint.h"
 
 #include "platform/ui/GainReductionBar.h"
 #include "platform/ui/KitStyle.h"

@@ -1,4 +1,4 @@
-#include "shell/MeterScales.h"
+#include "state/MeterScales.h"
 
 namespace qz {
 
