@@ -24,6 +24,7 @@
 #include "setup/PresetOperations.h"
 #include "shell/AppContext.h"
 #include "shell/MDIFrmMain.h"
+#include "shell/wiring/FamilyScreens.h"
 #include "state/NameTables.h"
 
 #include <algorithm>
@@ -33,14 +34,6 @@ namespace qz::buses {
 namespace {
 
 size_t SlotIndex(int slot) { return static_cast<size_t>(std::clamp(slot, 0, kSlotCount - 1)); }
-MixerFamily FamilyOf(int family) { return family == 1 ? MixerFamily::Family28 : MixerFamily::Family16; }
-
-// The family's screen of a pair built as one class.
-template <typename Screen>
-Screen* Of(int family, Screen* screen16, Screen* screen28)
-{
-    return family == 1 ? screen28 : screen16;
-}
 
 } // namespace
 
@@ -100,12 +93,7 @@ bool& AppBusHost::RtaWindowOpen() { return ctx_.Shell.RtaWindowOpen; }
 
 void AppBusHost::InitFrmInputMix(int family) { ctx_.InitFrmInputMix(FamilyOf(family)); }
 
-strips::InputStripScreen* AppBusHost::InputStrips(int family) const
-{
-    if (family == 1)
-        return ctx_.Screens.FrmInputMix28;
-    return ctx_.Screens.FrmInputMix;
-}
+strips::InputStripScreen* AppBusHost::InputStrips(int family) const { return InputStripsOf(ctx_, family); }
 
 void AppBusHost::LoadInputMuteVal(int family, uint32_t mask, int channel)
 {
@@ -236,13 +224,13 @@ void AppBusHost::PresetButton_Click(PresetButton button)
 
 void AppBusHost::InitFrmBusEfx(int family)
 {
-    if (auto* returns = Of(family, ctx_.Screens.FrmBusEfx, ctx_.Screens.FrmBusEfx28))
+    if (auto* returns = OfFamily(family, ctx_.Screens.FrmBusEfx, ctx_.Screens.FrmBusEfx28))
         returns->InitFrmBusEfx();
 }
 
 void AppBusHost::InitFrmFaderSelect(int family)
 {
-    if (auto* master = Of(family, ctx_.Screens.FrmFaderSelect, ctx_.Screens.FrmFaderSelect28))
+    if (auto* master = OfFamily(family, ctx_.Screens.FrmFaderSelect, ctx_.Screens.FrmFaderSelect28))
         master->InitFrmFaderSelect();
 }
 
@@ -256,25 +244,25 @@ void AppBusHost::ShowOutputLevels() { MDIFrmMain::BringScreenToFront(ctx_.Screen
 
 void AppBusHost::LoadReturnMuteVal(int family, uint32_t mask, int fx)
 {
-    if (auto* returns = Of(family, ctx_.Screens.FrmBusEfx, ctx_.Screens.FrmBusEfx28))
+    if (auto* returns = OfFamily(family, ctx_.Screens.FrmBusEfx, ctx_.Screens.FrmBusEfx28))
         returns->LoadInMuteVal(mask, fx);
 }
 
 void AppBusHost::LoadReturnSolo(int family, uint32_t mask, int fx)
 {
-    if (auto* returns = Of(family, ctx_.Screens.FrmBusEfx, ctx_.Screens.FrmBusEfx28))
+    if (auto* returns = OfFamily(family, ctx_.Screens.FrmBusEfx, ctx_.Screens.FrmBusEfx28))
         returns->LoadInSolo(mask, fx);
 }
 
 void AppBusHost::LoadMasterMuteVal(int family, uint32_t mask, int bit)
 {
-    if (auto* master = Of(family, ctx_.Screens.FrmFaderSelect, ctx_.Screens.FrmFaderSelect28))
+    if (auto* master = OfFamily(family, ctx_.Screens.FrmFaderSelect, ctx_.Screens.FrmFaderSelect28))
         master->LoadInMuteVal(mask, bit);
 }
 
 void AppBusHost::LoadMasterSolo(int family, uint32_t mask, int bit)
 {
-    if (auto* master = Of(family, ctx_.Screens.FrmFaderSelect, ctx_.Screens.FrmFaderSelect28))
+    if (auto* master = OfFamily(family, ctx_.Screens.FrmFaderSelect, ctx_.Screens.FrmFaderSelect28))
         master->LoadInSolo(mask, bit);
 }
 
@@ -316,7 +304,7 @@ void AppBusHost::InitFrmMainOut()
 
 void AppBusHost::InitFrmFaderMonitor(int family)
 {
-    if (auto* monitor = Of(family, ctx_.Screens.FrmFaderMonitor, ctx_.Screens.FrmFaderMonitor28))
+    if (auto* monitor = OfFamily(family, ctx_.Screens.FrmFaderMonitor, ctx_.Screens.FrmFaderMonitor28))
         monitor->InitFrmFaderMonitor();
 }
 
@@ -328,13 +316,13 @@ void AppBusHost::InitFrmBus()
 
 void AppBusHost::LoadBusButton(int family, int index)
 {
-    if (auto* panel = Of(family, ctx_.Screens.FrmBusButton, ctx_.Screens.FrmBusButton28))
+    if (auto* panel = OfFamily(family, ctx_.Screens.FrmBusButton, ctx_.Screens.FrmBusButton28))
         panel->LoadButtonBus(index);
 }
 
 void AppBusHost::LoadEditButton(int family, int index)
 {
-    if (auto* panel = Of(family, ctx_.Screens.FrmEditButton, ctx_.Screens.FrmEditButton28))
+    if (auto* panel = OfFamily(family, ctx_.Screens.FrmEditButton, ctx_.Screens.FrmEditButton28))
         panel->LoadButtonBus(index);
 }
 
@@ -353,14 +341,14 @@ void AppBusHost::BusStatusChanged()
 void AppBusHost::PaintUsbButtonIdle()
 {
     const int family = ctx_.Image.SelectedFamily == MixerFamily::Family28 ? 1 : 0;
-    if (auto* panel = Of(family, ctx_.Screens.FrmEditButton, ctx_.Screens.FrmEditButton28))
+    if (auto* panel = OfFamily(family, ctx_.Screens.FrmEditButton, ctx_.Screens.FrmEditButton28))
         panel->PaintUsbButton(false);
 }
 
 void AppBusHost::PaintRtaButtonIdle()
 {
     const int family = ctx_.Image.SelectedFamily == MixerFamily::Family28 ? 1 : 0;
-    if (auto* panel = Of(family, ctx_.Screens.FrmEditButton, ctx_.Screens.FrmEditButton28))
+    if (auto* panel = OfFamily(family, ctx_.Screens.FrmEditButton, ctx_.Screens.FrmEditButton28))
         panel->PaintRtaButton(false);
 }
 
@@ -368,7 +356,7 @@ void AppBusHost::ShowNameLabels(int family)
 {
     const DeviceImage& image = ctx_.Image;
     const bool big = family == 1;
-    if (auto* returns = Of(family, ctx_.Screens.FrmBusEfx, ctx_.Screens.FrmBusEfx28)) {
+    if (auto* returns = OfFamily(family, ctx_.Screens.FrmBusEfx, ctx_.Screens.FrmBusEfx28)) {
         for (int k = 0; k < returns->Console().Strips(); ++k)
             returns->SetCaption(k, NameForDisplay(big ? image.FxNames28[static_cast<size_t>(k)]
                                                       : image.FxNames16[static_cast<size_t>(k)]));

@@ -1,9 +1,9 @@
 #include "shell/wiring/AppChannelHost.h"
 
 #include "screens/overview/FrmInfoMain.h"
-#include "screens/strips/FrmInputMix.h"
-#include "screens/strips/FrmInputMix28.h"
+#include "screens/strips/InputStripScreen.h"
 #include "shell/AppContext.h"
+#include "shell/wiring/FamilyScreens.h"
 
 #include <algorithm>
 
@@ -12,15 +12,6 @@ namespace qz {
 namespace {
 
 size_t SlotIndex(int slot) { return static_cast<size_t>(std::clamp(slot, 0, kSlotCount - 1)); }
-
-MixerFamily FamilyOf(int family) { return family == 1 ? MixerFamily::Family28 : MixerFamily::Family16; }
-
-strips::InputStripScreen* StripsOf(AppContext& ctx, int family)
-{
-    if (family == 1)
-        return ctx.Screens.FrmInputMix28;
-    return ctx.Screens.FrmInputMix;
-}
 
 } // namespace
 
@@ -52,37 +43,37 @@ int AppChannelHost::SendCommand(int code, const std::array<uint8_t, 8>& args) { 
 
 void AppChannelHost::StripPhaseMark(int family, int channel, bool on)
 {
-    if (auto* strips = StripsOf(ctx_, family))
+    if (auto* strips = InputStripsOf(ctx_, family))
         strips->SetPhaseMark(channel, on);
 }
 
 void AppChannelHost::StripPhantomMark(int family, int channel, bool on)
 {
-    if (auto* strips = StripsOf(ctx_, family))
+    if (auto* strips = InputStripsOf(ctx_, family))
         strips->SetPhantomMark(channel, on);
 }
 
 void AppChannelHost::StripSourceCaption(int family, int channel, const std::string& caption)
 {
-    if (auto* strips = StripsOf(ctx_, family))
+    if (auto* strips = InputStripsOf(ctx_, family))
         strips->SetInMicLineCaption(channel, caption);
 }
 
 void AppChannelHost::StripLinkMarks(int family, int pair, bool shown)
 {
-    if (auto* strips = StripsOf(ctx_, family))
+    if (auto* strips = InputStripsOf(ctx_, family))
         strips->SetLinkMarks(pair, shown);
 }
 
 void AppChannelHost::StripSolo(int family, uint32_t soloMask, int channel)
 {
-    if (auto* strips = StripsOf(ctx_, family))
+    if (auto* strips = InputStripsOf(ctx_, family))
         strips->LoadInSolo(soloMask, channel);
 }
 
 void AppChannelHost::StripSoloPick(int family, uint32_t pickMask, int channel)
 {
-    if (auto* strips = StripsOf(ctx_, family))
+    if (auto* strips = InputStripsOf(ctx_, family))
         strips->LoadInpSoloPafl(pickMask, channel);
 }
 

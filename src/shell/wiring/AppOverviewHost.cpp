@@ -3,22 +3,13 @@
 #include "screens/channel/FrmInputPar.h"
 #include "screens/effects/FrmDucker.h"
 #include "screens/overview/FrmInfoMain.h"
-#include "screens/strips/FrmInputMix.h"
-#include "screens/strips/FrmInputMix28.h"
+#include "screens/strips/InputStripScreen.h"
 #include "shell/AppContext.h"
+#include "shell/wiring/FamilyScreens.h"
 
 namespace qz {
 
 namespace {
-
-MixerFamily FamilyOf(int family) { return family == 1 ? MixerFamily::Family28 : MixerFamily::Family16; }
-
-strips::InputStripScreen* StripsOf(AppContext& ctx, int family)
-{
-    if (family == 1)
-        return ctx.Screens.FrmInputMix28;
-    return ctx.Screens.FrmInputMix;
-}
 
 // The family's channel editor applies an operation to a channel, when the editor exists.
 using Editor = channel::FrmInputPar;
@@ -53,13 +44,13 @@ int AppOverviewHost::SendCommand(int code, const std::array<uint8_t, 8>& args)
 
 void AppOverviewHost::UpdateInGainsFader(int family, int channel, int view)
 {
-    if (auto* strips = StripsOf(ctx_, family))
+    if (auto* strips = InputStripsOf(ctx_, family))
         strips->UpdateInGainsFader(channel, view);
 }
 
 void AppOverviewHost::UpdateLinkInGainsFader(int family, int channel, int view)
 {
-    if (auto* strips = StripsOf(ctx_, family))
+    if (auto* strips = InputStripsOf(ctx_, family))
         strips->UpdateLinkInGainsFader(channel, view);
 }
 

@@ -7,28 +7,14 @@
 #include "screens/buses/FrmFaderSelect.h"
 #include "screens/buses/FrmMainOut.h"
 #include "screens/outputs/FrmAux.h"
-#include "screens/strips/FrmInputMix.h"
-#include "screens/strips/FrmInputMix28.h"
 #include "screens/strips/InputStripScreen.h"
 #include "setup/NameEditor.h"
 #include "shell/AppContext.h"
+#include "shell/wiring/FamilyScreens.h"
 
 #include <QLabel>
 
 namespace qz {
-
-namespace {
-
-MixerFamily FamilyOf(int family) { return family == 1 ? MixerFamily::Family28 : MixerFamily::Family16; }
-
-strips::InputStripScreen* InputStrips(AppContext& ctx, int family)
-{
-    if (family == 1)
-        return ctx.Screens.FrmInputMix28;
-    return ctx.Screens.FrmInputMix;
-}
-
-}  // namespace
 
 bool AppRefreshHost::LabelsWindowOpen() const { return ctx_.Setup.LabelsWindowOpen; }
 bool& AppRefreshHost::ResyncRequested() { return ctx_.Link.ResyncRequested; }
@@ -67,13 +53,13 @@ void AppRefreshHost::AuxPageName(const std::string& name)
 
 void AppRefreshHost::StripMuteGroupVal(int family, uint32_t mask, int ch, int group)
 {
-    if (strips::InputStripScreen* strips = InputStrips(ctx_, family))
+    if (strips::InputStripScreen* strips = InputStripsOf(ctx_, family))
         strips->LoadInMuteGroupVal(mask, ch, group);
 }
 
 void AppRefreshHost::StripSoloGroupVal(int family, uint32_t mask, int ch, int group)
 {
-    if (strips::InputStripScreen* strips = InputStrips(ctx_, family))
+    if (strips::InputStripScreen* strips = InputStripsOf(ctx_, family))
         strips->LoadInSoloGroupVal(mask, ch, group);
 }
 

@@ -3,6 +3,7 @@
 #include "link/SendCommand.h"
 #include "screens/overview/FrmInfoMain.h"
 #include "shell/AppContext.h"
+#include "shell/wiring/FamilyScreens.h"
 
 #include <algorithm>
 
@@ -63,7 +64,7 @@ std::filesystem::path AppStripHost::StartFolder() const { return ctx_.Connect.St
 
 void AppStripHost::LoadChannelEditor(int family)
 {
-    ctx_.InitFrmInputPar(family == 1 ? MixerFamily::Family28 : MixerFamily::Family16);
+    ctx_.InitFrmInputPar(FamilyOf(family));
 }
 
 // The overview panels: the whole 16-channel panel after a fader step or mute click, the

@@ -22,6 +22,7 @@
 #include "screens/strips/FrmInputMix.h"
 #include "screens/strips/FrmInputMix28.h"
 #include "shell/AppContext.h"
+#include "shell/wiring/FamilyScreens.h"
 #include "state/StatePacking.h"
 
 #include <QTimer>
@@ -33,8 +34,6 @@ namespace qz {
 namespace {
 
 std::size_t SlotIndex(int slot) { return static_cast<std::size_t>(std::clamp(slot, 0, kSlotCount - 1)); }
-
-MixerFamily FamilyOf(int family) { return family == 1 ? MixerFamily::Family28 : MixerFamily::Family16; }
 
 // While the link is busy the job waits; it runs once, on the event loop, as soon as it is free.
 constexpr int kLinkFreeRetryMs = 10;
@@ -53,11 +52,6 @@ void RunWhenFree(const AppContext& ctx, std::function<void()> job)
 // ---------------------------------------------------------------- screens by family
 namespace {
 
-strips::InputStripScreen* StripsOf(AppContext& ctx, int family)
-{
-    return family == 1 ? static_cast<strips::InputStripScreen*>(ctx.Screens.FrmInputMix28)
-                       : static_cast<strips::InputStripScreen*>(ctx.Screens.FrmInputMix);
-}
 buses::FrmFaderSelect* MasterOf(AppContext& ctx, int family)
 {
     return family == 1 ? ctx.Screens.FrmFaderSelect28 : ctx.Screens.FrmFaderSelect;
@@ -134,18 +128,18 @@ void AppSyncHost::UnpackState(int family, int slot)
 void AppSyncHost::ShowPresetCaption(const std::string& name, int number) { qz::ShowPresetCaption(ctx_.Connect, name, number); }
 
 // ---------------------------------------------------------------- input strips
-void AppSyncHost::StripFader(int family, int strip, int) { if (auto* s = StripsOf(ctx_, family)) s->ShowLevelFromRecord(strip); }
-void AppSyncHost::StripPan(int family, int strip, int) { if (auto* s = StripsOf(ctx_, family)) s->ShowPanFromRecord(strip); }
-void AppSyncHost::StripLoadInMuteVal(int family, uint32_t mask, int ch) { if (auto* s = StripsOf(ctx_, family)) s->LoadInMuteVal(mask, ch); }
-void AppSyncHost::StripLoadInSolo(int family, uint32_t mask, int ch) { if (auto* s = StripsOf(ctx_, family)) s->LoadInSolo(mask, ch); }
-void AppSyncHost::StripLoadInAuxPaflVal(int family, uint32_t mask, int strip) { if (auto* s = StripsOf(ctx_, family)) s->LoadInAuxPaflVal(mask, strip); }
-void AppSyncHost::StripLoadInpSoloPafl(int family, uint32_t mask, int ch) { if (auto* s = StripsOf(ctx_, family)) s->LoadInpSoloPafl(mask, ch); }
-void AppSyncHost::StripLoadImgDCAAFL(int family, int value, int ch, int dca) { if (auto* s = StripsOf(ctx_, family)) s->LoadImgDCAAFL(value, ch, dca); }
-void AppSyncHost::StripEnableDisbaleDCADest(int family, int dca, int ch, int value) { if (auto* s = StripsOf(ctx_, family)) s->EnableDisbaleDCADest(dca, ch, value); }
-void AppSyncHost::StripSourceCaption(int family, int ch, const std::string& caption) { if (auto* s = StripsOf(ctx_, family)) s->SetInMicLineCaption(ch, caption); }
-void AppSyncHost::StripPhaseMark(int family, int ch, bool on) { if (auto* s = StripsOf(ctx_, family)) s->SetPhaseMark(ch, on); }
-void AppSyncHost::StripPhantomMark(int family, int ch, bool on) { if (auto* s = StripsOf(ctx_, family)) s->SetPhantomMark(ch, on); }
-void AppSyncHost::StripLinkMarks(int family, int pair, bool shown) { if (auto* s = StripsOf(ctx_, family)) s->SetLinkMarks(pair, shown); }
+void AppSyncHost::StripFader(int family, int strip, int) { if (auto* s = InputStripsOf(ctx_, family)) s->ShowLevelFromRecord(strip); }
+void AppSyncHost::StripPan(int family, int strip, int) { if (auto* s = InputStripsOf(ctx_, family)) s->ShowPanFromRecord(strip); }
+void AppSyncHost::StripLoadInMuteVal(int family, uint32_t mask, int ch) { if (auto* s = InputStripsOf(ctx_, family)) s->LoadInMuteVal(mask, ch); }
+void AppSyncHost::StripLoadInSolo(int family, uint32_t mask, int ch) { if (auto* s = InputStripsOf(ctx_, family)) s->LoadInSolo(mask, ch); }
+void AppSyncHost::StripLoadInAuxPaflVal(int family, uint32_t mask, int strip) { if (auto* s = InputStripsOf(ctx_, family)) s->LoadInAuxPaflVal(mask, strip); }
+void AppSyncHost::StripLoadInpSoloPafl(int family, uint32_t mask, int ch) { if (auto* s = InputStripsOf(ctx_, family)) s->LoadInpSoloPafl(mask, ch); }
+void AppSyncHost::StripLoadImgDCAAFL(int family, int value, int ch, int dca) { if (auto* s = InputStripsOf(ctx_, family)) s->LoadImgDCAAFL(value, ch, dca); }
+void AppSyncHost::StripEnableDisbaleDCADest(int family, int dca, int ch, int value) { if (auto* s = InputStripsOf(ctx_, family)) s->EnableDisbaleDCADest(dca, ch, value); }
+void AppSyncHost::StripSourceCaption(int family, int ch, const std::string& caption) { if (auto* s = InputStripsOf(ctx_, family)) s->SetInMicLineCaption(ch, caption); }
+void AppSyncHost::StripPhaseMark(int family, int ch, bool on) { if (auto* s = InputStripsOf(ctx_, family)) s->SetPhaseMark(ch, on); }
+void AppSyncHost::StripPhantomMark(int family, int ch, bool on) { if (auto* s = InputStripsOf(ctx_, family)) s->SetPhantomMark(ch, on); }
+void AppSyncHost::StripLinkMarks(int family, int pair, bool shown) { if (auto* s = InputStripsOf(ctx_, family)) s->SetLinkMarks(pair, shown); }
 void AppSyncHost::InitFrmInputMix(int family) { ctx_.InitFrmInputMix(FamilyOf(family)); }
 
 // ---------------------------------------------------------------- channel editor: a received row
@@ -335,7 +329,7 @@ void AppSyncHost::OverviewSendBar(int family, sync::OverviewBar bar, int label, 
     panel->PaintSendBar(bar == sync::OverviewBar::Aux ? label + 1 : label + firstEfxView, column);
 }
 
-void AppSyncHost::InitStatusInfo(int family) { ctx_.InitStatusInfo(family == 1 ? MixerFamily::Family28 : MixerFamily::Family16); }
+void AppSyncHost::InitStatusInfo(int family) { ctx_.InitStatusInfo(FamilyOf(family)); }
 
 void AppSyncHost::RefreshFbkLabelExtenal(int family)
 {
