@@ -33,9 +33,9 @@ FieldInput ReadFieldInput(const QKeyEvent& event);
 
 // What an event on a box brings: a key press as ReadFieldInput; a drop, a middle-click release
 // (where the window system keeps a selection) and an input method's commit bring their text. A
-// read-only box takes no text: its own handling of these events puts none in. An event that brings a text is the caller's: it must not reach
-// the box, which is made ready for the text (the caret at the drop point, the selection lifted,
-// the input method's composing text shown).
+// read-only box takes no text: its own handling of these events puts none in. An event that
+// brings a text is the caller's: it must not reach the box, which is made ready for the text
+// (the caret at the drop point, the selection lifted, the input method's composing text shown).
 FieldInput TakeFieldInput(QLineEdit& box, QEvent& event);
 
 // Puts a judged paste the field takes into the box: at the caret, or, when the paste ends in its

@@ -17,11 +17,10 @@ public:
     RefusingValidator(QLineEdit& box, std::function<void()> refused)
         : Windows1252Validator(&box), refused_(std::move(refused))
     {
+        // A text the program sets is in the box already: refused at once.
         connect(&box, &QLineEdit::textChanged, this, [this](const QString& text) {
-            if (IsWindows1252Text(text))
-                return;
-            pending_ = false;
-            refused_();
+            if (!IsWindows1252Text(text))
+                Refuse();
         });
     }
 
@@ -38,8 +37,12 @@ public:
 private:
     void TellRefusal() const
     {
-        if (!pending_)
-            return;
+        if (pending_)
+            Refuse();
+    }
+
+    void Refuse() const
+    {
         pending_ = false;
         refused_();
     }
