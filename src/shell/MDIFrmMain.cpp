@@ -35,7 +35,7 @@
 #include "screens/strips/FrmInputMix28.h"
 #include "setup/FrmSetup.h"
 #include "shell/AppContext.h"
-#include "shell/KeyboardStaysOut.h"
+#include "shell/WorkspaceFrame.h"
 #include "shell/wiring/BusScreens.h"
 #include "shell/wiring/ChannelMeterPainters.h"
 #include "shell/wiring/OutputMeterPainters.h"
@@ -46,7 +46,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFocusEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QResizeEvent>
@@ -105,7 +104,6 @@ void Place(QWidget* screen, double top, double left)
 void SetShown(QWidget* screen, bool shown)
 {
     if (QWidget* f = Frame(screen)) {
-        const KeyboardStaysOut keyboard(f);
         if (screen != f) {
             screen->setVisible(shown);
         }
@@ -293,7 +291,9 @@ void MDIFrmMain::AddScreen(QWidget* screen)
 {
     // The screens tile the console without frames of their own; each keeps its designed size.
     const ui::TwipsRect designed = ui::TwipsGeometry(screen);
-    QMdiSubWindow* frame = addSubWindow(screen, Qt::FramelessWindowHint);
+    auto* frame = new WorkspaceFrame(*this, screen, Qt::FramelessWindowHint);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    addSubWindow(frame);
     ui::SetTwipsGeometry(frame, {0, 0, designed.width, designed.height});
 }
 
@@ -528,8 +528,7 @@ void MDIFrmMain::ShowInside(QWidget* window)
         return;
     if (qobject_cast<QMdiSubWindow*>(window->parentWidget()) == nullptr) {
         // The window stays ours when its frame is closed.
-        QMdiSubWindow* frame = addSubWindow(window);
-        frame->setAttribute(Qt::WA_DeleteOnClose, false);
+        addSubWindow(new WorkspaceFrame(*this, window));
     }
     BringScreenToFront(window);
 }
@@ -576,12 +575,6 @@ void MDIFrmMain::resizeEvent(QResizeEvent* event)
 bool MDIFrmMain::eventFilter(QObject* watched, QEvent* event)
 {
     const bool handled = QMdiArea::eventFilter(watched, event);
-    // A frame that takes the keyboard (a click on no control, the window activated) gives it to
-    // its screen, not to a control of it.
-    if (event->type() == QEvent::FocusIn) {
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(watched))
-            KeyboardToScreenOf(*frame, static_cast<QFocusEvent*>(event)->reason());
-    }
     // The area sizes its scroll bars when a screen moves or changes size, not when one is shown or
     // hidden (a page switch, a family switch): those count as a change of size as well.
     if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && qobject_cast<QMdiSubWindow*>(watched)) {

@@ -3,6 +3,7 @@
 // owns every screen as a child window, limits its own size on large screens, polls the level
 // meters and shuts everything down on close.
 
+#include "shell/KeyboardStaysOut.h"
 #include "shell/MeterPoll.h"
 #include "state/MixerFamily.h"
 
@@ -91,6 +92,8 @@ private:
     void TimerUdpSync_Timer();
 
     AppContext& ctx_;
+    // Keeps the keyboard out of every box the engineer did not choose, in every window.
+    KeyboardStaysOut keyboard_;
     MeterPoll meters_;
     QTimer TimerVuMeter;
     QTimer TimerUdpSync;
