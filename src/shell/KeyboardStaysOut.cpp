@@ -86,25 +86,14 @@ void KeyboardStaysOut::Arrived(QWidget& widget, Qt::FocusReason reason)
     // Where the keyboard comes from: the widget that just had it, for a move along the tab chain;
     // the one that had it when the window was last active, for the window activated again.
     QWidget* from = IsTab(reason) ? leaving_.data() : reason == Qt::ActiveWindowFocusReason ? held.data() : nullptr;
-    // The engineer's Tab never starts from a hidden or disabled widget: the toolkit passed the
-    // keyboard on from one the program hid or disabled. A widget it was passed to that hands it
-    // on in its turn (a frame to its next control) still passes on what nobody chose.
-    bool passedOn = from != nullptr && from != &widget && from->window() == window && !CanTake(from);
-    if (!passedOn && !leaving_.isNull() && leaving_ == passedTo_) {
-        passedOn = true;
-        from = leaving_;
-    }
     leaving_ = nullptr;
-    passedTo_ = nullptr;
     held = &widget;
-    if (passedOn) {
+    // The engineer's Tab never starts from a hidden or disabled widget: the toolkit passed the
+    // keyboard on from one the program hid or disabled.
+    if (from != nullptr && from != &widget && from->window() == window && !CanTake(from)) {
         QWidget* screen = CanTake(ScreenOf(from)) ? ScreenOf(from) : ScreenOf(&widget);
-        if (screen == &widget)
-            return;
-        if (CanTake(screen))
+        if (screen != &widget && CanTake(screen))
             Give(*screen);
-        else
-            passedTo_ = &widget; // its screen goes too: the widget it goes to next shows where
         return;
     }
     // A frame that takes the keyboard hands it to its screen; Tab and Backtab lead on into it.

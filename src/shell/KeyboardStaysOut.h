@@ -43,8 +43,6 @@ private:
 
     // The widget that has just handed the keyboard on to another one.
     QPointer<QWidget> leaving_;
-    // A widget the keyboard was passed on to while no screen could take it.
-    QPointer<QWidget> passedTo_;
     // Per window: the widget that had its keyboard when the window last had it.
     struct Held {
         QPointer<QWidget> window;

@@ -59,6 +59,20 @@ void WorkspaceFrame::showEvent(QShowEvent* event)
     QMdiSubWindow::showEvent(event);
 }
 
+bool WorkspaceFrame::focusNextPrevChild(bool next)
+{
+    // The toolkit passes the keyboard on from a widget of the screen that the program hid or
+    // disabled: the screen takes it, or nothing when the screen goes too.
+    QWidget* focus = window()->focusWidget();
+    if (focus == nullptr || !isAncestorOf(focus) || CanTake(focus))
+        return QMdiSubWindow::focusNextPrevChild(next);
+    if (CanTake(widget()))
+        widget()->setFocus(Qt::OtherFocusReason);
+    else
+        focus->clearFocus();
+    return true;
+}
+
 bool WorkspaceFrame::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != widget() || event->type() != QEvent::Show)

@@ -7,6 +7,7 @@
 #include "shell/ShellFixture.h"
 
 #include "link/CommandFrame.h"
+#include "platform/net/AnnounceListener.h"
 #include "platform/ui/PromptService.h"
 #include "platform/ui/ShapeSwitch.h"
 #include "screens/buses/EditPanelConsole.h"
@@ -14,10 +15,12 @@
 #include "screens/buses/FrmEditButton.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMdiSubWindow>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +41,8 @@ protected:
         config.family = GetParam();
         config.modelCode = GetParam() == 16 ? 0 : 16;
         config.host = QStringLiteral("127.0.0.3");
+        // Another client's changes reach the program's listener.
+        config.forwardPort = static_cast<quint16>(Ctx().UDP->LocalPort());
         sim_ = std::make_unique<qzsim::Simulator>(config);
         ASSERT_TRUE(sim_->Start());
         WaitForAnswersOf(sim_);
@@ -50,6 +55,30 @@ protected:
         Main().show();
         Main().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+    }
+
+    // Another client's change, as the mixer forwards it; the program has dealt with it when this
+    // returns.
+    void Receive(const std::vector<uint8_t>& frame)
+    {
+        int received = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(Ctx().UDP.get(), &net::AnnounceListener::MsgReceived, [&received] { ++received; });
+        sim_->InjectFrame(frame);
+        QDeadlineTimer deadline(testsupport::kAnswerWaitMs);
+        while (received == 0 && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QObject::disconnect(counting);
+        ASSERT_EQ(received, 1);
+    }
+
+    // A parameter command of another client (its id 2), eight argument bytes.
+    static std::vector<uint8_t> OtherClientsCommand(uint8_t code, std::array<uint8_t, 8> args)
+    {
+        std::vector<uint8_t> frame{0xF0, 0x16, 0x02, code};
+        frame.insert(frame.end(), args.begin(), args.end());
+        frame.push_back(0xF7);
+        return frame;
     }
 
     buses::FrmEditButton* EditPanel()
@@ -125,15 +154,20 @@ protected:
 
     // The keyboard is in a box, knob, list or any other control of a screen: below the screen
     // a frame of the workspace holds, not on the frame or the screen itself.
-    static bool KeyboardInAControl()
+    static bool KeyboardInAControl() { return IsControl(QApplication::focusWidget()); }
+
+public:
+    // A widget below the screen a frame of the workspace holds.
+    static bool IsControl(const QWidget* widget)
     {
-        const QWidget* focus = QApplication::focusWidget();
-        for (const QWidget* w = focus; w != nullptr; w = w->parentWidget()) {
+        for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
             if (const auto* frame = qobject_cast<const QMdiSubWindow*>(w))
-                return focus != frame && focus != frame->widget();
+                return widget != frame && widget != frame->widget();
         }
         return false;
     }
+
+protected:
 
     std::unique_ptr<qzsim::Simulator> sim_;
     ui::ScopedPromptAnswers answers_{[](const ui::PromptRecord&) { return ui::PromptAnswer::Ok; }};
