@@ -35,7 +35,8 @@ protected:
     }
 };
 
-// Screen A holds boxes a1, a2 and, in a panel of its own, a3; screen B holds b1 and b2.
+// Screen A holds boxes a1, a2 and, in a panel of its own, a3; screen B holds b1 and b2. A window
+// of its own, D (as the program's dialogs), holds d1 and d2.
 class KeyboardStaysOutTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -51,9 +52,21 @@ protected:
         screenB_ = AddScreen("B", 300);
         b1_ = AddBox(screenB_, "b1", 10);
         b2_ = AddBox(screenB_, "b2", 40);
+        dialog_ = std::make_unique<QWidget>();
+        dialog_->setObjectName(QStringLiteral("D"));
+        dialog_->resize(200, 100);
+        d1_ = AddBox(dialog_.get(), "d1", 10);
+        d2_ = AddBox(dialog_.get(), "d2", 40);
         area_->show();
         area_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(area_.get()));
+    }
+
+    void ShowTheDialog()
+    {
+        dialog_->show();
+        dialog_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
     }
 
     QWidget* AddScreen(const char* name, int left)
@@ -104,6 +117,7 @@ protected:
 
     KeyboardStaysOut guard_;
     std::unique_ptr<QMdiArea> area_;
+    std::unique_ptr<QWidget> dialog_;
     QWidget* screenA_ = nullptr;
     QWidget* screenB_ = nullptr;
     QWidget* panel_ = nullptr;
@@ -112,6 +126,8 @@ protected:
     QLineEdit* a3_ = nullptr;
     QLineEdit* b1_ = nullptr;
     QLineEdit* b2_ = nullptr;
+    QLineEdit* d1_ = nullptr;
+    QLineEdit* d2_ = nullptr;
 };
 
 class ProgramChangeTest;
@@ -197,6 +213,27 @@ INSTANTIATE_TEST_SUITE_P(Changes, ProgramChangeTest, ::testing::ValuesIn(Program
                                      name += ch;
                              return name;
                          });
+
+// A window of its own (as the program's dialogs) takes the keyboard itself from a box the program
+// hides or disables there; keys typed then reach no box.
+TEST_F(KeyboardStaysOutTest, ADialogsBoxHiddenOrDisabledLeavesTheKeyboardToTheDialog)
+{
+    ShowTheDialog();
+    for (const bool hide : {true, false}) {
+        SCOPED_TRACE(hide ? "hidden" : "disabled");
+        d1_->setVisible(true);
+        d1_->setEnabled(true);
+        QTest::mouseClick(d1_, Qt::LeftButton);
+        ASSERT_EQ(HasTheKeyboard(), "d1");
+        if (hide)
+            d1_->hide();
+        else
+            d1_->setEnabled(false);
+        EXPECT_EQ(HasTheKeyboard(), "D");
+        Key(Qt::Key_2);
+        EXPECT_EQ(d2_->text(), "10");
+    }
+}
 
 // A box the engineer typed into and selected all in keeps its selection when another page shows:
 // the next key types over it, as the engineer expects.
