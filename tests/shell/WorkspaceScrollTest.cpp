@@ -116,6 +116,12 @@ TEST_F(WorkspaceScrollTest, ASmallerWindowScrollsToEveryControl)
 
             ScrollToEnd(true);
             EXPECT_TRUE(View().contains(Console().bottomRight())) << "the console's lower right corner is out of view";
+            // The bars reach the console's end and no further: no blank workspace beyond it, the
+            // screens of the family just hidden included.
+            EXPECT_EQ(Console().bottom(), View().bottom()) << "the bars scroll past the console's lower edge";
+            if (Main().horizontalScrollBar()->isVisible()) {
+                EXPECT_EQ(Console().right(), View().right()) << "the bars scroll past the console's right edge";
+            }
             ScrollToEnd(false);
             EXPECT_TRUE(View().contains(Console().topLeft())) << "the console's upper left corner is out of view";
             if (family == 1) {
