@@ -9,6 +9,7 @@
 #include "screens/buses/FamilySelector.h"
 #include "screens/buses/FrmEditButton.h"
 #include "screens/channel/FrmInputPar.h"
+#include "link/FrmTestCmd.h"
 #include "screens/strips/FrmInputMix28.h"
 
 #include <QScrollBar>
@@ -173,6 +174,27 @@ TEST_F(WorkspaceScrollTest, AWindowOfTheConsolesSizeOrLargerHasNoScrollBars)
             }
         }
     }
+}
+
+// A window floating inside the workspace that the engineer moved past the view's edge brings bars
+// to reach it; closed, it takes them along: they do not scroll into blank workspace.
+TEST_F(WorkspaceScrollTest, AFloatingWindowClosedTakesItsScrollRangeAlong)
+{
+    ResizeTo({1293, 747});
+    ShowFamily(1);
+    ASSERT_FALSE(Bars());
+    QWidget* trace = Ctx().Screens.TraceWindow;
+    ASSERT_NE(trace, nullptr);
+    Main().ShowInside(trace);
+    QWidget* frame = trace->parentWidget();
+    frame->move(View().right() - frame->width() / 2, View().bottom() - frame->height() / 2);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Main().horizontalScrollBar()->isVisible() && Main().verticalScrollBar()->isVisible());
+
+    frame->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_FALSE(Bars()) << "the bars still reach where the window was";
 }
 
 // For looking at: a window smaller than the console, scrolled to its top and to its lower right
