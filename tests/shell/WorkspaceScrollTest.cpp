@@ -3,13 +3,13 @@
 // console's size or larger shows no scroll bars, whatever page is up.
 #include "ShellFixture.h"
 
+#include "link/FrmTestCmd.h"
 #include "platform/ui/ShapeSwitch.h"
 #include "platform/ui/Twips.h"
 #include "screens/buses/EditPanelConsole.h"
 #include "screens/buses/FamilySelector.h"
 #include "screens/buses/FrmEditButton.h"
 #include "screens/channel/FrmInputPar.h"
-#include "link/FrmTestCmd.h"
 #include "screens/strips/FrmInputMix28.h"
 
 #include <QScrollBar>
