@@ -168,28 +168,52 @@ TEST(FaderEntry, ScreenEventsReachTheCommit)
     EXPECT_EQ(qz::ui::PromptService::instance().history().size(), 1u);
 }
 
-// A bus fader's box judges every text that reaches it as the strips' boxes do: a pasted cell
-// with its line end is applied alone, a refused one changes nothing.
-TEST(FaderEntry, EveryRouteIntoTheBoxIsJudgedAsAPaste)
+// A bus fader's box judges every text that reaches it as the strips' boxes do: a cell pasted by
+// the paste key with its line end is applied alone, over a half-typed "-1"; a text that arrives
+// otherwise goes in at the caret without its line end and is sent only on Enter; a refused one
+// changes nothing.
+TEST(FaderEntry, EveryRouteIntoTheBoxIsJudgedAsAPasteAndArrivingTextWaitsForEnter)
 {
     const ScopedPromptAnswers answers = AnswerOk();
     auto& prompts = qz::ui::PromptService::instance();
+    struct Outcome {
+        const char* text;
+        int sentCode; // -1: nothing sent
+        size_t warnings;
+    };
+    const struct {
+        const char* brought;
+        Outcome pasteKey;
+        Outcome arrived;
+        Outcome thenEnter; // the engineer's Enter after the arrived text
+    } cases[] = {
+        {"-5\r\n", {"-5", 106, 0}, {"-1-5", -1, 0}, {"-1-5?", -1, 1}},
+        {"3\n", {"3", 146, 0}, {"-13", -1, 0}, {"-13", 75, 0}},
+        {"1\b2\n", {"-1?", -1, 1}, {"-1?", -1, 1}, {"-1??", -1, 2}},
+    };
     FakeBusHost host;
     FrmBusGroup screen(host);
     screen.Form_Load();
     QLineEdit* box = screen.Fader(2).box;
+    const auto expect = [&](const Outcome& outcome) {
+        EXPECT_EQ(box->text(), QString::fromLatin1(outcome.text));
+        EXPECT_EQ(host.sent, outcome.sentCode < 0 ? std::vector<Sent>{}
+                                                  : std::vector<Sent>{Cmd(1, 28, outcome.sentCode, 2)});
+        EXPECT_EQ(prompts.history().size(), outcome.warnings);
+    };
     for (const auto& route : qz::test::kTextRoutes) {
-        SCOPED_TRACE(route.name);
-        host.Clear();
-        prompts.clearHistory();
-        box->setText(QStringLiteral("10"));
-        qz::test::BringText(box, route.route, QStringLiteral("-5\r\n"));
-        EXPECT_EQ(host.sent, (std::vector<Sent>{Cmd(1, 28, 106, 2)}));
-        EXPECT_EQ(box->text(), QStringLiteral("-5"));
-        box->setText(QStringLiteral("10"));
-        qz::test::BringText(box, route.route, QStringLiteral("1\b2\n"));
-        EXPECT_EQ(box->text(), QStringLiteral("10?"));
-        EXPECT_EQ(host.sent.size(), 1u);
-        EXPECT_EQ(prompts.history().size(), 1u);
+        const bool asked = route.source == qz::ui::TextSource::AskedPaste;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << route.name << " " << testing::PrintToString(c.brought));
+            host.Clear();
+            prompts.clearHistory();
+            box->setText(QStringLiteral("-1"));
+            qz::test::BringText(box, route.route, QString::fromLatin1(c.brought));
+            expect(asked ? c.pasteKey : c.arrived);
+            if (asked)
+                continue;
+            qz::test::PressEnter(box);
+            expect(c.thenEnter);
+        }
     }
 }

@@ -104,38 +104,66 @@ TEST_F(EfxEditorRig, RefusedKeysAndTextsStoreNothing)
     EXPECT_EQ(RecordBytes(), before);
 }
 
-// A "-2" that reaches the EQ Q field by any way is refused as its paste is (the field takes no
-// "-"), and the Enter after it applies the Q the box showed, never the Q 0.3 of "-2".
-TEST_F(EfxEditorRig, EveryRouteIntoTheEqQFieldIsRefusedAsItsPasteIs)
+// Against the mixer, by every way a text reaches a field. A "-2" is refused in the EQ Q field as
+// its paste is (the field takes no "-"), and the Enter after it applies the Q the box showed,
+// never the Q 0.3 of "-2". A rate "3" with its line end is applied at once only when the paste
+// key brings it; dropped, middle-clicked or committed over a half-typed "0." it gives "0.3", and
+// the mixer gets the modulation block (code 40) only on Enter.
+TEST_F(EfxEditorRig, EveryRouteIntoTheQAndRateFieldsIsJudgedAsAPasteAndArrivingTextWaitsForEnter)
 {
+    constexpr int kModulation = 40;
     auto& prompts = qz::ui::PromptService::instance();
     for (int family : {0, 1}) {
+        StartMixer(family);
+        if (family == 1) {
+            Record28().Efx1EqQ(0, 0) = Record28().Efx1EqQ(1, 0) = 11;
+            Record28().ModType = {0, 0};
+        } else {
+            Record16().Efx1EqQ[0] = 11;
+            Record16().ModType = 0;
+        }
+        PushRecordToMixer();
+        const auto storedQ = [&] { return family == 1 ? Record28().Efx1EqQ(0, 0) : Record16().Efx1EqQ[0]; };
         for (const auto& route : qz::test::kTextRoutes) {
             SCOPED_TRACE(testing::Message() << "family " << family << ", " << route.name);
+            const bool asked = route.source == qz::ui::TextSource::AskedPaste;
             editor.reset();
-            SelectFamily(family);
-            if (family == 1)
-                Record28().Efx1EqQ(0, 0) = Record28().Efx1EqQ(1, 0) = 11;
-            else
-                Record16().Efx1EqQ[0] = 11;
-            const auto storedQ = [&] {
-                return family == 1 ? Record28().Efx1EqQ(0, 0) : Record16().Efx1EqQ[0];
-            };
-            QLineEdit* box = Editor().EqQField(0)->textBox();
-            ASSERT_EQ(box->text(), "1.4");
+            QLineEdit* q = Editor().EqQField(0)->textBox();
+            ASSERT_EQ(q->text(), "1.4");
             const Bytes before = RecordBytes();
             prompts.clearHistory();
-            box->end(false);
+            sim->ClearLog();
+            q->end(false);
 
-            qz::test::BringText(box, route.route, QStringLiteral("-2"));
+            qz::test::BringText(q, route.route, QStringLiteral("-2"));
             ASSERT_EQ(prompts.history().size(), 1u);
             EXPECT_EQ(prompts.history()[0].text, "  Incorrect Q value");
-            EXPECT_EQ(box->text(), "1.4 ");
+            EXPECT_EQ(q->text(), "1.4 ");
             EXPECT_EQ(RecordBytes(), before);
-            PressEnter(box);
+            EXPECT_EQ(FrameCount(), 0);
+            PressEnter(q);
             EXPECT_EQ(storedQ(), 11);
             EXPECT_EQ(prompts.history().size(), 1u);
+            WaitForAcks(FrameCount());
+            EXPECT_EQ(RecordInDeviceOrder(), MixerMixBlock());
+
+            QLineEdit* rate = Editor().ParField(kParModRate)->textBox();
+            rate->setText(QStringLiteral("0."));
+            sim->ClearLog();
+            qz::test::BringText(rate, route.route, QStringLiteral("3\n"));
+            EXPECT_EQ(rate->text(), asked ? "3" : "0.3");
+            EXPECT_EQ(FramesOf(kModulation).size(), asked ? 1u : 0u);
+            if (!asked) {
+                PressEnter(rate);
+                EXPECT_EQ(FramesOf(kModulation).size(), 1u);
+            }
+            EXPECT_EQ(Look().par[kParModRate].step, asked ? 299 : 29);
+            WaitForAcks(FrameCount());
+            EXPECT_EQ(RecordInDeviceOrder(), MixerMixBlock());
+            EXPECT_EQ(prompts.history().size(), 1u);
         }
+        editor.reset();
+        StopMixer();
     }
 }
 

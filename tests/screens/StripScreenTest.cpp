@@ -395,45 +395,87 @@ TEST(StripScreens, EditingShortcutsAndPastesInTheLevelBox)
     EXPECT_TRUE(host.sent.empty());
     // No context menu offers a paste past that judgement.
     EXPECT_EQ(box->contextMenuPolicy(), Qt::NoContextMenu);
+    clipboard->setText(QStringLiteral("-5\r\n"));
+    EXPECT_FALSE(qz::test::PasteFromRightClickMenu(box));
+    EXPECT_EQ(box->text(), QStringLiteral("-1.5?"));
+    EXPECT_TRUE(host.sent.empty());
 }
 
-// Every way a text reaches a level box is judged as a paste: over a half-typed "10", a pasted
-// cell "-5" with its line end sets -5 dB (code 106), never the box's old text (+10 dB, code 181);
-// a refused text gets the refusal and nothing of it goes in.
+// Every way a text reaches a level box is judged as a paste: over a half-typed "-1", a cell "-5"
+// pasted with its line end sets -5 dB (code 106), never the box's old text (-1 dB, code 126); a
+// refused text gets the refusal and nothing of it goes in. A text that arrives otherwise goes in
+// where it lands without its line end and nothing is sent until the engineer's Enter.
 template <typename Screen>
-void EveryRouteIntoTheLevelBoxIsJudgedAsAPaste()
+void EveryRouteIntoTheLevelBoxIsJudgedAsAPasteAndArrivingTextWaitsForEnter()
 {
     qz::ui::ScopedPromptAnswers answers([](const qz::ui::PromptRecord&) { return qz::ui::PromptAnswer::Ok; });
     auto& prompts = qz::ui::PromptService::instance();
-    const struct {
-        const char* brought;
-        const char* textAfter;
+    struct Outcome {
+        const char* text;
         int sentCode; // -1: nothing sent
         size_t warnings;
+    };
+    const struct {
+        const char* brought;
+        Outcome pasteKey;
+        Outcome arrived;   // a drop, a middle click, an input method's commit
+        Outcome thenEnter; // the engineer's Enter after the arrived text
     } cases[] = {
-        {"-5\r\n", "-5", 106, 0},   {"-5\n", "-5", 106, 0},   {"+12\r", "12", 191, 0}, {"7", "107", -1, 0},
-        {"abc\r\n", "10?", -1, 1}, {"1\b2\n", "10?", -1, 1}, {"-5\r\n7", "10?", -1, 1}, {"\x16-5", "10?", -1, 1},
-        {"\r\n", "?", -1, 1},      {"-\n", "-?", -1, 1},
+        {"-5\r\n", {"-5", 106, 0}, {"-1-5", -1, 0}, {"-1-5?", -1, 1}},
+        {"-5\n", {"-5", 106, 0}, {"-1-5", -1, 0}, {"-1-5?", -1, 1}},
+        {"+12\r", {"12", 191, 0}, {"-1+12", -1, 0}, {"-1+12?", -1, 1}},
+        {"3\n", {"3", 146, 0}, {"-13", -1, 0}, {"-13", 75, 0}},
+        {"7", {"-17", -1, 0}, {"-17", -1, 0}, {"-17", 67, 0}},
+        {"abc\r\n", {"-1?", -1, 1}, {"-1?", -1, 1}, {"-1??", -1, 2}},
+        {"1\b2\n", {"-1?", -1, 1}, {"-1?", -1, 1}, {"-1??", -1, 2}},
+        {"-5\r\n7", {"-1?", -1, 1}, {"-1?", -1, 1}, {"-1??", -1, 2}},
+        {"\x16-5", {"-1?", -1, 1}, {"-1?", -1, 1}, {"-1??", -1, 2}},
+        {"\r\n", {"?", -1, 1}, {"-1", -1, 0}, {"-1", 126, 0}},
+        {"-\n", {"-?", -1, 1}, {"-1-", -1, 0}, {"-1-?", -1, 1}},
     };
     FakeStripHost host;
     Screen screen(host);
     screen.Form_Load();
     QLineEdit* box = screen.Strip(1)->LevelBox();
+    const auto expect = [&](const Outcome& outcome) {
+        EXPECT_EQ(box->text(), QString::fromLatin1(outcome.text));
+        if (outcome.sentCode < 0) {
+            EXPECT_TRUE(host.sent.empty());
+        } else {
+            ASSERT_EQ(host.sent.size(), 1u);
+            EXPECT_EQ(host.sent[0].args[1], outcome.sentCode);
+        }
+        EXPECT_EQ(prompts.history().size(), outcome.warnings);
+    };
     for (const auto& route : qz::test::kTextRoutes) {
+        const bool asked = route.source == qz::ui::TextSource::AskedPaste;
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << route.name << " " << testing::PrintToString(c.brought));
             prompts.clearHistory();
             host.sent.clear();
-            box->setText(QStringLiteral("10"));
+            box->setText(QStringLiteral("-1"));
             qz::test::BringText(box, route.route, QString::fromLatin1(c.brought));
-            EXPECT_EQ(box->text(), QString::fromLatin1(c.textAfter));
-            if (c.sentCode < 0) {
-                EXPECT_TRUE(host.sent.empty());
+            expect(asked ? c.pasteKey : c.arrived);
+            if (asked)
+                continue;
+            qz::test::PressEnter(box);
+            expect(c.thenEnter);
+        }
+        if (!asked) {
+            // It lands where it is let go, or at the caret, also before the box's text.
+            SCOPED_TRACE(testing::Message() << route.name << " before the text");
+            prompts.clearHistory();
+            host.sent.clear();
+            box->setText(QStringLiteral("10"));
+            if (route.route == qz::test::TextRoute::InputMethod) {
+                box->home(false);
+                qz::test::BringText(box, route.route, QStringLiteral("-\n"));
             } else {
-                ASSERT_EQ(host.sent.size(), 1u);
-                EXPECT_EQ(host.sent[0].args[1], c.sentCode);
+                qz::test::BringTextAt(box, route.route, QStringLiteral("-\n"), QPointF(1, box->height() / 2.0));
             }
-            EXPECT_EQ(prompts.history().size(), c.warnings);
+            expect({"-10", -1, 0});
+            qz::test::PressEnter(box);
+            expect({"-10", 81, 0});
         }
         // While the program sets controls a text the box takes goes in and nothing applies; a
         // refused one goes in not at all, without a word.
@@ -442,19 +484,20 @@ void EveryRouteIntoTheLevelBoxIsJudgedAsAPaste()
         host.sent.clear();
         box->setText(QStringLiteral("10"));
         qz::test::BringText(box, route.route, QStringLiteral("-5\n"));
-        EXPECT_EQ(box->text(), QStringLiteral("-5"));
+        const QString taken = asked ? QStringLiteral("-5") : QStringLiteral("10-5");
+        EXPECT_EQ(box->text(), taken);
         qz::test::BringText(box, route.route, QStringLiteral("1\b2"));
-        EXPECT_EQ(box->text(), QStringLiteral("-5"));
+        EXPECT_EQ(box->text(), taken);
         EXPECT_TRUE(host.sent.empty());
         EXPECT_TRUE(prompts.history().empty());
         host.controlsBeingSet = false;
     }
 }
 
-TEST(StripScreens, EveryRouteIntoTheLevelBoxIsJudgedAsAPaste)
+TEST(StripScreens, EveryRouteIntoTheLevelBoxIsJudgedAsAPasteAndArrivingTextWaitsForEnter)
 {
-    EveryRouteIntoTheLevelBoxIsJudgedAsAPaste<FrmInputMix>();
-    EveryRouteIntoTheLevelBoxIsJudgedAsAPaste<FrmInputMix28>();
+    EveryRouteIntoTheLevelBoxIsJudgedAsAPasteAndArrivingTextWaitsForEnter<FrmInputMix>();
+    EveryRouteIntoTheLevelBoxIsJudgedAsAPasteAndArrivingTextWaitsForEnter<FrmInputMix28>();
 }
 
 TEST(StripScreens, ScrollButtonsMoveTheStripFrame)

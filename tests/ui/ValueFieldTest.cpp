@@ -166,12 +166,16 @@ TEST(FieldKeys, EditingShortcutsAreNotJudgedAndAPasteBringsItsText)
         EXPECT_EQ(input.kind, c.kind) << c.key;
         EXPECT_EQ(input.keyCode, c.code) << c.key;
         EXPECT_EQ(input.pasted, c.kind == K::Paste ? QStringLiteral("-1,5") : QString()) << c.key;
+        if (c.kind == K::Paste) {
+            EXPECT_EQ(input.source, TextSource::AskedPaste); // its line end is the engineer's Enter
+        }
     }
 }
 
-// A paste is judged character by character; one line end at its end is its Enter, any other
-// control character refuses it whole.
-TEST(FieldKeys, APasteIsJudgedCharacterByCharacter)
+// A paste is judged character by character; one line end at its end never goes in and is its
+// Enter only in a paste asked for, any other control character refuses it whole. A text that
+// arrives otherwise is judged alike.
+TEST(FieldKeys, APasteIsJudgedCharacterByCharacterAndOnlyAnAskedOnesLineEndIsEnter)
 {
     const struct {
         KeySet set;
@@ -191,11 +195,15 @@ TEST(FieldKeys, APasteIsJudgedCharacterByCharacter)
         {KeySet::A, "1\b2", "", 8, false},        {KeySet::A, "1\x16", "", 22, false},
         {KeySet::A, "1\t", "", '\t', false},
     };
-    for (const auto& c : cases) {
-        const PastedText judged = JudgePaste(c.set, QString::fromLatin1(c.pasted));
-        EXPECT_EQ(judged.accepted, QString::fromLatin1(c.accepted)) << c.pasted;
-        EXPECT_EQ(judged.refusedCode, c.refused) << c.pasted;
-        EXPECT_EQ(judged.enter, c.enter) << c.pasted;
+    for (const TextSource source : {TextSource::AskedPaste, TextSource::Arrived}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << (source == TextSource::Arrived ? "arrived " : "asked for ")
+                                            << testing::PrintToString(c.pasted));
+            const PastedText judged = JudgePaste(c.set, QString::fromLatin1(c.pasted), source);
+            EXPECT_EQ(judged.accepted, QString::fromLatin1(c.accepted));
+            EXPECT_EQ(judged.refusedCode, c.refused);
+            EXPECT_EQ(judged.enter, c.enter && source == TextSource::AskedPaste);
+        }
     }
 }
 

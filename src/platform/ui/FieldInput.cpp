@@ -30,22 +30,23 @@ std::optional<QString> ReadSelection()
     return clipboard->text(QClipboard::Selection);
 }
 
-FieldInput Pasted(QString text)
+FieldInput Pasted(QString text, TextSource source)
 {
-    return {FieldInput::Kind::Paste, -1, std::move(text)};
+    return {FieldInput::Kind::Paste, -1, std::move(text), source};
 }
 
 FieldInput TakeDrop(QLineEdit& box, QDropEvent& drop)
 {
     if (!drop.mimeData()->hasText())
         return {};
+    // It goes in where it is let go, whatever the caret did while the drag passed over the box.
     box.setCursorPosition(box.cursorPositionAt(drop.position().toPoint()));
     // Copied, never moved: the source keeps its text whatever the judgement.
     drop.setDropAction(Qt::CopyAction);
     drop.accept();
     QDragLeaveEvent leave; // the box stops drawing its drop caret
     QCoreApplication::sendEvent(&box, &leave);
-    return Pasted(drop.mimeData()->text());
+    return Pasted(drop.mimeData()->text(), TextSource::Arrived);
 }
 
 FieldInput TakeMiddleClick(QLineEdit& box, const QMouseEvent& release)
@@ -56,7 +57,7 @@ FieldInput TakeMiddleClick(QLineEdit& box, const QMouseEvent& release)
     if (!selection)
         return {};
     box.deselect();
-    return Pasted(std::move(*selection));
+    return Pasted(std::move(*selection), TextSource::Arrived);
 }
 
 FieldInput TakeCommit(QLineEdit& box, const QInputMethodEvent& method)
@@ -65,7 +66,7 @@ FieldInput TakeCommit(QLineEdit& box, const QInputMethodEvent& method)
         return {}; // composing only: the box shows it as usual
     QInputMethodEvent composing(method.preeditString(), method.attributes());
     QCoreApplication::sendEvent(&box, &composing);
-    return Pasted(method.commitString());
+    return Pasted(method.commitString(), TextSource::Arrived);
 }
 
 } // namespace
@@ -77,7 +78,7 @@ FieldInput ReadFieldInput(const QKeyEvent& event)
         if (event.matches(editing))
             return {};
     if (event.matches(QKeySequence::Paste))
-        return Pasted(QGuiApplication::clipboard()->text());
+        return Pasted(QGuiApplication::clipboard()->text(), TextSource::AskedPaste);
     const int keyCode = TypedKeyCode(event);
     if (keyCode < 0)
         return {};

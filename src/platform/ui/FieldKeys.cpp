@@ -64,11 +64,11 @@ int TypedKeyCode(const QKeyEvent& event)
     return ch;
 }
 
-PastedText JudgePaste(KeySet set, const QString& text)
+PastedText JudgePaste(KeySet set, const QString& text, TextSource source)
 {
     PastedText judged;
     const qsizetype lineEnd = LineEndLength(text);
-    judged.enter = lineEnd > 0;
+    judged.enter = lineEnd > 0 && source == TextSource::AskedPaste;
     for (const QChar ch : QStringView(text).chopped(lineEnd)) {
         const int code = ch.unicode();
         const KeyVerdict verdict = IsControl(code) ? KeyVerdict::Reject : ClassifyKey(set, code);

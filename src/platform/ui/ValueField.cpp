@@ -38,6 +38,8 @@ ValueField::ValueField(QWidget* parent)
     textBox_->setFont(KitFont(8));
     textBox_->setAlignment(Qt::AlignCenter);
     textBox_->setFrame(false);
+    // No menu of its own: its Paste calls the box's paste(), which no key event and no judgement
+    // sees.
     textBox_->setContextMenuPolicy(Qt::NoContextMenu);
     textBox_->installEventFilter(this);
 
@@ -216,7 +218,7 @@ bool ValueField::takeInput(QEvent& event)
     const FieldInput input = TakeFieldInput(*textBox_, event);
     switch (input.kind) {
     case FieldInput::Kind::None: return false;
-    case FieldInput::Kind::Paste: pasteText(input.pasted); return true;
+    case FieldInput::Kind::Paste: pasteText(input.pasted, input.source); return true;
     case FieldInput::Kind::Key: break;
     }
     switch (ClassifyKey(keys_, input.keyCode)) {
@@ -231,9 +233,9 @@ bool ValueField::takeInput(QEvent& event)
     return false;
 }
 
-void ValueField::pasteText(const QString& text)
+void ValueField::pasteText(const QString& text, TextSource source)
 {
-    const PastedText judged = JudgePaste(keys_, text);
+    const PastedText judged = JudgePaste(keys_, text, source);
     if (judged.refusedCode >= 0)
         rejectKey(text);
     else if (PutPaste(*textBox_, judged) && typedEntryEnabled_)

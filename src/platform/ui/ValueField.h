@@ -10,8 +10,9 @@
 // in any text field. A paste, a drop, a middle-click paste of the selection and an input
 // method's commit go in when the key set takes each of their characters and are otherwise
 // refused as a rejected key is (the field without a replacement key then types the refused text,
-// unless it holds a control character); one that ends in a line end becomes the box's text and
-// its Enter follows.
+// unless it holds a control character). A paste by the paste key that ends in a line end becomes
+// the box's text and its Enter follows; any other text goes in where it lands without its line
+// end and waits for Enter.
 //
 // Every user change is reported once through userChanged(); setting the code or the text from
 // the program reports nothing. The field never writes its own text after a change: the owner's
@@ -106,7 +107,7 @@ protected:
 private:
     void followDrag(const QEvent& event);
     bool takeInput(QEvent& event);
-    void pasteText(const QString& text);
+    void pasteText(const QString& text, TextSource source);
     void applyTypedText();
     void rejectKey(const QString& typed);
     void dragStep(double y);

@@ -33,7 +33,7 @@ bool TypeIntoLevelBox(QLineEdit& box, QEvent& event, const std::function<LevelKe
     case ui::FieldInput::Kind::Key: return Follow(box, judge(input.keyCode));
     case ui::FieldInput::Kind::Paste: break;
     }
-    const ui::PastedText pasted = ui::JudgePaste(ui::KeySet::A, input.pasted);
+    const ui::PastedText pasted = ui::JudgePaste(ui::KeySet::A, input.pasted, input.source);
     if (pasted.refusedCode >= 0)
         Follow(box, judge(kRefusedKey));
     else if (ui::PutPaste(box, pasted))
