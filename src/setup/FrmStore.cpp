@@ -62,9 +62,8 @@ void FrmStore::BuildControls()
     upDownPos_ = new ui::UpDownArrows(this);
     upDownPos_->setRange(0, kPresetCount - 1);
     connect(upDownPos_, &ui::UpDownArrows::valueChanged, this, &FrmStore::UpDownPosChange);
-    // Tab goes from the list to its position, then to the name.
+    // Tab goes from the list to its position, then on to the name, made before the position.
     setTabOrder(list1_, upDownPos_);
-    setTabOrder(upDownPos_, text1_);
 
     label2_ = new QLabel(QStringLiteral("Please wait: reading preset........."), this);
     progressBar1_ = new QProgressBar(this);

@@ -83,14 +83,14 @@ TEST_F(UpDownArrowsTest, UpRaisesAndDownLowersWithinTheRangeReportingEachChangeO
         {Qt::Key_Down, 1, 3}, {Qt::Key_Down, 0, 4}, {Qt::Key_Down, 0, 4},
     };
     for (const Step& step : steps) {
+        SCOPED_TRACE(step.input == Qt::Key_Up ? "Up" : "Down");
         Key(step.input);
         EXPECT_EQ(upDown->value(), step.value);
-        EXPECT_EQ(changes.count(), step.reports);
+        ASSERT_EQ(changes.count(), step.reports);
+        EXPECT_EQ(changes.last().at(0).toInt(), step.value);
         EXPECT_EQ(upDown->upArrow()->isEnabled(), step.value < 2);
         EXPECT_EQ(upDown->downArrow()->isEnabled(), step.value > 0);
     }
-    EXPECT_EQ(changes.at(0).at(0).toInt(), 1);
-    EXPECT_EQ(changes.at(3).at(0).toInt(), 0);
 
     // Other keys go on to the window (Escape closes a dialog).
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
