@@ -48,7 +48,8 @@ void FrmStore::BuildControls()
     auto* label3 = new QLabel(QStringLiteral("Memory"), this);
     ui::SetTwipsGeometry(label3, {kMargin, 120, 2400, 280});
     list1_ = new QListWidget(this);
-    connect(list1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { List1Click(list1_->row(item)); });
+    // An entry chosen by a click or by the arrow keys: both are the list's click.
+    connect(list1_, &QListWidget::currentRowChanged, this, &FrmStore::List1Click);
     connect(list1_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { List1DblClick(list1_->row(item)); });
 
@@ -61,6 +62,8 @@ void FrmStore::BuildControls()
     upDownPos_ = new ui::UpDownArrows(this);
     upDownPos_->setRange(0, kPresetCount - 1);
     connect(upDownPos_, &ui::UpDownArrows::valueChanged, this, &FrmStore::UpDownPosChange);
+    // Tab goes from the list to its position, then on to the name, made before the position.
+    setTabOrder(list1_, upDownPos_);
 
     label2_ = new QLabel(QStringLiteral("Please wait: reading preset........."), this);
     progressBar1_ = new QProgressBar(this);
@@ -88,7 +91,7 @@ void FrmStore::PlaceControls()
         ui::SetTwipsGeometry(list1_, {kMargin, 420, 2600, kListHeight});
         ui::SetTwipsGeometry(labelPos_, {3100, 420, 1200, 280});
         ui::SetTwipsGeometry(labelPos1_, {3100, 760, 300, 340});
-        ui::SetTwipsGeometry(upDownPos_, {3400, 760, 300, 340});
+        ui::SetTwipsGeometry(upDownPos_, ui::UpDownArrows::AroundArrows({3430, 760, 300, 340}));
         ui::SetTwipsGeometry(labelText1_, {kMargin, 2040, 1200, 280});
         ui::SetTwipsGeometry(text1_, {1440, 2000, 2960, 340});
         ui::ResizeTwips(this, 4400 + kMargin, kButtonTop + 340 + kMargin);

@@ -9,6 +9,7 @@
 #include "platform/ui/ShapeSwitch.h"
 #include "platform/ui/UpDownArrows.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -146,6 +147,42 @@ TEST(FrmAddDevice, TheFamilyShowsOnceAsItsNameWhileTheArrowsStepIt)
         EXPECT_EQ(dialog.LabelMixerType()->text(), QString::fromLatin1(step.shown));
         EXPECT_EQ(dialog.UpDownMixerType()->upArrow()->isEnabled(), step.upEnabled);
         EXPECT_EQ(dialog.UpDownMixerType()->downArrow()->isEnabled(), step.downEnabled);
+    }
+}
+
+// Tab goes through the four address fields to the family, and Up and Down step it between the two
+// families as the arrows do.
+TEST(FrmAddDevice, TabReachesTheFamilyAfterTheAddressAndUpDownStepIt)
+{
+    ConnectRig rig;
+    FrmAddDevice dialog(rig.ctx);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    const auto keyboard = [] { return QApplication::focusWidget(); };
+    const auto key = [&](Qt::Key k) { QTest::keyClick(keyboard(), k); };
+    ASSERT_EQ(keyboard(), dialog.TextSeveralIP(0));
+    // The buttons are clicked, not tabbed to: after the family the keyboard comes back to the first field.
+    const QWidget* chain[] = {dialog.TextSeveralIP(1), dialog.TextSeveralIP(2), dialog.TextSeveralIP(3),
+                              dialog.UpDownMixerType(), dialog.TextSeveralIP(0)};
+    for (const QWidget* next : chain) {
+        key(Qt::Key_Tab);
+        EXPECT_EQ(keyboard(), next);
+    }
+    key(Qt::Key_Backtab);
+    ASSERT_EQ(keyboard(), dialog.UpDownMixerType());
+
+    const struct {
+        Qt::Key key;
+        int family;
+        const char* shown;
+    } steps[] = {
+        {Qt::Key_Down, 0, "QZ16"}, {Qt::Key_Up, 1, "QZ28"}, {Qt::Key_Up, 1, "QZ28"}, {Qt::Key_Down, 0, "QZ16"},
+    };
+    for (const auto& step : steps) {
+        key(step.key);
+        EXPECT_EQ(dialog.UpDownMixerType()->value(), step.family);
+        EXPECT_EQ(dialog.LabelMixerType()->text(), QString::fromLatin1(step.shown));
     }
 }
 

@@ -43,8 +43,8 @@ FrmAddDevice::FrmAddDevice(ConnectContext& ctx, QWidget* parent) : QDialog(paren
     mixerType_->setObjectName(QStringLiteral("UpDownMixerType"));
     mixerType_->setRange(0, 1);
     mixerType_->setValue(0);
-    // As small as the preset dialog's up-down: two arrows the height of one line.
-    mixerType_->setFixedSize(qRound(ui::TwipsToPixels(300)), qRound(ui::TwipsToPixels(340)));
+    // As small as the preset dialog's up-down: two arrows the height of one line, in their focus frame.
+    mixerType_->setFixedSize(ui::UpDownArrows::AroundArrows({0, 0, 300, 340}).toPixels().size());
     mixerTypeLabel_ = new QLabel(QStringLiteral("QZ16"), this);
     mixerTypeLabel_->setObjectName(QStringLiteral("LabelMixerType"));
     connect(mixerType_, &ui::UpDownArrows::valueChanged, this, [this] { UpDownMixerTypeChange(); });
