@@ -55,7 +55,7 @@ void FrmStore::BuildControls()
 
     labelText1_ = new QLabel(QStringLiteral("Edit Name"), this);
     text1_ = new QLineEdit(QString(16, QLatin1Char('W')), this);
-    GuardNameBox(*text1_, ctx_.Connect.ProgramTitle);
+    GuardNameBox(*text1_, ctx_.Connect.ProgramTitle, AfterRefusal::EmptyBox);
 
     labelPos_ = new QLabel(QStringLiteral("Position"), this);
     labelPos1_ = new QLabel(QStringLiteral("1"), this);

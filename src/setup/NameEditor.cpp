@@ -85,7 +85,7 @@ void NameEditor::BuildGroups()
                                 row, column);
             auto* edit = new QLineEdit(box);
             edit->setMaxLength(look.maxLength);
-            GuardNameBox(*edit, ctx_.Connect.ProgramTitle);
+            GuardNameBox(*edit, ctx_.Connect.ProgramTitle, AfterRefusal::KeepText);
             edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('W')) * look.maxLength / 2 + 24);
             grid->addWidget(edit, row, column + 1);
             boxes_[static_cast<std::size_t>(g)].push_back(edit);

@@ -2,7 +2,8 @@
 // The modal name editor of the selected device: input, aux, effect, device and DCA names in
 // five groups, each with Update (store, send the whole field, show) and Cancel (reload the
 // boxes). The Update frame of a group whose boxes differ from the names blinks once a second.
-// Every box takes only names the mixer stores, as the preset dialog's name box does.
+// Every box takes only names the mixer stores; a refused edit leaves the box as it was, so a slip
+// on a foreign key layout never costs the name Update sends.
 // FrmLabels and FrmLabels28 are its two family forms.
 
 #include "state/MixerFamily.h"

@@ -18,6 +18,8 @@
 #include "state/SetupPacking.h"
 #include "state/StatePacking.h"
 
+#include <system_error>
+
 namespace qz {
 
 namespace {
@@ -100,9 +102,20 @@ void InitLoadedScreens(ConnectScreens& s, MixerFamily f)
     s.InitFrmBus(f);
 }
 
-QString PresetFolder(const SetupContext& ctx)
+// Where the preset dialogs start: the start folder's PresetMixer, made when it is missing. Given
+// a folder that is not there, the dialog would open beside it with its name as the file name.
+// When it cannot be made the engineer is told, and the dialog starts in the start folder.
+QString PresetFolder(const SetupContext& ctx, const char* title)
 {
-    return QString::fromStdString((ctx.Connect.StartFolder / "PresetMixer").string());
+    const std::filesystem::path& start = ctx.Connect.StartFolder;
+    const std::filesystem::path presets = start / "PresetMixer";
+    std::error_code error;
+    std::filesystem::create_directory(presets, error);
+    if (std::filesystem::is_directory(presets, error))
+        return QString::fromStdString(presets.string());
+    PromptService::instance().tell(QStringLiteral("Can't create folder PresetMixer. Please choose another folder"),
+                                   QString::fromLatin1(title), PromptIcon::Warning);
+    return QString::fromStdString(start.string());
 }
 
 void OpenFrmStore(SetupContext& ctx, QWidget* parent, int16_t recallMode, const char* offLineTitle)
@@ -187,7 +200,7 @@ void SavePresetToPC(SetupContext& ctx, QWidget* parent)
     const QString filter = Is28(ctx) ? QStringLiteral("file program(*.Q28)") : QStringLiteral("file program(*.Q16)");
     const QString extension = Is28(ctx) ? QStringLiteral("q28") : QStringLiteral("q16");
     const QString file = ui::FileDialogService::instance().choose(
-        {ui::FileDialogMode::Save, PresetFolder(ctx), filter, extension}, parent);
+        {ui::FileDialogMode::Save, PresetFolder(ctx, "Save current configuration to PC"), filter, extension}, parent);
     if (!file.isEmpty())
         SavePresetToFile(ctx, file.toStdString());
 }
@@ -196,7 +209,7 @@ void LoadPresetFromPC(SetupContext& ctx, QWidget* parent)
 {
     const QString filter = Is28(ctx) ? QStringLiteral("file program (*.Q28)") : QStringLiteral("file program (*.Q16)");
     const QString file = ui::FileDialogService::instance().choose(
-        {ui::FileDialogMode::Open, PresetFolder(ctx), filter}, parent);
+        {ui::FileDialogMode::Open, PresetFolder(ctx, "Load Preset"), filter}, parent);
     if (!file.isEmpty())
         LoadPresetFromFile(ctx, file.toStdString());
 }

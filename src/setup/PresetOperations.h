@@ -24,7 +24,8 @@ void SetDefaultClick(SetupContext& ctx);
 void RecallClick(SetupContext& ctx, QWidget* parent = nullptr);
 void StoreClick(SetupContext& ctx, QWidget* parent = nullptr);
 
-// Ask for a file, then save or load it; cancelling does nothing.
+// Ask for a file, then save or load it; cancelling does nothing. The dialog starts in the start
+// folder's PresetMixer, which is made when it is missing.
 void SavePresetToPC(SetupContext& ctx, QWidget* parent = nullptr);
 void LoadPresetFromPC(SetupContext& ctx, QWidget* parent = nullptr);
 

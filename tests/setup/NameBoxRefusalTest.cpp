@@ -1,6 +1,6 @@
 // The name editor holds only names the mixer stores: a name with a character that has no
-// Windows-1252 form is refused in every box, however it arrives, and nothing reaches the mixer;
-// a Windows-1252 name reaches it byte for byte.
+// Windows-1252 form is refused in every box, however it arrives, the box keeps the name it had
+// and nothing reaches the mixer; a Windows-1252 name reaches it byte for byte.
 
 #include "SetupFixture.h"
 
@@ -59,7 +59,7 @@ protected:
     }
 };
 
-TEST_P(NameBoxRefusalTest, AForeignNameIsRefusedInEveryBoxByEveryWayAndNothingIsSent)
+TEST_P(NameBoxRefusalTest, AForeignNameIsRefusedInEveryBoxByEveryWayTheBoxKeepsItsNameAndNothingIsSent)
 {
     ConnectMixer(GetParam());
     const std::vector<std::string> tables = Tables();
@@ -77,7 +77,7 @@ TEST_P(NameBoxRefusalTest, AForeignNameIsRefusedInEveryBoxByEveryWayAndNothingIs
                     prompts.clearHistory();
                     BringText(box, way, QString::fromUtf8(text));
                     QCoreApplication::processEvents();
-                    EXPECT_EQ(box->text(), QString());
+                    EXPECT_EQ(box->text(), QStringLiteral("Kick"));
                     ASSERT_EQ(prompts.history().size(), 1u);
                     EXPECT_EQ(prompts.history()[0].text, kNameRefusal);
                     EXPECT_EQ(prompts.history()[0].title, QStringLiteral("QZ Test"));
@@ -86,6 +86,47 @@ TEST_P(NameBoxRefusalTest, AForeignNameIsRefusedInEveryBoxByEveryWayAndNothingIs
     EXPECT_EQ(sim->CountOf(qzsim::LogEntry::Kind::Frame), 0);
     EXPECT_EQ(Tables(), tables);
     EXPECT_EQ(sim->ReadMemory(0, Is28() ? 3360 : 2048), memory);
+}
+
+// A slip on a foreign key layout costs nothing: the box keeps its name with the caret and the
+// selection as they were, one message tells it, and Update sends the name the box shows.
+TEST_P(NameBoxRefusalTest, ARefusedKeyOrPasteKeepsTheNameInEveryGroupAndUpdateSendsIt)
+{
+    ConnectMixer(GetParam());
+    const auto editor = OpenEditor();
+    const struct Slip {
+        const char* name;
+        TextWay way;
+        const char* brought;
+        bool nameSelected;  // whole, from its end back to its start: the caret stands at its start
+    } slips[] = {{"Voc", TextWay::Typed, "к", false}, {"Bass", TextWay::PasteKey, "AВ", true}};
+    for (int g = 0; g < NameEditor::kGroupCount; ++g)
+        for (int s = 0; s < 2; ++s) {
+            const Slip& slip = slips[s];
+            SCOPED_TRACE(testing::Message() << "group " << g << ": " << slip.brought << " on " << slip.name);
+            const int entry = g == GroupDevice ? 0 : s;
+            QLineEdit* box = editor->Box(g, entry);
+            const QString name = QString::fromLatin1(slip.name);
+            box->clear();
+            BringText(box, TextWay::Typed, name);
+            if (slip.nameSelected)
+                box->setSelection(static_cast<int>(name.size()), -static_cast<int>(name.size()));
+            const int caret = box->cursorPosition();
+            const QString selected = box->selectedText();
+            ui::PromptService::instance().clearHistory();
+            BringText(box, slip.way, QString::fromUtf8(slip.brought));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(box->text(), name);
+            EXPECT_EQ(box->cursorPosition(), caret);
+            EXPECT_EQ(box->selectedText(), selected);
+            EXPECT_EQ(PromptTexts(), std::vector<QString>{kNameRefusal});
+
+            editor->LabelUpdateGUIClick(2 * g);
+            std::string stored = slip.name;
+            stored.resize(g == GroupDevice ? 16 : 8, ' ');
+            EXPECT_EQ(sim->ReadMemory(GroupAddress(g) + 8 * entry, static_cast<int>(stored.size())),
+                      std::vector<uint8_t>(stored.begin(), stored.end()));
+        }
 }
 
 TEST_P(NameBoxRefusalTest, AWindows1252NameReachesTheMixerAsItsBytesInEveryGroup)

@@ -1,5 +1,6 @@
 // The preset buttons ask for the file through the program's file dialog, with the family's
-// filter as given for saving and for loading; a saved file is one that loading lists.
+// filter as given for saving and for loading, starting in the preset folder; a saved file is one
+// that loading lists.
 
 #include "SetupFixture.h"
 
@@ -9,40 +10,120 @@
 #include "support/FileDialogListing.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace qz::test {
 namespace {
 
-TEST_F(SetupTest, PresetFileDialogsShowTheFamilysFilterAndStartInThePresetFolder)
+// What the engineer meets in the dialog the program shows for a request: the folder it opens
+// and the name already in its name box. Enter takes that name; with an empty box it takes none.
+struct ShownDialog {
+    std::string folder;
+    std::string name;
+};
+
+QString PressEnter(const ui::FileDialogRequest& request, std::vector<ShownDialog>& shown)
 {
-    struct Case {
-        MixerFamily family;
-        bool save;
-        const char* filter;
-    };
-    const Case cases[] = {
-        {MixerFamily::Family16, true, "file program(*.Q16)"},
-        {MixerFamily::Family28, true, "file program(*.Q28)"},
-        {MixerFamily::Family16, false, "file program (*.Q16)"},
-        {MixerFamily::Family28, false, "file program (*.Q28)"},
-    };
-    const auto presetFolder = QString::fromStdString((connect.StartFolder / "PresetMixer").string());
-    for (const Case& c : cases) {
-        ui::ScopedFileDialogAnswers cancel([](const ui::FileDialogRequest&) { return QString(); });
+    const auto dialog = ui::MakeFileDialog(request);
+    const auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    EXPECT_NE(nameBox, nullptr);
+    const QString name = nameBox ? nameBox->text() : QString();
+    shown.push_back({dialog->directory().absolutePath().toStdString(), name.toStdString()});
+    return name.isEmpty() ? QString() : dialog->directory().filePath(name);
+}
+
+struct PresetDialogCase {
+    MixerFamily family;
+    bool save;
+    const char* filter;
+    const char* refusalTitle;  // of the message when PresetMixer cannot be made
+};
+
+const PresetDialogCase kPresetDialogCases[] = {
+    {MixerFamily::Family16, true, "file program(*.Q16)", "Save current configuration to PC"},
+    {MixerFamily::Family28, true, "file program(*.Q28)", "Save current configuration to PC"},
+    {MixerFamily::Family16, false, "file program (*.Q16)", "Load Preset"},
+    {MixerFamily::Family28, false, "file program (*.Q28)", "Load Preset"},
+};
+
+std::set<std::string> Entries(const std::filesystem::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// A fresh start folder has no PresetMixer: SAVE and LOAD make it and open inside it with an empty
+// name box, so Enter writes nothing beside the program's own files.
+TEST_F(SetupTest, PresetFileDialogsShowTheFamilysFilterAndStartInThePresetFolderTheyMake)
+{
+    const std::filesystem::path presetFolder = connect.StartFolder / "PresetMixer";
+    for (const PresetDialogCase& c : kPresetDialogCases) {
+        SCOPED_TRACE(c.filter);
+        std::filesystem::remove(presetFolder);
+        ASSERT_EQ(Entries(connect.StartFolder), std::set<std::string>{});
+        std::vector<ShownDialog> shown;
+        ui::ScopedFileDialogAnswers enter([&](const ui::FileDialogRequest& r) { return PressEnter(r, shown); });
         image.SelectedFamily = c.family;
         if (c.save)
             SavePresetToPC(ctx);
         else
             LoadPresetFromPC(ctx);
         const auto& asked = ui::FileDialogService::instance().history();
-        ASSERT_EQ(asked.size(), 1u) << c.filter;
+        ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0].filter, QString::fromLatin1(c.filter));
-        EXPECT_EQ(asked[0].mode, c.save ? ui::FileDialogMode::Save : ui::FileDialogMode::Open) << c.filter;
-        EXPECT_EQ(asked[0].folder, presetFolder) << c.filter;
+        EXPECT_EQ(asked[0].mode, c.save ? ui::FileDialogMode::Save : ui::FileDialogMode::Open);
+        EXPECT_EQ(asked[0].folder.toStdString(), presetFolder.string());
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].folder, std::filesystem::absolute(presetFolder).string());
+        EXPECT_EQ(shown[0].name, "");
+        EXPECT_EQ(Entries(connect.StartFolder), std::set<std::string>{"PresetMixer"});
+        ASSERT_TRUE(std::filesystem::is_directory(presetFolder));
+        EXPECT_EQ(Entries(presetFolder), std::set<std::string>{});
     }
     EXPECT_TRUE(PromptTexts().empty());
+}
+
+// A plain file named PresetMixer stands where the folder would go: the engineer is told, the
+// dialog starts in the start folder with an empty name box, and the file stays as it was.
+TEST_F(SetupTest, APresetMixerFileThatBlocksTheFolderIsToldAndTheDialogsStartInTheStartFolder)
+{
+    const std::filesystem::path blocker = connect.StartFolder / "PresetMixer";
+    {
+        std::ofstream file(blocker);
+        file << "notes";
+    }
+    for (const PresetDialogCase& c : kPresetDialogCases) {
+        SCOPED_TRACE(c.filter);
+        ui::PromptService::instance().clearHistory();
+        std::vector<ShownDialog> shown;
+        ui::ScopedFileDialogAnswers enter([&](const ui::FileDialogRequest& r) { return PressEnter(r, shown); });
+        image.SelectedFamily = c.family;
+        if (c.save)
+            SavePresetToPC(ctx);
+        else
+            LoadPresetFromPC(ctx);
+        const auto& told = ui::PromptService::instance().history();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].text.toStdString(), "Can't create folder PresetMixer. Please choose another folder");
+        EXPECT_EQ(told[0].title.toStdString(), c.refusalTitle);
+        EXPECT_EQ(told[0].icon, ui::PromptIcon::Warning);
+        const auto& asked = ui::FileDialogService::instance().history();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].folder.toStdString(), connect.StartFolder.string());
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].folder, std::filesystem::absolute(connect.StartFolder).string());
+        EXPECT_EQ(shown[0].name, "");
+        EXPECT_TRUE(std::filesystem::is_regular_file(blocker));
+        EXPECT_EQ(std::filesystem::file_size(blocker), 5u);
+        EXPECT_EQ(Entries(connect.StartFolder), std::set<std::string>{"PresetMixer"});
+    }
 }
 
 // A name typed without an extension is saved with the family's, so LOAD lists it and loads it

@@ -59,11 +59,13 @@ TEST(Windows1252Guard, AWindows1252TextGoesInByEveryWay)
         }
 }
 
-TEST(Windows1252Guard, AForeignTextSetByTheProgramIsRefusedAtOnce)
+TEST(Windows1252Guard, AForeignTextSetByTheProgramIsRefusedAtOnceAndTheBoxKeepsItsText)
 {
     GuardedBox guarded;
+    guarded.box.setText(QStringLiteral("Kick"));
     guarded.box.setText(QStringLiteral("\u6F22A"));
     EXPECT_EQ(guarded.refusals, 1);
+    EXPECT_EQ(guarded.box.text(), QStringLiteral("Kick"));
     QCoreApplication::processEvents();
     EXPECT_EQ(guarded.refusals, 1);
 }

@@ -15,12 +15,17 @@ namespace {
 class RefusingValidator : public Windows1252Validator {
 public:
     RefusingValidator(QLineEdit& box, std::function<void()> refused)
-        : Windows1252Validator(&box), refused_(std::move(refused))
+        : Windows1252Validator(&box), refused_(std::move(refused)), accepted_(box.text())
     {
-        // A text the program sets is in the box already: refused at once.
-        connect(&box, &QLineEdit::textChanged, this, [this](const QString& text) {
-            if (!IsWindows1252Text(text))
-                Refuse();
+        // The user's edits arrive here only once the validator has let them in; a text the
+        // program sets is in the box already, so it is taken out here and refused at once.
+        connect(&box, &QLineEdit::textChanged, this, [this, &box](const QString& text) {
+            if (IsWindows1252Text(text)) {
+                accepted_ = text;
+                return;
+            }
+            box.setText(accepted_);
+            Refuse();
         });
     }
 
@@ -48,6 +53,7 @@ private:
     }
 
     std::function<void()> refused_;
+    QString accepted_;  // what the box last held
     mutable bool pending_ = false;
 };
 

@@ -4,7 +4,8 @@
 // input method, set by the program); one holding a character without a Windows-1252 form is
 // refused. A refused edit never enters the box, and `refused` runs once the box has finished the
 // event that brought it, so the owner never acts on a box half-way through an edit. A text the
-// program sets is in the box already: `refused` then runs at once, to take it out again.
+// program sets is in the box already: the guard puts back the text the box had before and runs
+// `refused` at once.
 
 #include <functional>
 
