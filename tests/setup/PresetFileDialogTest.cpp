@@ -51,6 +51,18 @@ const PresetDialogCase kPresetDialogCases[] = {
     {MixerFamily::Family28, false, "file program (*.Q28)", "Load Preset"},
 };
 
+// SAVE or LOAD, the dialog answered with Enter; what the engineer met in it.
+std::vector<ShownDialog> SaveOrLoad(SetupContext& ctx, const PresetDialogCase& c)
+{
+    std::vector<ShownDialog> shown;
+    const ui::ScopedFileDialogAnswers enter([&](const ui::FileDialogRequest& r) { return PressEnter(r, shown); });
+    if (c.save)
+        SavePresetToPC(ctx);
+    else
+        LoadPresetFromPC(ctx);
+    return shown;
+}
+
 std::set<std::string> Entries(const std::filesystem::path& folder)
 {
     std::set<std::string> names;
@@ -68,13 +80,8 @@ TEST_F(SetupTest, PresetFileDialogsShowTheFamilysFilterAndStartInThePresetFolder
         SCOPED_TRACE(c.filter);
         std::filesystem::remove(presetFolder);
         ASSERT_EQ(Entries(connect.StartFolder), std::set<std::string>{});
-        std::vector<ShownDialog> shown;
-        ui::ScopedFileDialogAnswers enter([&](const ui::FileDialogRequest& r) { return PressEnter(r, shown); });
         image.SelectedFamily = c.family;
-        if (c.save)
-            SavePresetToPC(ctx);
-        else
-            LoadPresetFromPC(ctx);
+        const std::vector<ShownDialog> shown = SaveOrLoad(ctx, c);
         const auto& asked = ui::FileDialogService::instance().history();
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0].filter, QString::fromLatin1(c.filter));
@@ -102,13 +109,8 @@ TEST_F(SetupTest, APresetMixerFileThatBlocksTheFolderIsToldAndTheDialogsStartInT
     for (const PresetDialogCase& c : kPresetDialogCases) {
         SCOPED_TRACE(c.filter);
         ui::PromptService::instance().clearHistory();
-        std::vector<ShownDialog> shown;
-        ui::ScopedFileDialogAnswers enter([&](const ui::FileDialogRequest& r) { return PressEnter(r, shown); });
         image.SelectedFamily = c.family;
-        if (c.save)
-            SavePresetToPC(ctx);
-        else
-            LoadPresetFromPC(ctx);
+        const std::vector<ShownDialog> shown = SaveOrLoad(ctx, c);
         const auto& told = ui::PromptService::instance().history();
         ASSERT_EQ(told.size(), 1u);
         EXPECT_EQ(told[0].text.toStdString(), "Can't create folder PresetMixer. Please choose another folder");
