@@ -123,6 +123,18 @@ TEST_P(PageKeyboardTest, TabLeadsIntoThePagesFirstBox)
     EXPECT_FALSE(Edits().empty());
 }
 
+// Shift+Tab leads from the page into its boxes as Tab does, from the last one back.
+TEST_P(PageKeyboardTest, BacktabLeadsIntoThePagesBoxes)
+{
+    StartOnLine();
+    Press(buses::kEditMixer);
+    Press(buses::kEditInput);
+    ASSERT_FALSE(KeyboardInAControl()) << "the keyboard is in " << FocusName();
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(KeyboardInAControl()) << "the keyboard is in " << FocusName();
+    EXPECT_TRUE(ChannelEditor()->isAncestorOf(QApplication::focusWidget())) << "the keyboard is in " << FocusName();
+}
+
 // A page the program switches away from takes the keyboard from its box along and hands it to no
 // other box.
 TEST_P(PageKeyboardTest, APageThatGoesTakesTheKeyboardFromItsBox) { SwitchAwayFromAClickedBox(false); }
