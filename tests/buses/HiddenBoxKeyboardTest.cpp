@@ -7,6 +7,7 @@
 #include "platform/ui/ValueField.h"
 #include "screens/buses/FrmBusButton.h"
 #include "screens/effects/FrmDucker.h"
+#include "screens/outputs/FrmMaster.h"
 #include "screens/strips/FrmInputMix28.h"
 #include "screens/strips/InputStripWidget.h"
 #include "screens/effects/EfxCommands.h"
@@ -81,6 +82,10 @@ protected:
     // The effect pair FX1/FX5 linked or unlinked by another client.
     void ReceiveFx1Link(uint8_t linked) { Receive(OtherClientsCommand(kCmdStereoLink, {1, 0, linked, 0, 0, 0, 0, 0})); }
 
+    // The main output's equaliser switched on or off by another client.
+    void ReceiveMainEqOff(uint8_t off) { Receive(OtherClientsCommand(kCmdEqOnOff, {1, 0, off, 0, 0, 0, 0, 0})); }
+
+    static constexpr uint8_t kCmdEqOnOff = 8;
     static constexpr uint8_t kCmdDucker = 31;
     static constexpr uint8_t kCmdStereoLink = 21;
 
@@ -122,6 +127,14 @@ std::vector<HidePath> HiddenBoxKeyboardTest::Paths()
          },
          [](HiddenBoxKeyboardTest& t) { return t.DuckerThresholdBox(); },
          [](HiddenBoxKeyboardTest& t) { t.ReceiveDucker(0); }},
+        {"the main output's first EQ gain box, disabled when the equaliser is switched off",
+         {16, 28},
+         [](HiddenBoxKeyboardTest& t) {
+             t.Press(buses::kEditMain);
+             t.ReceiveMainEqOff(0);
+         },
+         [](HiddenBoxKeyboardTest& t) -> QWidget* { return t.Ctx().Screens.FrmMaster->TxtEqGain(0)->textBox(); },
+         [](HiddenBoxKeyboardTest& t) { t.ReceiveMainEqOff(1); }},
         {"channel 17's level box in the FX1 view, hidden when FX1 and FX5 are unlinked",
          {28},
          [](HiddenBoxKeyboardTest& t) {
@@ -160,8 +173,6 @@ TEST_P(HiddenBoxKeyboardTest, TheKeyboardGoesToTheBoxsScreenAndTypedDigitsReachN
         Type("20");
         EXPECT_EQ(Edits(), std::vector<std::string>{});
         EXPECT_EQ(Record(), record);
-        if (::testing::Test::HasFailure())
-            return;
     }
 }
 
