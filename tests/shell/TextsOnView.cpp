@@ -59,13 +59,13 @@ ShownText QtShownText(const QWidget* widget, const QString& text)
         const QRectF box = label->contentsRect().adjusted(inset, inset, -inset, -inset);
         int flags = static_cast<int>(QStyle::visualAlignment(label->layoutDirection(), label->alignment()));
         flags |= label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
-        shown.placement = ui::PlaceText(label->font(), label->text(), box, flags);
+        shown.placement = ui::PaintedPlacement(label->font(), label->text(), box, flags);
     } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();
         const QRectF box = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        shown.placement = ui::PlaceText(button->font(), button->text(), box, Qt::AlignCenter);
+        shown.placement = ui::PaintedPlacement(button->font(), button->text(), box, Qt::AlignCenter);
     } else {
         shown.placed = false;
         shown.placement.ink = QRectF(widget->rect());
