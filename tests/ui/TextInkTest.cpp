@@ -72,14 +72,22 @@ std::string Describe(const QRect& r)
 } // namespace
 
 // Boxes roomy and as wide as the letters, at whole and fractional places: the letters of a T, a
-// j or an f reach out of their advances, leading and trailing blanks place them, and a
-// right-aligned or centred line stands by its advance.
+// j or an f reach out of their advances, leading and trailing blanks place them, a right-aligned
+// or centred line stands by its advance, and the baseline on a whole pixel.
 TEST(TextInk, EveryInkedPixelLiesInTheMeasuredInkAndAFittingTextInItsBox)
 {
     const char* texts[] = {"Total Time", "To:", "jT", "fly", "V", "Remaining Time", "+30", "              FX",
                            "AUX ", "  Vocal 12", "WWWW"};
-    const QFont fonts[] = {KitFont(6.5), KitFont(8), KitFont(8, true), KitFont(10)};
+    std::vector<QFont> fonts;
+    for (const double points : {5.5, 6.0, 8.0, 10.0})
+        for (const bool bold : {false, true})
+            for (const int stretch : {86, 100}) {
+                QFont font = KitFont(points, bold);
+                font.setStretch(stretch);
+                fonts.push_back(font);
+            }
     const int alignments[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+    const int wraps[] = {Qt::TextSingleLine, Qt::TextWordWrap};
     int fitted = 0;
     for (const char* t : texts) {
         const QString text = QString::fromLatin1(t);
@@ -87,23 +95,33 @@ TEST(TextInk, EveryInkedPixelLiesInTheMeasuredInkAndAFittingTextInItsBox)
             const QFontMetricsF metrics(font);
             const double letters = metrics.tightBoundingRect(text.trimmed()).width();
             for (const double width : {150.0, letters})
-                for (const double offset : {0.0, 0.25, 0.5})
+                for (const double offset : {0.0, 0.25, 0.5, 0.75})
                     for (const int align : alignments)
-                        for (const int wrap : {static_cast<int>(Qt::TextSingleLine), static_cast<int>(Qt::TextWordWrap)}) {
+                        for (const int wrap : wraps) {
                             const QRectF box(40 + offset, 20 + offset, width, 17);
                             const int flags = align | Qt::AlignVCenter | wrap;
                             SCOPED_TRACE("\"" + std::string(t) + "\" at " + std::to_string(font.pixelSize()) +
-                                         " px, bold " + std::to_string(font.bold()) + ", box x " +
+                                         " px, bold " + std::to_string(font.bold()) + ", stretch " +
+                                         std::to_string(font.stretch()) + ", box x " +
                                          std::to_string(box.left()) + ".." + std::to_string(box.right()) +
                                          ", flags " + std::to_string(flags));
                             const Drawn drawn = DrawAndFindInk(font, text, box, flags);
                             const TextPlacement& placed = drawn.text.placement;
-                            EXPECT_TRUE(Within(PixelsOf(placed.ink), drawn.inked))
-                                << "inked " << Describe(drawn.inked) << ", measured " << Describe(PixelsOf(placed.ink));
+                            const QRect measured = PixelsOf(placed.ink);
+                            EXPECT_TRUE(Within(measured, drawn.inked))
+                                << "inked " << Describe(drawn.inked) << ", measured " << Describe(measured);
+                            // The letters of one line, whole pixels high (unlike the lines of a wrapped
+                            // text), take not a row more than they ink: the baseline stands on a whole
+                            // pixel.
+                            if (!drawn.inked.isEmpty() && placed.ink.height() == std::round(placed.ink.height())) {
+                                EXPECT_EQ(measured.top(), drawn.inked.top());
+                                EXPECT_EQ(measured.bottom(), drawn.inked.bottom());
+                            }
                             if (placed.fits) {
                                 ++fitted;
-                                EXPECT_TRUE(Within(PixelsOf(box), drawn.inked))
-                                    << "inked " << Describe(drawn.inked) << " out of the box " << Describe(PixelsOf(box));
+                                const QRect pixels = PixelsOf(box);
+                                EXPECT_TRUE(Within(pixels, drawn.inked))
+                                    << "inked " << Describe(drawn.inked) << " out of the box " << Describe(pixels);
                             }
                         }
         }
@@ -112,7 +130,8 @@ TEST(TextInk, EveryInkedPixelLiesInTheMeasuredInkAndAFittingTextInItsBox)
 }
 
 // Letters that reach out of the edge they are aligned to are moved in: a caption as wide as its
-// letters keeps its design font, where the painter would have put a pixel of them past the edge.
+// letters keeps its design font and stands whole, where the painter would have put a pixel of
+// them past the edge.
 TEST(TextInk, LettersReachingPastTheirAlignedEdgeAreMovedInNotReduced)
 {
     struct Case {
@@ -131,12 +150,21 @@ TEST(TextInk, LettersReachingPastTheirAlignedEdgeAreMovedInNotReduced)
         const bool overhangs = c.align == Qt::AlignRight ? glyphs.right() > metrics.horizontalAdvance(text)
                                                           : glyphs.left() < 0.0;
         ASSERT_TRUE(overhangs);
-        const QRectF box(40, 20, glyphs.width(), 17);
-        const int flags = c.align | Qt::AlignVCenter | Qt::TextSingleLine;
-        EXPECT_FALSE(PaintedPlacement(font, text, box, flags).fits);
-        const Drawn drawn = DrawAndFindInk(font, text, box, flags);
-        EXPECT_TRUE(drawn.text.placement.fits);
-        EXPECT_FALSE(drawn.text.reduced);
-        EXPECT_TRUE(PixelsOf(box).contains(drawn.inked)) << "inked " << Describe(drawn.inked);
+        // As high as a line, and lower than one, where the painter clips the line to its box.
+        for (const double height : {17.0, glyphs.height() + 1.0}) {
+            const QRectF box(40, 20, glyphs.width(), height);
+            SCOPED_TRACE(height);
+            const int flags = c.align | Qt::AlignVCenter | Qt::TextSingleLine;
+            EXPECT_FALSE(PaintedPlacement(font, text, box, flags).fits);
+            const Drawn drawn = DrawAndFindInk(font, text, box, flags);
+            EXPECT_TRUE(drawn.text.placement.fits);
+            EXPECT_FALSE(drawn.text.reduced);
+            // Whole, from edge to edge: nothing of the letters moved in is clipped. The last
+            // column of an outline rounded outwards may hold no ink.
+            const QRect pixels = PixelsOf(box);
+            EXPECT_TRUE(pixels.contains(drawn.inked)) << "inked " << Describe(drawn.inked);
+            EXPECT_EQ(drawn.inked.left(), pixels.left());
+            EXPECT_GE(drawn.inked.right(), pixels.right() - 1);
+        }
     }
 }
