@@ -1,12 +1,15 @@
 // The overview panel as a widget: the mouse on its columns reaches the cells and bars it lies
-// over, and screenshots of both panels with a scene.
+// over, its row headings stand on their grey panels, and screenshots of both panels with a scene.
 #include "OverviewFixture.h"
 
 #include "screens/overview/OverviewArtwork.h"
+#include "platform/ui/TextFit.h"
 #include "support/Screenshot.h"
 #include "ui/WidgetEvents.h"
 
 #include <QImage>
+
+#include <vector>
 
 using qz::overview::Cell;
 using qz::overview::OverviewColumn;
@@ -50,6 +53,66 @@ TEST_F(OverviewTest, MouseOnAColumnDragsAndClicksTheCellUnderIt)
     EXPECT_EQ(At(885 + 4 * 2), 2);
     EXPECT_EQ(Column(2).bars[0].width, 2.0f * (580.0f / 131.0f));
     Close();
+}
+
+// The run of a heading panel's grey through a pixel on it, along one line of the picture: its
+// first and last pixels. Its headings stand on it; the ground around it is the panel's background.
+std::pair<int, int> GreyRun(const QImage& picture, QPoint at, QPoint step)
+{
+    const auto grey = [&](QPoint p) { return picture.valid(p) && picture.pixel(p) != qz::overview::kPanelBackground; };
+    QPoint first = at;
+    QPoint last = at;
+    while (grey(first - step))
+        first -= step;
+    while (grey(last + step))
+        last += step;
+    return step.x() != 0 ? std::pair(first.x(), last.x()) : std::pair(first.y(), last.y());
+}
+
+// Every row heading of both heading panels, in both families, lies on its grey panel: its box as
+// the kit drew it lies within the grey along its middle row and down its middle column, so
+// nothing of a heading stands past its panel or past the overview's edge.
+TEST_F(OverviewTest, RowHeadingsLieWithinTheirGreyPanels)
+{
+    for (int family : {0, 1}) {
+        SCOPED_TRACE(family);
+        Open(family);
+        std::vector<qz::ui::DrawnText> headings;
+        const qz::ui::DrawnTextSink previous = qz::ui::SetDrawnTextSink([&](const qz::ui::DrawnText& drawn) {
+            if (drawn.widget == panel.get())
+                headings.push_back(drawn);
+        });
+        panel->setAttribute(Qt::WA_DontShowOnScreen);
+        panel->show();
+        const QImage picture = panel->grab().toImage();
+        qz::ui::SetDrawnTextSink(previous);
+        const size_t rows = Console().Descriptor().headings.size();
+        ASSERT_EQ(headings.size(), 2 * rows);
+        // Headings judged on each panel.
+        int onView[2] = {0, 0};
+        for (size_t i = 0; i < headings.size(); ++i) {
+            const qz::ui::DrawnText& heading = headings[i];
+            const QRectF& box = heading.box;
+            SCOPED_TRACE((i < rows ? "left: \"" : "right: \"") + heading.text.toStdString() + "\"");
+            // A row kept below the panel's edge is not on view.
+            if (!box.intersects(QRectF(picture.rect())))
+                continue;
+            const QPoint middle = box.center().toPoint();
+            ASSERT_TRUE(picture.valid(middle));
+            ASSERT_NE(picture.pixel(middle), qz::overview::kPanelBackground);
+            const auto [left, right] = GreyRun(picture, middle, {1, 0});
+            const auto [top, bottom] = GreyRun(picture, middle, {0, 1});
+            // A run's last pixel covers up to the next whole pixel.
+            EXPECT_GE(box.left(), left);
+            EXPECT_LE(box.right(), right + 1);
+            EXPECT_GE(box.top(), top);
+            EXPECT_LE(box.bottom(), bottom + 1);
+            ++onView[i < rows ? 0 : 1];
+        }
+        EXPECT_GT(onView[0], 0);
+        EXPECT_GT(onView[1], 0);
+        Close();
+    }
 }
 
 TEST_F(OverviewTest, ScreenshotsOfBothPanels)

@@ -52,23 +52,24 @@ std::optional<QString> QtDrawnText(const QWidget* widget)
 
 ShownText QtShownText(const QWidget* widget, const QString& text)
 {
-    ShownText shown{widget, text, {}, ui::FontPixels(widget->font(), widget->logicalDpiY()),
+    ShownText shown{widget, text, {}, {}, ui::FontPixels(widget->font(), widget->logicalDpiY()),
                     ui::FontStretch(widget->font())};
     if (const auto* label = qobject_cast<const QLabel*>(widget)) {
         const int inset = label->margin();
-        const QRectF box = label->contentsRect().adjusted(inset, inset, -inset, -inset);
+        shown.box = label->contentsRect().adjusted(inset, inset, -inset, -inset);
         int flags = static_cast<int>(QStyle::visualAlignment(label->layoutDirection(), label->alignment()));
         flags |= label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
-        shown.placement = ui::PlaceText(label->font(), label->text(), box, flags);
+        shown.placement = ui::PaintedPlacement(label->font(), label->text(), shown.box, flags);
     } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();
-        const QRectF box = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        shown.placement = ui::PlaceText(button->font(), button->text(), box, Qt::AlignCenter);
+        shown.box = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        shown.placement = ui::PaintedPlacement(button->font(), button->text(), shown.box, Qt::AlignCenter);
     } else {
         shown.placed = false;
-        shown.placement.ink = QRectF(widget->rect());
+        shown.box = QRectF(widget->rect());
+        shown.placement.ink = shown.box;
     }
     return shown;
 }
@@ -118,7 +119,7 @@ bool PaintsItsWholeArea(const QWidget* widget)
 TextsOnView::TextsOnView()
 {
     previous_ = ui::SetDrawnTextSink([this](const ui::DrawnText& drawn) {
-        ShownText shown{drawn.widget, drawn.text, drawn.placement, drawn.pixels, drawn.stretch};
+        ShownText shown{drawn.widget, drawn.text, drawn.box, drawn.placement, drawn.pixels, drawn.stretch};
         shown.reduced = drawn.reduced;
         shown.painted = true;
         painted_.push_back(shown);

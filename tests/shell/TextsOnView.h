@@ -19,12 +19,13 @@ namespace qz::test {
 struct ShownText {
     QPointer<const QWidget> widget;
     QString text;
-    // In the widget's coordinates.
+    // In the widget's coordinates: the box the text is laid out in, and where it lands.
+    QRectF box;
     ui::TextPlacement placement;
     double pixels = 0.0;
     int stretch = 100;
     // Where the text stands is known (the kit's texts, labels and push buttons); of the other
-    // widgets only the font is, and the ink is the widget's whole rectangle.
+    // widgets only the font is, and the box and the ink are the widget's whole rectangle.
     bool placed = true;
     // The kit drew it narrower or smaller than its design font.
     bool reduced = false;

@@ -10,10 +10,14 @@ namespace qz::test {
 
 namespace {
 
+// How far the letters keep from a box beside them, in pixels.
+constexpr double kGapToABox = 1.0;
+
 bool Holds(const QRectF& outer, const QRectF& inner)
 {
-    // Glyph outlines are measured to whole pixels, rounded outwards.
-    constexpr double kTolerance = 1.0;
+    // Glyph outlines are measured to whole pixels, rounded outwards: one may touch the edge, not
+    // pass it. The margin only takes up the error of adding advances.
+    constexpr double kTolerance = 1e-6;
     return inner.left() >= outer.left() - kTolerance && inner.right() <= outer.right() + kTolerance &&
            inner.top() >= outer.top() - kTolerance && inner.bottom() <= outer.bottom() + kTolerance;
 }
@@ -66,8 +70,9 @@ void WholeTextCheck::Check(const ShownText& shown, std::set<std::string>& faults
         faults.insert(what + " condensed to " + std::to_string(shown.stretch) + " %");
     if (!shown.placed)
         return;
-    if (!placement.fits) {
-        faults.insert(what + " outside its box");
+    // Judged here, not by the fit's own verdict: a fit that lets letters pass its box is a fault.
+    if (!Holds(shown.box, placement.ink)) {
+        faults.insert(what + " outside its box " + Text(shown.box));
         return;
     }
     if (!Holds(visible, placement.ink)) {
@@ -76,19 +81,19 @@ void WholeTextCheck::Check(const ShownText& shown, std::set<std::string>& faults
     }
     if (shown.reduced && !ShowsWholeInItsToolTip(widget, shown))
         faults.insert(what + " reduced, without its tool tip");
-    // Nor may a widget that paints its whole area lie over the text or under it: one beside it in
-    // the same frame, or one within it.
-    const QRectF ink = placement.ink.adjusted(0.5, 0.5, -0.5, -0.5);
+    // Nor may a widget that paints its whole area lie over the text or under it, or touch its
+    // letters: one beside it in the same frame, or one within it, keeps a pixel clear of them.
+    const QRectF ink = placement.ink.adjusted(-kGapToABox, -kGapToABox, kGapToABox, kGapToABox);
     for (const QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (PaintsItsWholeArea(child) && QRectF(child->geometry()).intersects(ink))
-            faults.insert(what + " under " + Describe(child));
+            faults.insert(what + " under or against " + Describe(child));
     const QWidget* frame = widget->parentWidget();
     if (frame == nullptr || widget->isWindow())
         return;
     for (const QWidget* sibling : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (sibling != widget && PaintsItsWholeArea(sibling) &&
             QRectF(sibling->geometry()).intersects(ink.translated(widget->pos())))
-            faults.insert(what + " over or under " + Describe(sibling));
+            faults.insert(what + " over, under or against " + Describe(sibling));
 }
 
 } // namespace qz::test

@@ -201,6 +201,9 @@ TEST(TextFit, AKeptFitServesOnlyTheSameTextFontBoxAndFloor)
          {KitFont(10), {0, 0, 40, 20}, line, 7}},
         {"a box lying elsewhere, of the same size", "Snare", {KitFont(10), {0, 0, 30, 20}, line, 7},
          {KitFont(10), {100, 50, 30, 20}, line, 7}},
+        // The baseline stands on a whole pixel: half a pixel lower, the descender leaves the box.
+        {"a box lying half a pixel lower, of the same size", "Hg", {KitFont(8), {0, 0, 200, 11}, line, 7},
+         {KitFont(8), {0, 0.5, 200, 11}, line, 7}},
         {"one line instead of wrapped lines", "Kick In", {KitFont(10), {0, 0, 36, 40}, Qt::AlignCenter | Qt::TextWordWrap, 7},
          {KitFont(10), {0, 0, 36, 40}, line, 7}},
         {"a bold font of the same size", "Toms", {KitFont(10), {0, 0, 36, 20}, line, 7},

@@ -3,6 +3,7 @@
 #include "link/CommandFrame.h"
 #include "link/connect/AnnounceMessage.h"
 #include "link/connect/ConnectContext.h"
+#include "platform/ui/FittedLabel.h"
 #include "platform/ui/PromptService.h"
 #include "platform/ui/ShapeSwitch.h"
 #include "state/DeviceImage.h"
@@ -51,7 +52,8 @@ FrmIPSearch::FrmIPSearch(ConnectContext& ctx, LocalAddresses localAddresses, QWi
     labelHost_->setObjectName(QStringLiteral("LabelHost"));
     grid->addWidget(labelHost_, 0, 1, 1, 4);
     grid->addWidget(new QLabel(QStringLiteral("From:"), frameIp_), 1, 0);
-    grid->addWidget(new QLabel(QStringLiteral("To:"), frameIp_), 2, 0);
+    // The kit's label moves the bar of the T in, which a plain label would cut at its edge.
+    grid->addWidget(new ui::FittedLabel(QStringLiteral("To:"), frameIp_), 2, 0);
     for (int i = 0; i < connect::ScanRangeBoxes::kBoxCount; ++i) {
         auto* box = new QLineEdit(frameIp_);
         box->setObjectName(QStringLiteral("TextSeveralIP%1").arg(i));

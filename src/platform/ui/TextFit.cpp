@@ -16,9 +16,9 @@ namespace qz::ui {
 
 namespace {
 
-// Glyph outlines are measured to whole units of the painter (pixels, or twips for painters that
-// draw in twips), rounded outwards: ink one unit over the box's edge is a rounding, not a cut.
-constexpr double kEdgeTolerance = 1.0;
+// Glyph outlines are measured to whole units of the painter, rounded outwards: an outline may
+// touch the box's edge, never pass it. The margin only takes up the error of adding advances.
+constexpr double kAdditionError = 1e-6;
 // Fonts sized in points are tried in quarter points.
 constexpr double kPointSteps = 4.0;
 constexpr double kPointsPerInch = 72.0;
@@ -34,8 +34,73 @@ DrawnTextSink& Sink()
 
 bool Holds(const QRectF& box, const QRectF& ink)
 {
-    return ink.left() >= box.left() - kEdgeTolerance && ink.right() <= box.right() + kEdgeTolerance &&
-           ink.top() >= box.top() - kEdgeTolerance && ink.bottom() <= box.bottom() + kEdgeTolerance;
+    return ink.left() >= box.left() - kAdditionError && ink.right() <= box.right() + kAdditionError &&
+           ink.top() >= box.top() - kAdditionError && ink.bottom() <= box.bottom() + kAdditionError;
+}
+
+// How far the first and last letters of a line reach out of their advances (the bar of a T, the
+// tail of a j).
+struct Overhang {
+    double left = 0.0;
+    double right = 0.0;
+};
+
+// How far letters that reach out of the edge of the box they are aligned to, by their overhang
+// alone, are moved in. Blanks that push them out place them as given.
+double InwardShift(const QRectF& box, const QRectF& ink, const Overhang& overhang, int flags)
+{
+    const bool right = (flags & Qt::AlignRight) != 0;
+    const bool left = !right && (flags & Qt::AlignHCenter) == 0;
+    if (!right && ink.left() < box.left())
+        return std::min(box.left() - ink.left(), overhang.left);
+    if (!left && ink.right() > box.right())
+        return -std::min(ink.right() - box.right(), overhang.right);
+    return 0.0;
+}
+
+// Where the painter puts `text` handed to it in `box`, and how far the letters of a text on one
+// line reach out of their advances.
+TextPlacement AsPainted(const QFontMetricsF& metrics, const QString& text, const QRectF& box, int flags,
+                        Overhang& overhang)
+{
+    TextPlacement placement;
+    placement.drawnIn = box;
+    placement.bounds = metrics.boundingRect(box, flags, text);
+    overhang = {};
+    if (text.trimmed().isEmpty()) {
+        placement.fits = true;
+        return placement;
+    }
+    // A wrapping text stays on one line where it has no blank to break at after its first word.
+    if (placement.bounds.height() > metrics.height() + 0.5) {
+        // Several lines: each takes its whole line height.
+        placement.ink = placement.bounds;
+        placement.fits = Holds(box, placement.ink);
+        return placement;
+    }
+    // Blanks leave no ink: a caption's blanks place its letters, which alone must stand in the box.
+    qsizetype first = 0;
+    while (text.at(first).isSpace())
+        ++first;
+    qsizetype last = text.size() - 1;
+    while (text.at(last).isSpace())
+        --last;
+    const QString letters = text.mid(first, last - first + 1);
+    const QRectF glyphs = metrics.tightBoundingRect(letters);
+    overhang = {std::max(0.0, -glyphs.left()), std::max(0.0, glyphs.right() - metrics.horizontalAdvance(letters))};
+    // The painter places a right-aligned or centred line by its advance, trailing blanks included
+    // (the bounds also hold the overhang of the last glyph past it), and its baseline on a whole
+    // unit.
+    const double advance = metrics.horizontalAdvance(text);
+    double left = box.left();
+    if ((flags & Qt::AlignRight) != 0)
+        left = box.right() - advance;
+    else if ((flags & Qt::AlignHCenter) != 0)
+        left = box.left() + (box.width() - advance) / 2.0;
+    placement.ink = glyphs.translated(left + metrics.horizontalAdvance(text.left(first)),
+                                      std::round(placement.bounds.top() + metrics.ascent()));
+    placement.fits = Holds(box, placement.ink);
+    return placement;
 }
 
 // A font's size as a count of steps (pixels, or quarter points), and back.
@@ -69,6 +134,8 @@ struct FitKey {
     QString text;
     double width = 0.0;
     double height = 0.0;
+    // The baseline lands on a whole unit: where the box starts within its unit counts.
+    double topWithinUnit = 0.0;
     int flags = 0;
     int smallestSteps = 0;
     bool operator==(const FitKey&) const = default;
@@ -80,15 +147,18 @@ size_t qHash(const FitKey& key, size_t seed = 0)
 {
     const QFont& f = key.font;
     return qHashMulti(seed, key.text, f.pixelSize(), f.pointSizeF(), f.weight(), f.stretch(), f.italic(), key.width,
-                      key.height, key.flags, key.smallestSteps);
+                      key.height, key.topWithinUnit, key.flags, key.smallestSteps);
 }
 
 // The kept fit of a text: the font it is drawn in, whether that is the font asked for, and whether
-// it is narrower or smaller than the design.
+// it is narrower or smaller than the design; how far its box is moved sideways, and whether its
+// ink then stands inside the box.
 struct Fit {
     QFont font;
     bool asAsked = true;
     bool reduced = false;
+    double shift = 0.0;
+    bool fits = false;
 };
 
 // The largest of low..high at which `fits` holds, for a `fits` that holds up to some value and
@@ -144,10 +214,14 @@ const Fit& KeptFit(const QFont& font, const QString& text, const QRectF& box, in
 {
     static QHash<FitKey, Fit> kept;
     constexpr qsizetype kKeptFits = 4096;
-    FitKey key{font, text, box.width(), box.height(), flags, SmallestSteps(font, smallest)};
+    FitKey key{font, text, box.width(), box.height(), box.top() - std::floor(box.top()), flags,
+               SmallestSteps(font, smallest)};
     if (const auto found = kept.constFind(key); found != kept.constEnd())
         return *found;
     Fit fit = Search(font, text, box, flags, key.smallestSteps);
+    const TextPlacement placed = PlaceText(fit.font, text, box, flags);
+    fit.shift = placed.drawnIn.left() - box.left();
+    fit.fits = placed.fits;
     if (kept.size() >= kKeptFits)
         kept.clear();
     return *kept.insert(std::move(key), std::move(fit));
@@ -178,7 +252,8 @@ void Report(const QPainter& painter, const QRectF& box, int flags, const QString
     drawn.widget = dynamic_cast<const QWidget*>(painter.device());
     drawn.text = text;
     drawn.box = toWidget.mapRect(box);
-    drawn.placement = {toWidget.mapRect(placement.bounds), toWidget.mapRect(placement.ink), placement.fits};
+    drawn.placement = {toWidget.mapRect(placement.drawnIn), toWidget.mapRect(placement.bounds),
+                       toWidget.mapRect(placement.ink), placement.fits};
     drawn.pixels = FontPixels(font, DotsPerInch(painter), VerticalScale(painter));
     drawn.stretch = FontStretch(font);
     drawn.reduced = reduced;
@@ -187,33 +262,23 @@ void Report(const QPainter& painter, const QRectF& box, int flags, const QString
 
 } // namespace
 
+TextPlacement PaintedPlacement(const QFont& font, const QString& text, const QRectF& box, int flags)
+{
+    Overhang overhang;
+    return AsPainted(QFontMetricsF(font), text, box, flags, overhang);
+}
+
 TextPlacement PlaceText(const QFont& font, const QString& text, const QRectF& box, int flags)
 {
-    const QFontMetricsF metrics(font);
-    TextPlacement placement;
-    placement.bounds = metrics.boundingRect(box, flags, text);
-    if (text.trimmed().isEmpty()) {
-        placement.fits = true;
-        return placement;
+    Overhang overhang;
+    TextPlacement placement = AsPainted(QFontMetricsF(font), text, box, flags, overhang);
+    const double shift = InwardShift(box, placement.ink, overhang, flags);
+    if (shift != 0.0) {
+        placement.drawnIn.translate(shift, 0.0);
+        placement.bounds.translate(shift, 0.0);
+        placement.ink.translate(shift, 0.0);
+        placement.fits = Holds(box, placement.ink);
     }
-    // A wrapping text stays on one line where it has no blank to break at after its first word.
-    if (placement.bounds.height() > metrics.height() + 0.5) {
-        // Several lines: each takes its whole line height.
-        placement.ink = placement.bounds;
-    } else {
-        // Blanks leave no ink: a caption's blanks place its letters, which alone must stand in
-        // the box.
-        qsizetype first = 0;
-        while (text.at(first).isSpace())
-            ++first;
-        qsizetype last = text.size() - 1;
-        while (text.at(last).isSpace())
-            --last;
-        const QRectF glyphs = metrics.tightBoundingRect(text.mid(first, last - first + 1));
-        placement.ink = glyphs.translated(placement.bounds.left() + metrics.horizontalAdvance(text.left(first)),
-                                          placement.bounds.top() + metrics.ascent());
-    }
-    placement.fits = Holds(box, placement.ink);
     return placement;
 }
 
@@ -234,14 +299,18 @@ bool DrawFittedText(QPainter& painter, const QRectF& box, int flags, const QStri
     if (design.pixelSize() <= 0)
         smallest *= kPointsPerInch / DotsPerInch(painter);
     const Fit& fit = KeptFit(design, text, box, flags, smallest);
+    // The painter clips lines wider or taller than their box (leading blanks, a low box) to it, and
+    // so would cut letters moved in by what they were moved; ink inside the box needs no clip.
+    const QRectF drawnIn = box.translated(fit.shift, 0.0);
+    const int drawFlags = fit.fits ? flags | Qt::TextDontClip : flags;
     if (fit.asAsked) {
-        painter.drawText(box, flags, text);
+        painter.drawText(drawnIn, drawFlags, text);
         Report(painter, box, flags, text, false);
         return true;
     }
     const bool whole = !fit.reduced;
     painter.setFont(fit.font);
-    painter.drawText(box, flags, text);
+    painter.drawText(drawnIn, drawFlags, text);
     Report(painter, box, flags, text, !whole);
     painter.setFont(design);
     return whole;

@@ -22,16 +22,23 @@ inline constexpr double kSmallestTextPixels = 7.0;
 // Letters are condensed to no less than this share of their width (QFont stretch, percent).
 inline constexpr int kNarrowestStretch = 60;
 
-// Where a text lands in its box: the lines as laid out (`bounds`) and the ink of the glyphs.
+// Where a text lands in its box: the box it is handed to the painter in (`drawnIn`), the lines
+// as laid out there (`bounds`) and the ink of the glyphs.
 struct TextPlacement {
+    QRectF drawnIn;
     QRectF bounds;
     QRectF ink;
     // The ink lies inside the box, so nothing of the text is cut.
     bool fits = false;
 };
 
-// `flags` are the alignment and text flags of QPainter::drawText.
+// `flags` are the alignment and text flags of QPainter::drawText. A line is drawn in its box as
+// the painter aligns it, but letters that would reach past the edge they are aligned to (the bar
+// of a T, the tail of a j) are moved in by as much: the box is handed to the painter moved
+// sideways.
 TextPlacement PlaceText(const QFont& font, const QString& text, const QRectF& box, int flags);
+// Where the painter puts `text` handed to it in `box` as it stands, as Qt's own widgets draw.
+TextPlacement PaintedPlacement(const QFont& font, const QString& text, const QRectF& box, int flags);
 
 // The font `text` is drawn in to stand whole in `box`: the design `font` (raised to `smallest`
 // when it is smaller) where the text fits; else the widest condensing of it, down to

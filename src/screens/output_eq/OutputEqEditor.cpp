@@ -141,11 +141,12 @@ void OutputEqEditor::BuildGraph()
     SetTwipsGeometry(graph_, {kEditorGraphLeft, kEditorGraphTop, kEditorGraphWidth, kEditorGraphHeight});
 
     // A column of level labels on each side of the surface, each in the room between the surface
-    // and the frame's edge: laid over the surface's edge, it would hide their signs.
+    // and the frame's edge: laid over the surface's edge, it would hide their signs. The right
+    // ones start a pixel clear of it.
     static const char* const kLevels[] = {"+30", "+20", "+10", " 0", "-10", "-20", "-30"};
-    const double graphRight = kEditorGraphLeft + kEditorGraphWidth;
+    const double rightLeft = kEditorGraphLeft + kEditorGraphWidth + ui::kTwipsPerPixel;
     const std::array<TwipsRect, 2> columns = {TwipsRect{0, 0, kEditorGraphLeft, 240},
-                                              TwipsRect{graphRight, 0, instance.graphFrame.width - graphRight, 240}};
+                                              TwipsRect{rightLeft, 0, instance.graphFrame.width - rightLeft, 240}};
     for (size_t k = 0; k < 7; ++k) {
         for (const TwipsRect& column : columns) {
             QLabel* label = Caption(QString::fromLatin1(kLevels[k]), graphFrame_,

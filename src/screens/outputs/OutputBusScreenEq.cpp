@@ -237,10 +237,10 @@ void OutputBusScreen::BuildGraph(const TwipsRect& rect)
     graph_->setObjectName(QStringLiteral("Picture1"));
     ui::MoveTwips(graph_, 60, 60);
 
-    // The level labels fill the room right of the surface: laid over its edge, the surface would
-    // hide their minus signs.
+    // The level labels fill the room right of the surface, a pixel clear of it: laid over its
+    // edge, the surface would hide their minus signs.
     static const char* const kLevels[] = {"+30", "+20", "+10", " 0", "-10", "-20", "-30"};
-    const double levelLeft = ui::TwipsGeometry(graph_).right();
+    const double levelLeft = ui::TwipsGeometry(graph_).right() + ui::kTwipsPerPixel;
     for (size_t k = 0; k < 7; ++k) {
         QLabel* label = Caption(QString::fromLatin1(kLevels[k]), frame,
                                 {levelLeft, layout.levelLabelTops[k], rect.width - levelLeft, 240});

@@ -15,6 +15,8 @@ constexpr double kCornerRadius = 90.0;
 constexpr double kFrameCornerRadius = 60.0;
 constexpr double kTroughMargin = 15.0;
 constexpr double kHeadingPanelInset = 15.0;
+// The right headings keep a pixel clear of the last column, which ends where their panel starts.
+constexpr double kRightHeadingsGap = 15.0;
 // A heading's box reaches this far above and below its row, less than half the gap between rows:
 // a line of the heading font is taller than a row, and its descenders would be cut.
 constexpr double kHeadingReach = 45.0;
@@ -79,8 +81,8 @@ std::vector<ui::PlacedText> PaintHeadingPanel(QPainter& painter, const OverviewF
             drawn.push_back(ui::DrawPlacedText(painter, QRectF(panel.left(), top, kLeftHeadingsEnd - panel.left(), height),
                                                Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap, caption));
         } else {
-            drawn.push_back(ui::DrawPlacedText(painter,
-                                               QRectF(kRightHeadingsStart, top, panel.right() - kRightHeadingsStart, height),
+            const double start = kRightHeadingsStart + kRightHeadingsGap;
+            drawn.push_back(ui::DrawPlacedText(painter, QRectF(start, top, panel.right() - start, height),
                                                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption));
         }
     }
