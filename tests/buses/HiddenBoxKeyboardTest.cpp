@@ -7,6 +7,7 @@
 #include "platform/ui/ValueField.h"
 #include "screens/buses/FrmBusButton.h"
 #include "screens/effects/FrmDucker.h"
+#include "screens/output_eq/OutputEqEditor.h"
 #include "screens/outputs/FrmMaster.h"
 #include "screens/strips/FrmInputMix28.h"
 #include "screens/strips/InputStripWidget.h"
@@ -15,8 +16,10 @@
 #include "screens/effects/FrmEditEfx.h"
 
 #include <QLineEdit>
+#include <QTimer>
 
 #include <functional>
+#include <memory>
 
 namespace qz {
 namespace {
@@ -86,6 +89,7 @@ protected:
     void ReceiveMainEqOff(uint8_t off) { Receive(OtherClientsCommand(kCmdEqOnOff, {1, 0, off, 0, 0, 0, 0, 0})); }
 
     static constexpr uint8_t kCmdEqOnOff = 8;
+    static constexpr uint8_t kCmdGeqBypass = 11;
     static constexpr uint8_t kCmdDucker = 31;
     static constexpr uint8_t kCmdStereoLink = 21;
 
@@ -174,6 +178,39 @@ TEST_P(HiddenBoxKeyboardTest, TheKeyboardGoesToTheBoxsScreenAndTypedDigitsReachN
         EXPECT_EQ(Edits(), std::vector<std::string>{});
         EXPECT_EQ(Record(), record);
     }
+}
+
+// The main output's EQ editor, a window of its own over the console, takes the keyboard itself
+// when another client switches the graphic EQ off and its band boxes go grey.
+TEST_P(HiddenBoxKeyboardTest, TheOutputEqEditorTakesTheKeyboardOfABandBoxThatGoesGrey)
+{
+    StartOnLine();
+    Press(buses::kEditMain);
+    Receive(OtherClientsCommand(kCmdGeqBypass, {0, 0, 0, 0, 0, 0, 0, 0}));
+    bool ran = false;
+    QTimer::singleShot(0, [this, &ran] {
+        output_eq::OutputEqEditor* editor = Ctx().Screens.FrmEditOut;
+        ASSERT_NE(editor, nullptr);
+        // Closed however the steps end, so the modal editor never waits.
+        const std::unique_ptr<QWidget, void (*)(QWidget*)> closing(editor, [](QWidget* w) { w->close(); });
+        editor->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([editor] { return QApplication::activeWindow() == editor; }));
+        QLineEdit* box = editor->TxtGeqGain(0)->textBox();
+        ASSERT_TRUE(box->isVisible() && box->isEnabled());
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), box) << "the keyboard is in " << FocusName();
+        Receive(OtherClientsCommand(kCmdGeqBypass, {0, 0, 1, 0, 0, 0, 0, 0}));
+        EXPECT_FALSE(box->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), editor) << "the keyboard is in " << FocusName();
+        ClearEdits();
+        const std::vector<uint8_t> record = Record();
+        Type("20");
+        EXPECT_EQ(Edits(), std::vector<std::string>{});
+        EXPECT_EQ(Record(), record);
+        ran = true;
+    });
+    QTest::mouseClick(Ctx().Screens.FrmMaster->LabelGeqEdit(), Qt::LeftButton);
+    EXPECT_TRUE(ran);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFamilies, HiddenBoxKeyboardTest, ::testing::Values(16, 28));
