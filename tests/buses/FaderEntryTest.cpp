@@ -7,6 +7,7 @@
 #include "screens/buses/FrmBusGroup.h"
 #include "screens/buses/MainOutConsole.h"
 #include "screens/buses/ReturnConsole.h"
+#include "ui/LevelBoxTexts.h"
 #include "ui/TextRoutes.h"
 #include "ui/WidgetEvents.h"
 
@@ -175,45 +176,10 @@ TEST(FaderEntry, ScreenEventsReachTheCommit)
 TEST(FaderEntry, EveryRouteIntoTheBoxIsJudgedAsAPasteAndArrivingTextWaitsForEnter)
 {
     const ScopedPromptAnswers answers = AnswerOk();
-    auto& prompts = qz::ui::PromptService::instance();
-    struct Outcome {
-        const char* text;
-        int sentCode; // -1: nothing sent
-        size_t warnings;
-    };
-    const struct {
-        const char* brought;
-        Outcome pasteKey;
-        Outcome arrived;
-        Outcome thenEnter; // the engineer's Enter after the arrived text
-    } cases[] = {
-        {"-5\r\n", {"-5", 106, 0}, {"-1-5", -1, 0}, {"-1-5?", -1, 1}},
-        {"3\n", {"3", 146, 0}, {"-13", -1, 0}, {"-13", 75, 0}},
-        {"1\b2\n", {"-1?", -1, 1}, {"-1?", -1, 1}, {"-1??", -1, 2}},
-    };
     FakeBusHost host;
     FrmBusGroup screen(host);
     screen.Form_Load();
-    QLineEdit* box = screen.Fader(2).box;
-    const auto expect = [&](const Outcome& outcome) {
-        EXPECT_EQ(box->text(), QString::fromLatin1(outcome.text));
-        EXPECT_EQ(host.sent, outcome.sentCode < 0 ? std::vector<Sent>{}
-                                                  : std::vector<Sent>{Cmd(1, 28, outcome.sentCode, 2)});
-        EXPECT_EQ(prompts.history().size(), outcome.warnings);
-    };
-    for (const auto& route : qz::test::kTextRoutes) {
-        const bool asked = route.source == qz::ui::TextSource::AskedPaste;
-        for (const auto& c : cases) {
-            SCOPED_TRACE(testing::Message() << route.name << " " << testing::PrintToString(c.brought));
-            host.Clear();
-            prompts.clearHistory();
-            box->setText(QStringLiteral("-1"));
-            qz::test::BringText(box, route.route, QString::fromLatin1(c.brought));
-            expect(asked ? c.pasteKey : c.arrived);
-            if (asked)
-                continue;
-            qz::test::PressEnter(box);
-            expect(c.thenEnter);
-        }
-    }
+    qz::test::TryEveryLevelBoxCase(
+        screen.Fader(2).box, [&] { host.Clear(); },
+        [&](int code) { EXPECT_EQ(host.sent, code < 0 ? std::vector<Sent>{} : std::vector<Sent>{Cmd(1, 28, code, 2)}); });
 }

@@ -11,6 +11,7 @@
 #include "screens/strips/FrmInputMix28.h"
 #include "screens/strips/InputStripWidget.h"
 #include "support/Screenshot.h"
+#include "ui/LevelBoxTexts.h"
 #include "ui/TextRoutes.h"
 #include "ui/WidgetEvents.h"
 
@@ -410,57 +411,26 @@ void EveryRouteIntoTheLevelBoxIsJudgedAsAPasteAndArrivingTextWaitsForEnter()
 {
     qz::ui::ScopedPromptAnswers answers([](const qz::ui::PromptRecord&) { return qz::ui::PromptAnswer::Ok; });
     auto& prompts = qz::ui::PromptService::instance();
-    struct Outcome {
-        const char* text;
-        int sentCode; // -1: nothing sent
-        size_t warnings;
-    };
-    const struct {
-        const char* brought;
-        Outcome pasteKey;
-        Outcome arrived;   // a drop, a middle click, an input method's commit
-        Outcome thenEnter; // the engineer's Enter after the arrived text
-    } cases[] = {
-        {"-5\r\n", {"-5", 106, 0}, {"-1-5", -1, 0}, {"-1-5?", -1, 1}},
-        {"-5\n", {"-5", 106, 0}, {"-1-5", -1, 0}, {"-1-5?", -1, 1}},
-        {"+12\r", {"12", 191, 0}, {"-1+12", -1, 0}, {"-1+12?", -1, 1}},
-        {"3\n", {"3", 146, 0}, {"-13", -1, 0}, {"-13", 75, 0}},
-        {"7", {"-17", -1, 0}, {"-17", -1, 0}, {"-17", 67, 0}},
-        {"abc\r\n", {"-1?", -1, 1}, {"-1?", -1, 1}, {"-1??", -1, 2}},
-        {"1\b2\n", {"-1?", -1, 1}, {"-1?", -1, 1}, {"-1??", -1, 2}},
-        {"-5\r\n7", {"-1?", -1, 1}, {"-1?", -1, 1}, {"-1??", -1, 2}},
-        {"\x16-5", {"-1?", -1, 1}, {"-1?", -1, 1}, {"-1??", -1, 2}},
-        {"\r\n", {"?", -1, 1}, {"-1", -1, 0}, {"-1", 126, 0}},
-        {"-\n", {"-?", -1, 1}, {"-1-", -1, 0}, {"-1-?", -1, 1}},
-    };
     FakeStripHost host;
     Screen screen(host);
     screen.Form_Load();
     QLineEdit* box = screen.Strip(1)->LevelBox();
-    const auto expect = [&](const Outcome& outcome) {
-        EXPECT_EQ(box->text(), QString::fromLatin1(outcome.text));
-        if (outcome.sentCode < 0) {
+    const auto expectSent = [&](int code) {
+        if (code < 0) {
             EXPECT_TRUE(host.sent.empty());
         } else {
             ASSERT_EQ(host.sent.size(), 1u);
-            EXPECT_EQ(host.sent[0].args[1], outcome.sentCode);
+            EXPECT_EQ(host.sent[0].args[1], code);
         }
+    };
+    qz::test::TryEveryLevelBoxCase(box, [&] { host.sent.clear(); }, expectSent);
+    const auto expect = [&](const qz::test::LevelBoxOutcome& outcome) {
+        EXPECT_EQ(box->text(), QString::fromLatin1(outcome.text));
+        expectSent(outcome.sentCode);
         EXPECT_EQ(prompts.history().size(), outcome.warnings);
     };
     for (const auto& route : qz::test::kTextRoutes) {
         const bool asked = route.source == qz::ui::TextSource::AskedPaste;
-        for (const auto& c : cases) {
-            SCOPED_TRACE(testing::Message() << route.name << " " << testing::PrintToString(c.brought));
-            prompts.clearHistory();
-            host.sent.clear();
-            box->setText(QStringLiteral("-1"));
-            qz::test::BringText(box, route.route, QString::fromLatin1(c.brought));
-            expect(asked ? c.pasteKey : c.arrived);
-            if (asked)
-                continue;
-            qz::test::PressEnter(box);
-            expect(c.thenEnter);
-        }
         if (!asked) {
             // It lands where it is let go, or at the caret, also before the box's text.
             SCOPED_TRACE(testing::Message() << route.name << " before the text");
