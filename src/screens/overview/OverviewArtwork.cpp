@@ -1,6 +1,7 @@
 #include "screens/overview/OverviewArtwork.h"
 
 #include "platform/ui/TextFit.h"
+#include "platform/ui/Twips.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -16,7 +17,7 @@ constexpr double kFrameCornerRadius = 60.0;
 constexpr double kTroughMargin = 15.0;
 constexpr double kHeadingPanelInset = 15.0;
 // The right headings keep a pixel clear of the last column, which ends where their panel starts.
-constexpr double kRightHeadingsGap = 15.0;
+constexpr double kRightHeadingsGap = ui::kTwipsPerPixel;
 // A heading's box reaches this far above and below its row, less than half the gap between rows:
 // a line of the heading font is taller than a row, and its descenders would be cut.
 constexpr double kHeadingReach = 45.0;
